@@ -1,0 +1,41 @@
+#include "core/EditorLogic.h"
+
+int appendPicture(TImgDataTable& table, int32_t& count, std::shared_ptr<TPngImage> picture,
+                  const QString& path) {
+    if (count < 0 || count >= TImgDataTable::kSize) return -1;
+    const int i = count;
+    count = i + 1;
+    TImgData& e = table[i];
+    e.idex = i;
+    e.imgByteData = std::move(picture);
+    e.imgPath = path;
+    writeNameField(e.imgName, lastPathComponent(path));
+    e.frameWidth = e.imgByteData ? e.imgByteData->Width() : 0;
+    e.frameHeight = e.imgByteData ? e.imgByteData->Height() : 0;
+    e.TotalFrames = 1;
+    e.colNum = 1;
+    e.rowNum = 1;
+    return i;
+}
+
+QString lastPathComponent(const QString& path) {
+    qsizetype cut = -1;
+    for (qsizetype i = path.size() - 1; i >= 0; --i) {
+        const QChar c = path[i];
+        if (c == u'/' || c == u'\\' || c == u':') {
+            cut = i;
+            break;
+        }
+    }
+    return path.mid(cut + 1);
+}
+
+QStringList TEditorLogic::SplitString(const QString& ch, const QString& Source) const {
+    QStringList list;
+    if (Source.isEmpty()) return list;
+    if (ch.isEmpty()) {
+        list.append(Source);
+        return list;
+    }
+    return Source.split(ch.at(0), Qt::KeepEmptyParts);
+}

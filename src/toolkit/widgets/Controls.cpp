@@ -1,0 +1,352 @@
+#include "toolkit/widgets/Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "toolkit/widgets/Forms.h"
+
+TMouseButton toMouseButton(Qt::MouseButton b) {
+    switch (b) {
+    case Qt::RightButton: return mbRight;
+    case Qt::MiddleButton: return mbMiddle;
+    default: return mbLeft;
+    }
+}
+
+// ---------------------------------------------------------------- TControl
+
+TControl::TControl(TComponent* AOwner) : QObject(AOwner) {}
+
+TControl::~TControl() {
+    if (parent_) parent_->removeChild(this);
+}
+
+void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+    const QRect r(ALeft, ATop, std::max(0, AWidth), std::max(0, AHeight));
+    if (r == bounds_) return;
+    const QRect old = bounds_;
+    bounds_ = r;
+    boundsChanged(old);
+    if (align_ != alNone && parent_ && old.size() != r.size()) parent_->Realign();
+}
+
+void TControl::SetVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    visibleChanged();
+    if (align_ != alNone && parent_) parent_->Realign();
+}
+
+void TControl::SetEnabled(bool v) {
+    if (v == enabled_) return;
+    enabled_ = v;
+    enabledChanged();
+}
+
+void TControl::SetCaption(const QString& c) {
+    if (c == caption_) return;
+    caption_ = c;
+    captionChanged();
+}
+
+void TControl::SetHint(const QString& h) {
+    hint_ = h;
+    hintChanged();
+}
+
+void TControl::SetAlign(TAlign a) {
+    align_ = a;
+    if (parent_) parent_->Realign();
+}
+
+void TControl::SetParent(TWinControl* p) {
+    if (p == parent_) return;
+    TWinControl* old = parent_;
+    if (old) old->removeChild(this);
+    parent_ = p;
+    if (p) p->addChild(this);
+    parentChanged(old);
+    if (p && align_ != alNone) p->Realign();
+}
+
+TForm* TControl::OwnerForm() const {
+    for (QObject* o = const_cast<TControl*>(this); o; o = o->parent())
+        if (auto* f = qobject_cast<TForm*>(o)) return f;
+    return nullptr;
+}
+
+bool TControl::eventsAllowed() const {
+    TForm* f = OwnerForm();
+    return !f || !f->IsDestroying();
+}
+
+void TControl::MouseDown(TMouseButton b, TShiftState s, int x, int y) {
+    if (OnMouseDown && eventsAllowed()) OnMouseDown(this, b, s, x, y);
+}
+void TControl::MouseMove(TShiftState s, int x, int y) {
+    if (OnMouseMove && eventsAllowed()) OnMouseMove(this, s, x, y);
+}
+void TControl::MouseUp(TMouseButton b, TShiftState s, int x, int y) {
+    if (OnMouseUp && eventsAllowed()) OnMouseUp(this, b, s, x, y);
+}
+void TControl::Click() {
+    if (OnClick && eventsAllowed()) OnClick(this);
+}
+void TControl::DblClick() {
+    if (OnDblClick && eventsAllowed()) OnDblClick(this);
+}
+void TControl::MouseEnter() {
+    if (OnMouseEnter && eventsAllowed()) OnMouseEnter(this);
+}
+void TControl::MouseLeave() {
+    if (OnMouseLeave && eventsAllowed()) OnMouseLeave(this);
+}
+
+void TControl::invalidateInParent(const QRect& r) {
+    if (!parent_ || r.isEmpty()) return;
+    if (QWidget* w = parent_->clientWidget()) w->update(r);
+}
+
+// --------------------------------------------------------- TGraphicControl
+
+void TGraphicControl::boundsChanged(const QRect& old) {
+    if (!visible_) return;
+    invalidateInParent(old);
+    invalidateInParent(bounds_);
+}
+
+void TGraphicControl::visibleChanged() { invalidateInParent(bounds_); }
+
+// ------------------------------------------------------------- TWinControl
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl() {
+    // Children that outlive this control lose their parent.
+    for (TControl* c : graphic_) c->parent_ = nullptr;
+    for (TControl* c : windowed_) c->parent_ = nullptr;
+    graphic_.clear();
+    windowed_.clear();
+    if (widget_) {
+        QObject::disconnect(widget_, nullptr, nullptr, nullptr);
+        delete widget_.data();
+    }
+}
+
+void TWinControl::setWidget(QWidget* w) {
+    widget_ = w;
+    w->setGeometry(bounds_);
+    w->setVisible(false);
+    if (!hint_.isEmpty()) w->setToolTip(hint_);
+}
+
+bool TWinControl::isLight(const TControl* c) {
+    return c->IsWindowed() && !static_cast<const TWinControl*>(c)->widget();
+}
+
+TControl* TWinControl::Controls(int i) const {
+    const int g = int(graphic_.size());
+    if (i < 0 || i >= ControlCount()) return nullptr;
+    return i < g ? graphic_[size_t(i)] : windowed_[size_t(i - g)];
+}
+
+void TWinControl::addChild(TControl* c) {
+    auto& list = c->IsWindowed() ? windowed_ : graphic_;
+    list.push_back(c);  // a new child goes in front of its kind
+    if (!c->IsWindowed() || isLight(c)) c->invalidateInParent(c->BoundsRect());
+}
+
+void TWinControl::removeChild(TControl* c) {
+    for (auto* list : {&graphic_, &windowed_}) {
+        auto it = std::find(list->begin(), list->end(), c);
+        if (it != list->end()) {
+            list->erase(it);
+            if (c->Visible() && (!c->IsWindowed() || isLight(c))) c->invalidateInParent(c->BoundsRect());
+            return;
+        }
+    }
+}
+
+void TWinControl::SetChildOrder(TControl* child, int position) {
+    auto& list = child->IsWindowed() ? windowed_ : graphic_;
+    auto it = std::find(list.begin(), list.end(), child);
+    if (it == list.end()) return;
+    const int from = int(it - list.begin());
+    int to = std::clamp(position, 0, int(list.size()) - 1);
+    if (from == to) return;
+    if (from < to) std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
+    else std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
+    if (child->Visible()) {
+        if (QWidget* w = widget()) {
+            if (QWidget* cw = child->IsWindowed() ? static_cast<TWinControl*>(child)->widget() : nullptr) {
+                // Keep the native stacking of real widgets in step with the list.
+                if (to + 1 < int(list.size())) {
+                    auto* next = static_cast<TWinControl*>(list[size_t(to + 1)])->widget();
+                    if (next) cw->stackUnder(next);
+                } else {
+                    cw->raise();
+                }
+            } else {
+                clientWidget()->update(child->BoundsRect());
+            }
+            (void)w;
+        }
+    }
+}
+
+QRect TWinControl::AlignRect() const { return QRect(0, 0, Width(), Height()); }
+
+void TWinControl::Realign() {
+    QRect r = AlignRect();
+    int l = r.left(), t = r.top(), rr = r.left() + r.width(), b = r.top() + r.height();
+    auto each = [&](TAlign a, auto&& place) {
+        for (TControl* c : windowed_)
+            if (c->Align() == a && c->Visible()) place(c);
+        for (TControl* c : graphic_)
+            if (c->Align() == a && c->Visible()) place(c);
+    };
+    auto set = [](TControl* c, int x, int y, int w, int h) {
+        const TAlign keep = c->align_;
+        c->align_ = alNone;  // no re-entry while placing
+        c->SetBounds(x, y, w, h);
+        c->align_ = keep;
+    };
+    each(alTop, [&](TControl* c) { set(c, l, t, rr - l, c->Height()); t += c->Height(); });
+    each(alBottom, [&](TControl* c) { set(c, l, b - c->Height(), rr - l, c->Height()); b -= c->Height(); });
+    each(alLeft, [&](TControl* c) { set(c, l, t, c->Width(), b - t); l += c->Width(); });
+    each(alRight, [&](TControl* c) { set(c, rr - c->Width(), t, c->Width(), b - t); rr -= c->Width(); });
+    each(alClient, [&](TControl* c) { set(c, l, t, rr - l, b - t); });
+}
+
+void TWinControl::SetFocus() {
+    if (widget_) widget_->setFocus(Qt::OtherFocusReason);
+}
+
+void TWinControl::SetColor(const QColor& c) {
+    color_ = c;
+    if (widget_) {
+        widget_->setAutoFillBackground(c.isValid());
+        QPalette pal = widget_->palette();
+        pal.setColor(QPalette::Window, c);
+        pal.setColor(QPalette::Base, c);
+        widget_->setPalette(pal);
+    }
+}
+
+void TWinControl::boundsChanged(const QRect& old) {
+    if (widget_) {
+        if (!widget_->isWindow()) widget_->setGeometry(bounds_);
+        if (old.size() != bounds_.size()) Realign();
+    } else if (visible_) {
+        invalidateInParent(old);
+        invalidateInParent(bounds_);
+    }
+}
+
+void TWinControl::visibleChanged() {
+    if (widget_) {
+        if (!widget_->isWindow()) widget_->setVisible(visible_ && parent_);
+    } else {
+        invalidateInParent(bounds_);
+    }
+}
+
+void TWinControl::enabledChanged() {
+    if (widget_) widget_->setEnabled(enabled_);
+    else invalidateInParent(bounds_);
+}
+
+void TWinControl::hintChanged() {
+    if (widget_) widget_->setToolTip(hint_);
+}
+
+void TWinControl::parentChanged(TWinControl* old) {
+    if (!widget_ || widget_->isWindow()) return;
+    QWidget* host = parent_ ? parent_->clientWidget() : nullptr;
+    widget_->setParent(host);
+    widget_->setGeometry(bounds_);
+    widget_->setVisible(visible_ && host);
+}
+
+void TWinControl::paintChildren(QPainter& p, const QRect& exposed) {
+    for (TControl* c : graphic_)
+        if (c->Visible() && c->BoundsRect().intersects(exposed)) c->Paint(p);
+    for (TControl* c : windowed_)
+        if (isLight(c) && c->Visible() && c->BoundsRect().intersects(exposed)) c->Paint(p);
+}
+
+TControl* TWinControl::lightControlAt(const QPoint& pt) const {
+    for (auto it = windowed_.rbegin(); it != windowed_.rend(); ++it)
+        if (isLight(*it) && (*it)->Visible() && (*it)->Enabled() && (*it)->BoundsRect().contains(pt)) return *it;
+    for (auto it = graphic_.rbegin(); it != graphic_.rend(); ++it)
+        if ((*it)->Visible() && (*it)->Enabled() && (*it)->BoundsRect().contains(pt)) return *it;
+    return nullptr;
+}
+
+// -------------------------------------------------------------- WidgetHost
+
+WidgetHost::WidgetHost(TWinControl* control, QWidget* parent) : QWidget(parent), control_(control) {}
+
+void WidgetHost::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    if (paintFrame) paintFrame(p);
+    control_->paintChildren(p, e->rect());
+}
+
+TControl* WidgetHost::targetAt(const QPoint& pt) const {
+    if (TControl* c = control_->lightControlAt(pt)) return c;
+    return control_;
+}
+
+static QPoint localTo(const TControl* c, const TWinControl* host, const QPoint& pt) {
+    return c == host ? pt : pt - c->BoundsRect().topLeft();
+}
+
+void WidgetHost::mousePressEvent(QMouseEvent* e) {
+    const QPoint pt = e->position().toPoint();
+    if (!captured_) captured_ = targetAt(pt);
+    if (TControl* c = captured_) {
+        const QPoint l = localTo(c, control_, pt);
+        c->MouseDown(toMouseButton(e->button()), e->modifiers(), l.x(), l.y());
+    }
+}
+
+void WidgetHost::mouseDoubleClickEvent(QMouseEvent* e) {
+    const QPoint pt = e->position().toPoint();
+    if (!captured_) captured_ = targetAt(pt);
+    if (TControl* c = captured_) {
+        c->DblClick();
+        if (TControl* again = captured_) {
+            const QPoint l = localTo(again, control_, pt);
+            again->MouseDown(toMouseButton(e->button()), e->modifiers(), l.x(), l.y());
+        }
+    }
+}
+
+void WidgetHost::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint pt = e->position().toPoint();
+    TControl* c = captured_ ? captured_.data() : targetAt(pt);
+    if (!c) return;
+    const QPoint l = localTo(c, control_, pt);
+    c->MouseMove(e->modifiers(), l.x(), l.y());
+}
+
+void WidgetHost::mouseReleaseEvent(QMouseEvent* e) {
+    const QPoint pt = e->position().toPoint();
+    QPointer<TControl> c = captured_ ? captured_.data() : targetAt(pt);
+    if (e->buttons() == Qt::NoButton) captured_ = nullptr;
+    if (!c) return;
+    const QPoint l = localTo(c, control_, pt);
+    c->MouseUp(toMouseButton(e->button()), e->modifiers(), l.x(), l.y());
+    if (c && e->buttons() == Qt::NoButton && e->button() == Qt::LeftButton) {
+        const QRect area = c == control_ ? rect() : c->BoundsRect();
+        if (area.contains(pt)) c->Click();
+    }
+}
+
+void WidgetHost::resizeEvent(QResizeEvent*) {
+    control_->Realign();
+}
+
+void WidgetHost::leaveEvent(QEvent*) { hovered_ = nullptr; }

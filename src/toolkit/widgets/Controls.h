@@ -1,0 +1,219 @@
+#pragma once
+// Controls of the editor's widget layer: position and size in the parent's
+// coordinates, visibility, tag, name, caption, alignment, and the mouse
+// events with pointer capture. Windowed controls are backed by a QWidget;
+// non-windowed controls (TGraphicControl) have none and are painted and
+// hit-tested by their parent.
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class TControl;
+class TWinControl;
+class TForm;
+class QPainter;
+
+using TObject = QObject;
+using TComponent = QObject;
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+using TShiftState = Qt::KeyboardModifiers;
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+
+class TControl : public QObject {
+    Q_OBJECT
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+
+    int Left() const { return bounds_.x(); }
+    int Top() const { return bounds_.y(); }
+    int Width() const { return bounds_.width(); }
+    int Height() const { return bounds_.height(); }
+    QRect BoundsRect() const { return bounds_; }
+    void SetLeft(int v) { SetBounds(v, Top(), Width(), Height()); }
+    void SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
+    void SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
+    void SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
+    virtual void SetBounds(int ALeft, int ATop, int AWidth, int AHeight);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool v);
+
+    int Tag() const { return tag_; }
+    void SetTag(int v) { tag_ = v; }
+    QString Name() const { return objectName(); }
+    void SetName(const QString& n) { setObjectName(n); }
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& c);
+    QString Text() const { return Caption(); }
+    void SetText(const QString& t) { SetCaption(t); }
+    QString Hint() const { return hint_; }
+    void SetHint(const QString& h);
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign a);
+
+    TWinControl* Parent() const { return parent_; }
+    void SetParent(TWinControl* p);
+
+    // Windowed controls have a QWidget of their own; others are drawn by
+    // their parent.
+    virtual bool IsWindowed() const { return false; }
+    // The form that owns this control, directly or through other controls.
+    TForm* OwnerForm() const;
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+    TNotifyEvent OnMouseEnter;
+    TNotifyEvent OnMouseLeave;
+
+    // Entry points of the platform's events; they run the handlers above.
+    void MouseDown(TMouseButton b, TShiftState s, int x, int y);
+    void MouseMove(TShiftState s, int x, int y);
+    void MouseUp(TMouseButton b, TShiftState s, int x, int y);
+    void Click();
+    void DblClick();
+    void MouseEnter();
+    void MouseLeave();
+
+    // Painting of a non-windowed control, in its parent's coordinates.
+    virtual void Paint(QPainter& p) {}
+
+protected:
+    virtual void boundsChanged(const QRect& old) {}
+    virtual void visibleChanged() {}
+    virtual void enabledChanged() {}
+    virtual void captionChanged() {}
+    virtual void hintChanged() {}
+    virtual void parentChanged(TWinControl* old) {}
+    // Repaints the control's area in its parent (non-windowed controls).
+    void invalidateInParent(const QRect& r);
+    bool eventsAllowed() const;
+
+    QRect bounds_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    int tag_ = 0;
+    QString caption_;
+    QString hint_;
+    TAlign align_ = alNone;
+    QPointer<TWinControl> parent_;
+};
+
+class TGraphicControl : public TControl {
+    Q_OBJECT
+public:
+    using TControl::TControl;
+
+protected:
+    void boundsChanged(const QRect& old) override;
+    void visibleChanged() override;
+};
+
+class WidgetHost;
+
+// A control with a QWidget. Containers (panels, group boxes, pages, forms)
+// hold their children in two lists: the non-windowed ones first, back to
+// front, then the windowed ones, as ControlCount and Controls list them.
+class TWinControl : public TControl {
+    Q_OBJECT
+public:
+    explicit TWinControl(TComponent* AOwner);
+    ~TWinControl() override;
+
+    bool IsWindowed() const override { return true; }
+    QWidget* widget() const { return widget_; }
+    // The widget that child controls are placed in.
+    virtual QWidget* clientWidget() const { return widget_; }
+
+    int ControlCount() const { return int(graphic_.size() + windowed_.size()); }
+    TControl* Controls(int i) const;
+    // Moves a child within its list (a position past the end is the last
+    // one); the controls between the two places shift by one.
+    void SetChildOrder(TControl* child, int position);
+    const std::vector<TControl*>& graphicChildren() const { return graphic_; }
+    const std::vector<TControl*>& windowedChildren() const { return windowed_; }
+
+    // Controls that carry a canvas of many tiles draw their buttons
+    // themselves, above the pictures, rather than as one widget each.
+    bool HostsLightButtons() const { return hostsLightButtons_; }
+    void SetHostsLightButtons(bool v) { hostsLightButtons_ = v; }
+
+    // Rectangle the aligned children share, in client coordinates.
+    virtual QRect AlignRect() const;
+    void Realign();
+
+    void SetFocus();
+    QColor Color() const { return color_; }
+    void SetColor(const QColor& c);
+
+    // Used by the host widget.
+    void paintChildren(QPainter& p, const QRect& exposed);
+    TControl* lightControlAt(const QPoint& pt) const;
+
+protected:
+    void setWidget(QWidget* w);
+    void boundsChanged(const QRect& old) override;
+    void visibleChanged() override;
+    void enabledChanged() override;
+    void hintChanged() override;
+    void parentChanged(TWinControl* old) override;
+
+private:
+    friend class TControl;
+    void addChild(TControl* c);
+    void removeChild(TControl* c);
+    static bool isLight(const TControl* c);
+
+    QPointer<QWidget> widget_;
+    std::vector<TControl*> graphic_;
+    std::vector<TControl*> windowed_;  // light buttons and controls with a widget
+    bool hostsLightButtons_ = false;
+    QColor color_;
+};
+
+// The QWidget of containers: paints the non-windowed children and the light
+// buttons, finds the one under the mouse and forwards its events, keeping
+// the pressed control as the receiver until the last button is released.
+class WidgetHost : public QWidget {
+    Q_OBJECT
+public:
+    explicit WidgetHost(TWinControl* control, QWidget* parent = nullptr);
+    TWinControl* control() const { return control_; }
+    std::function<void(QPainter&)> paintFrame;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+
+private:
+    TControl* targetAt(const QPoint& pt) const;
+    TWinControl* control_;
+    QPointer<TControl> captured_;
+    QPointer<TControl> hovered_;
+};
+
+TMouseButton toMouseButton(Qt::MouseButton b);

@@ -1,0 +1,80 @@
+#include "toolkit/widgets/Dialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "toolkit/widgets/Forms.h"
+
+namespace {
+
+QWidget* activeParent() {
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<QMainWindow*>(w) && !(w->windowFlags() & Qt::Tool)) return w;
+    return nullptr;
+}
+
+class QtDialogs : public DialogSeam {
+public:
+    void showMessage(const QString& text) override {
+        QMessageBox box(activeParent());
+        box.setWindowTitle(Application() ? Application()->Title() : QString());
+        box.setText(text);
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+    }
+    std::optional<QString> runFileDialog(const FileDialogRequest& r) override {
+        QFileDialog dlg(activeParent(), r.title);
+        dlg.setNameFilter(qtFilterFrom(r.filter));
+        dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        dlg.setDefaultSuffix(QString());
+        if (r.kind == FileDialogRequest::Save) {
+            dlg.setAcceptMode(QFileDialog::AcceptSave);
+            dlg.setFileMode(QFileDialog::AnyFile);
+        } else {
+            dlg.setAcceptMode(QFileDialog::AcceptOpen);
+            dlg.setFileMode(QFileDialog::AnyFile);  // the file need not exist
+        }
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+        return dlg.selectedFiles().first();
+    }
+    void openUrl(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
+};
+
+QtDialogs& qtDialogs() {
+    static QtDialogs d;
+    return d;
+}
+
+DialogSeam* current = nullptr;
+
+}  // namespace
+
+DialogSeam& dialogSeam() { return current ? *current : qtDialogs(); }
+void setDialogSeam(DialogSeam* seam) { current = seam; }
+
+void ShowMessage(const QString& text) { dialogSeam().showMessage(text); }
+void OpenUrl(const QString& url) { dialogSeam().openUrl(url); }
+
+bool TOpenDialog::Execute() {
+    FileDialogRequest r;
+    r.kind = kind_;
+    r.title = Title;
+    r.filter = Filter;
+    auto chosen = dialogSeam().runFileDialog(r);
+    if (!chosen) return false;
+    FileName = *chosen;
+    return true;
+}
+
+QString qtFilterFrom(const QString& filter) {
+    if (filter.isEmpty()) return QStringLiteral("(*)");
+    const QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i] + QStringLiteral(" (") + parts[i + 1] + u')';
+    return out.join(QStringLiteral(";;"));
+}

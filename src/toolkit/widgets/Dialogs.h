@@ -1,0 +1,57 @@
+#pragma once
+// Everything modal goes through one seam: message boxes, the open and save
+// dialogs, and opening a web address. The program uses Qt's dialogs; tests
+// install a scripted stand-in.
+#include <QObject>
+#include <QString>
+#include <optional>
+
+struct FileDialogRequest {
+    enum Kind { Open, Save } kind = Open;
+    QString title;
+    QString filter;  // "description|pattern" pairs, as "*.png|*.png"
+};
+
+class DialogSeam {
+public:
+    virtual ~DialogSeam() = default;
+    virtual void showMessage(const QString& text) = 0;
+    // The chosen path, or nothing when the user cancelled.
+    virtual std::optional<QString> runFileDialog(const FileDialogRequest& request) = 0;
+    virtual void openUrl(const QString& url) = 0;
+};
+
+// The seam in use; tests replace it, passing nullptr restores Qt's dialogs.
+DialogSeam& dialogSeam();
+void setDialogSeam(DialogSeam* seam);
+
+// A modal box with the text and one OK button, captioned with the
+// application title.
+void ShowMessage(const QString& text);
+// Asks the system to open a web address in the default browser.
+void OpenUrl(const QString& url);
+
+class TOpenDialog : public QObject {
+    Q_OBJECT
+public:
+    explicit TOpenDialog(QObject* owner, FileDialogRequest::Kind kind = FileDialogRequest::Open)
+        : QObject(owner), kind_(kind) {}
+    QString Title;
+    QString Filter;
+    QString FileName;
+    // Shows the dialog; true when the user confirmed. No default extension
+    // is added and an existing file is not asked about.
+    bool Execute();
+
+private:
+    FileDialogRequest::Kind kind_;
+};
+
+class TSaveDialog : public TOpenDialog {
+    Q_OBJECT
+public:
+    explicit TSaveDialog(QObject* owner) : TOpenDialog(owner, FileDialogRequest::Save) {}
+};
+
+// Converts "description|pattern|..." into Qt's "description (pattern);;...".
+QString qtFilterFrom(const QString& filter);

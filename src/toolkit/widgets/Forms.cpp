@@ -1,0 +1,197 @@
+#include "toolkit/widgets/Forms.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMoveEvent>
+#include <QResizeEvent>
+
+class FormWindow : public QMainWindow {
+public:
+    explicit FormWindow(TForm* form, QWidget* parent, Qt::WindowFlags f) : QMainWindow(parent, f), form_(form) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        bool accept = true;
+        form_->closeRequested(accept);
+        if (accept) e->accept();
+        else e->ignore();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QMainWindow::resizeEvent(e);
+        form_->windowGeometryChanged();
+    }
+    void moveEvent(QMoveEvent* e) override {
+        QMainWindow::moveEvent(e);
+        form_->windowGeometryChanged();
+    }
+
+private:
+    TForm* form_;
+};
+
+// ---------------------------------------------------------------- TMenuItem
+
+TMenuItem::TMenuItem(QObject* owner, const QString& caption) : QObject(owner), action_(new QAction(caption, this)) {
+    connect(action_, &QAction::triggered, this, [this] { Click(); });
+}
+QString TMenuItem::Caption() const { return action_->text(); }
+void TMenuItem::SetCaption(const QString& c) { action_->setText(c); }
+QKeySequence TMenuItem::ShortCut() const { return action_->shortcut(); }
+void TMenuItem::SetShortCut(const QKeySequence& k) { action_->setShortcut(k); }
+void TMenuItem::Click() {
+    if (OnClick) OnClick(this);
+}
+
+// -------------------------------------------------------------------- TForm
+
+TForm::TForm(TComponent* AOwner, Kind kind) : TWinControl(AOwner) {
+    QWidget* ownerWidget = nullptr;
+    if (auto* ownerForm = qobject_cast<TForm*>(AOwner)) ownerWidget = ownerForm->window();
+    Qt::WindowFlags flags = Qt::Window;
+    if (kind == ToolWindow) flags = Qt::Tool;
+    if (kind == BorderlessOnTop) flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    window_ = new FormWindow(this, ownerWidget, flags);
+    client_ = new WidgetHost(this);
+    window_->setCentralWidget(client_);
+    setWidget(window_);
+    visible_ = false;
+}
+
+TForm::~TForm() {
+    destroying_ = true;
+}
+
+QRect TForm::AlignRect() const { return client_->rect(); }
+
+int TForm::ClientWidth() const { return client_->width(); }
+int TForm::ClientHeight() const { return client_->height(); }
+
+void TForm::SetClientSize(int w, int h) {
+    const int menuH = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
+    window_->resize(w, h + menuH);
+    client_->resize(w, h);
+    if (fixedSize_) window_->setFixedSize(w, h + menuH);
+    Realign();
+}
+
+void TForm::SetPosition(int left, int top) { window_->move(left, top); }
+
+void TForm::Show() {
+    visible_ = true;
+    if (!window_->isVisible()) window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+void TForm::Hide() {
+    visible_ = false;
+    window_->hide();
+}
+
+void TForm::Close() { window_->close(); }
+
+bool TForm::Showing() const { return window_->isVisible(); }
+
+void TForm::SetWindowState(TWindowState s) {
+    switch (s) {
+    case wsMaximized: window_->setWindowState(window_->windowState() | Qt::WindowMaximized); break;
+    case wsMinimized: window_->setWindowState(window_->windowState() | Qt::WindowMinimized); break;
+    case wsNormal: window_->setWindowState(Qt::WindowNoState); break;
+    }
+}
+
+void TForm::captionChanged() { window_->setWindowTitle(caption_); }
+
+void TForm::windowGeometryChanged() {
+    bounds_ = window_->frameGeometry();
+}
+
+void TForm::closeRequested(bool& accept) {
+    TCloseAction action = owner() ? caHide : caFree;
+    if (OnClose && !destroying_) OnClose(this, action);
+    accept = action != caNone;
+    if (accept) visible_ = false;
+}
+
+QMenu* TForm::AddMenu(const QString& caption) { return window_->menuBar()->addMenu(caption); }
+
+TMenuItem* TForm::AddMenuItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut) {
+    auto* item = new TMenuItem(this, caption);
+    item->SetShortCut(shortcut);
+    item->action()->setShortcutContext(Qt::WindowShortcut);
+    menu->addAction(item->action());
+    menuItems_.push_back(item);
+    return item;
+}
+
+bool TForm::HasShortCut(const QKeySequence& k) const {
+    for (TMenuItem* m : menuItems_)
+        if (m->ShortCut() == k) return true;
+    return false;
+}
+
+void TForm::previewKeyDown(int qtKey, Qt::KeyboardModifiers mods) {
+    if (!KeyPreview || !OnKeyDown || destroying_) return;
+    // Letters and digits carry the code of their capital letter or digit,
+    // whatever modifier keys are held.
+    uint16_t key = uint16_t(qtKey & 0xFFFF);
+    OnKeyDown(this, key, mods);
+}
+
+void TForm::previewKeyPress(const QString& text) {
+    if (!KeyPreview || !OnKeyPress || destroying_ || text.isEmpty()) return;
+    QChar c = text.at(0);
+    OnKeyPress(this, c);
+}
+
+// -------------------------------------------------------------- TApplication
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+void TApplication::SetTitle(const QString& t) {
+    title_ = t;
+    setApplicationDisplayName(QString());
+    setApplicationName(t);
+}
+
+namespace {
+TForm* formOf(QObject* receiver) {
+    if (!receiver || !receiver->isWidgetType()) return nullptr;
+    QWidget* w = static_cast<QWidget*>(receiver)->window();
+    if (auto* fw = dynamic_cast<FormWindow*>(w)) {
+        // The FormWindow's central widget host knows its control.
+        if (auto* host = qobject_cast<WidgetHost*>(fw->centralWidget()))
+            return qobject_cast<TForm*>(host->control());
+    }
+    return nullptr;
+}
+}  // namespace
+
+bool TApplication::notify(QObject* receiver, QEvent* e) {
+    // QApplication passes an unaccepted key press on to the parents; this
+    // runs once per key, before the focused control sees it.
+    if (e->type() == QEvent::KeyPress) {
+        if (TForm* f = formOf(receiver)) {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            QPointer<QObject> guard(receiver);
+            f->previewKeyDown(ke->key(), ke->modifiers());
+            f->previewKeyPress(ke->text());
+            if (!guard) return true;
+        }
+    } else if (e->type() == QEvent::ShortcutOverride) {
+        // Menu short-cuts win over the editing keys of the focused control.
+        if (TForm* f = formOf(receiver)) {
+            auto* ke = static_cast<QKeyEvent*>(e);
+            const QKeySequence k(ke->keyCombination());
+            if (f->HasShortCut(k)) {
+                e->ignore();
+                return false;
+            }
+        }
+    }
+    return QApplication::notify(receiver, e);
+}
+
+TApplication* Application() { return static_cast<TApplication*>(QCoreApplication::instance()); }

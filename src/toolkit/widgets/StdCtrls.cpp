@@ -1,0 +1,244 @@
+#include "toolkit/widgets/StdCtrls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace {
+
+// Forwards the mouse events of a real widget to its control.
+class MouseForwarder : public QObject {
+public:
+    MouseForwarder(TControl* c, QObject* parent) : QObject(parent), control_(c) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            control_->MouseDown(toMouseButton(m->button()), m->modifiers(), m->position().toPoint().x(),
+                                m->position().toPoint().y());
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* m = static_cast<QMouseEvent*>(e);
+            control_->MouseUp(toMouseButton(m->button()), m->modifiers(), m->position().toPoint().x(),
+                              m->position().toPoint().y());
+            break;
+        }
+        case QEvent::Enter: control_->MouseEnter(); break;
+        case QEvent::Leave: control_->MouseLeave(); break;
+        default: break;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    TControl* control_;
+};
+
+}  // namespace
+
+// ------------------------------------------------------------------ TButton
+
+TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) { bounds_ = QRect(0, 0, 75, 25); }
+
+void TButton::parentChanged(TWinControl* old) {
+    if (parent_ && !parent_->HostsLightButtons() && !button_) {
+        button_ = new QPushButton(caption_);
+        button_->setFocusPolicy(Qt::StrongFocus);
+        QObject::connect(button_, &QPushButton::clicked, this, [this] { Click(); });
+        setWidget(button_);
+    }
+    TWinControl::parentChanged(old);
+}
+
+void TButton::captionChanged() {
+    if (button_) button_->setText(caption_);
+    else invalidateInParent(bounds_);
+}
+
+void TButton::Paint(QPainter& p) {
+    QWidget* host = parent_ ? parent_->clientWidget() : nullptr;
+    if (!host) return;
+    QStyleOptionButton opt;
+    opt.initFrom(host);
+    opt.state = QStyle::State_Raised | (enabled_ ? QStyle::State_Enabled : QStyle::State_None);
+    opt.rect = bounds_;
+    opt.text = caption_;
+    p.save();
+    p.setClipRect(bounds_);
+    host->style()->drawControl(QStyle::CE_PushButton, &opt, &p, host);
+    p.restore();
+}
+
+// -------------------------------------------------------------------- TEdit
+
+TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner), edit_(new QLineEdit) {
+    bounds_ = QRect(0, 0, 121, 21);
+    setWidget(edit_);
+}
+QString TEdit::Text() const { return edit_->text(); }
+void TEdit::SetText(const QString& t) {
+    edit_->setText(t);
+    edit_->setCursorPosition(0);
+}
+void TEdit::SetReadOnly(bool r) { edit_->setReadOnly(r); }
+void TEdit::SetBorderless(bool b) { edit_->setFrame(!b); }
+
+// ------------------------------------------------------------------- TLabel
+
+TLabel::TLabel(TComponent* AOwner) : TWinControl(AOwner), label_(new QLabel) {
+    label_->setTextFormat(Qt::PlainText);
+    label_->installEventFilter(new MouseForwarder(this, label_));
+    setWidget(label_);
+}
+
+void TLabel::captionChanged() {
+    label_->setText(caption_);
+    // Labels size themselves to their caption.
+    const QSize s = label_->sizeHint();
+    SetBounds(Left(), Top(), s.width(), s.height());
+}
+
+void TLabel::SetFontColor(const QColor& c) {
+    fontColor_ = c;
+    applyFont();
+}
+void TLabel::SetFontUnderline(bool u) {
+    underline_ = u;
+    applyFont();
+}
+void TLabel::SetCursor(Qt::CursorShape c) {
+    cursor_ = c;
+    if (c == Qt::ArrowCursor) label_->unsetCursor();
+    else label_->setCursor(c);
+}
+void TLabel::applyFont() {
+    QFont f = label_->font();
+    f.setUnderline(underline_);
+    label_->setFont(f);
+    QPalette pal = label_->palette();
+    pal.setColor(QPalette::WindowText, fontColor_.isValid() ? fontColor_ : QApplication::palette().color(QPalette::WindowText));
+    label_->setPalette(pal);
+}
+
+// -------------------------------------------------------------------- TMemo
+
+TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), memo_(new QPlainTextEdit) {
+    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    setWidget(memo_);
+}
+QStringList TMemo::Lines() const {
+    const QString t = memo_->toPlainText();
+    if (t.isEmpty()) return {};
+    return t.split(u'\n');
+}
+void TMemo::SetLines(const QStringList& lines) { memo_->setPlainText(lines.join(u'\n')); }
+void TMemo::AddLine(const QString& l) { memo_->appendPlainText(l); }
+void TMemo::SetReadOnly(bool r) { memo_->setReadOnly(r); }
+
+// ------------------------------------------------------------- TRadioButton
+
+TRadioButton::TRadioButton(TComponent* AOwner) : TWinControl(AOwner), radio_(new QRadioButton) {
+    setWidget(radio_);
+    QObject::connect(radio_, &QRadioButton::clicked, this, [this] { Click(); });
+}
+bool TRadioButton::Checked() const { return radio_->isChecked(); }
+void TRadioButton::SetChecked(bool c) { radio_->setChecked(c); }
+void TRadioButton::captionChanged() { radio_->setText(caption_); }
+
+// ---------------------------------------------------------------- TCheckBox
+
+TCheckBox::TCheckBox(TComponent* AOwner) : TWinControl(AOwner), check_(new QCheckBox) {
+    setWidget(check_);
+    QObject::connect(check_, &QCheckBox::toggled, this, [this] { Click(); });
+}
+bool TCheckBox::Checked() const { return check_->isChecked(); }
+void TCheckBox::SetChecked(bool c) { check_->setChecked(c); }
+void TCheckBox::captionChanged() { check_->setText(caption_); }
+
+// ---------------------------------------------------------------- TComboBox
+
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), combo_(new QComboBox) {
+    combo_->setEditable(true);
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    setWidget(combo_);
+}
+QStringList TComboBox::Items() const {
+    QStringList l;
+    for (int i = 0; i < combo_->count(); ++i) l << combo_->itemText(i);
+    return l;
+}
+void TComboBox::SetItems(const QStringList& items) {
+    const QString t = Text();
+    combo_->clear();
+    combo_->addItems(items);
+    combo_->setCurrentIndex(-1);
+    combo_->setEditText(t);
+}
+QString TComboBox::Text() const { return combo_->currentText(); }
+void TComboBox::SetText(const QString& t) { combo_->setEditText(t); }
+int TComboBox::ItemIndex() const { return combo_->currentIndex(); }
+void TComboBox::SetItemIndex(int i) { combo_->setCurrentIndex(i); }
+
+// ------------------------------------------------------------------- TPanel
+
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
+    auto* host = new WidgetHost(this);
+    host->paintFrame = [host](QPainter& p) {
+        const QPalette& pal = host->palette();
+        p.fillRect(host->rect(), pal.color(QPalette::Window));
+        const QRect r = host->rect().adjusted(0, 0, -1, -1);
+        p.setPen(pal.color(QPalette::Light));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(pal.color(QPalette::Dark));
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    };
+    setWidget(host);
+}
+QRect TPanel::AlignRect() const { return QRect(1, 1, Width() - 2, Height() - 2); }
+
+// ---------------------------------------------------------------- TGroupBox
+
+TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
+    auto* host = new WidgetHost(this);
+    host->paintFrame = [this, host](QPainter& p) {
+        const QPalette& pal = host->palette();
+        const QFontMetrics fm(host->font());
+        const int top = caption_.isEmpty() ? 0 : fm.height() / 2;
+        const QRect r = host->rect().adjusted(0, top, -1, -1);
+        p.setPen(pal.color(QPalette::Dark));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(pal.color(QPalette::Light));
+        p.drawRect(r.adjusted(1, 1, 0, 0));
+        if (!caption_.isEmpty()) {
+            const QRect text(8, 0, fm.horizontalAdvance(caption_) + 4, fm.height());
+            p.fillRect(text, pal.color(QPalette::Window));
+            p.setPen(pal.color(QPalette::WindowText));
+            p.drawText(text, Qt::AlignCenter, caption_);
+        }
+    };
+    setWidget(host);
+}
+
+QRect TGroupBox::AlignRect() const {
+    const int top = caption_.isEmpty() ? 2 : QFontMetrics(widget()->font()).height();
+    return QRect(2, top, Width() - 4, Height() - top - 2);
+}
+
+void TGroupBox::captionChanged() {
+    widget()->update();
+    Realign();
+}
