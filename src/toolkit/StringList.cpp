@@ -36,11 +36,11 @@ TextLines decodeLines(const QByteArray& bytes) {
     } else if (bytes.startsWith("\xFF\xFE")) {
         result.encoding = TextEncoding::Utf16LE;
         QStringDecoder dec(QStringConverter::Utf16LE);
-        text = dec(QByteArrayView(bytes).mid(2));
+        text = dec(QByteArrayView(bytes).sliced(2));
     } else if (bytes.startsWith("\xFE\xFF")) {
         result.encoding = TextEncoding::Utf16BE;
         QStringDecoder dec(QStringConverter::Utf16BE);
-        text = dec(QByteArrayView(bytes).mid(2));
+        text = dec(QByteArrayView(bytes).sliced(2));
     } else {
         text = CodePage::fromAnsi(bytes);
     }

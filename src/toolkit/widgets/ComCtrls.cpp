@@ -190,7 +190,7 @@ void TTreeNodes::Delete(TTreeNode* Node) {
         else tree_->tree_->clearSelection();
     }
     tree_->syncing_ = was;
-    if (hadSelection && tree_->OnChange && !tree_->syncing_) tree_->OnChange(tree_, next);
+    if (hadSelection) tree_->fireChange(next);
 }
 
 void TTreeNodes::Clear() {
@@ -201,7 +201,7 @@ void TTreeNodes::Clear() {
     roots_.clear();
     tree_->selected_ = nullptr;
     tree_->syncing_ = was;
-    if (hadSelection && tree_->OnChange) tree_->OnChange(tree_, nullptr);
+    if (hadSelection) tree_->fireChange(nullptr);
 }
 
 // ---------------------------------------------------------------- TTreeView
@@ -219,7 +219,7 @@ TTreeView::TTreeView(TComponent* AOwner) : TWinControl(AOwner), tree_(new QTreeW
         TTreeNode* n = sel.isEmpty() ? nullptr : nodeOf(sel.first());
         if (n == selected_) return;
         selected_ = n;
-        if (OnChange && eventsAllowed()) OnChange(this, n);
+        fireChange(n);
     });
     QObject::connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) {
         if (!syncing_) itemTextEdited(item);
@@ -261,7 +261,11 @@ void TTreeView::SetSelected(TTreeNode* n) {
         tree_->setCurrentItem(nullptr);
     }
     syncing_ = false;
-    if (OnChange && eventsAllowed()) OnChange(this, n);
+    fireChange(n);
+}
+
+void TTreeView::fireChange(TTreeNode* n) {
+    if (OnChange && eventsAllowed() && !syncing_) OnChange(this, n);
 }
 
 // ------------------------------------------------------------- TPageControl
@@ -282,7 +286,7 @@ TPageControl::TPageControl(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 TTabSheet* TPageControl::AddPage(const QString& caption) {
-    auto* page = new TTabSheet(owner(), this);
+    auto* page = new TTabSheet(parent(), this);
     page->SetCaption(caption);
     pages_.push_back(page);
     tabs_->addTab(caption);

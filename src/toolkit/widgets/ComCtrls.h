@@ -62,6 +62,7 @@ public:
 
 private:
     friend class TTreeView;
+    friend class TTreeNode;
     TTreeNode* insertAt(TTreeNode* parent, int pos, const QString& text);
     std::vector<std::unique_ptr<TTreeNode>>& siblingsOf(TTreeNode* parent);
     TTreeView* tree_;
@@ -100,7 +101,7 @@ public:
 private:
     friend class TTreeNodes;
     friend class TTreeNode;
-    void selectFromProgram(TTreeNode* n);
+    void fireChange(TTreeNode* n);
     void itemTextEdited(QTreeWidgetItem* item);
 
     QTreeWidget* tree_;

@@ -77,6 +77,7 @@ TForm* TControl::OwnerForm() const {
 }
 
 bool TControl::eventsAllowed() const {
+    if (detached_) return false;
     TForm* f = OwnerForm();
     return !f || !f->IsDestroying();
 }
@@ -236,7 +237,7 @@ void TWinControl::SetColor(const QColor& c) {
 
 void TWinControl::boundsChanged(const QRect& old) {
     if (widget_) {
-        if (!widget_->isWindow()) widget_->setGeometry(bounds_);
+        if (!topLevel_) widget_->setGeometry(bounds_);
         if (old.size() != bounds_.size()) Realign();
     } else if (visible_) {
         invalidateInParent(old);
@@ -246,7 +247,7 @@ void TWinControl::boundsChanged(const QRect& old) {
 
 void TWinControl::visibleChanged() {
     if (widget_) {
-        if (!widget_->isWindow()) widget_->setVisible(visible_ && parent_);
+        if (!topLevel_) widget_->setVisible(visible_ && parent_);
     } else {
         invalidateInParent(bounds_);
     }
@@ -262,7 +263,7 @@ void TWinControl::hintChanged() {
 }
 
 void TWinControl::parentChanged(TWinControl* old) {
-    if (!widget_ || widget_->isWindow()) return;
+    if (!widget_ || topLevel_) return;
     QWidget* host = parent_ ? parent_->clientWidget() : nullptr;
     widget_->setParent(host);
     widget_->setGeometry(bounds_);

@@ -31,6 +31,8 @@ using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, i
 
 class TControl : public QObject {
     Q_OBJECT
+    friend class TWinControl;
+
 public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
@@ -97,6 +99,9 @@ public:
     // Painting of a non-windowed control, in its parent's coordinates.
     virtual void Paint(QPainter& p) {}
 
+    // No handler runs any more: the form that owns the control is going.
+    void Detach() { detached_ = true; }
+
 protected:
     virtual void boundsChanged(const QRect& old) {}
     virtual void visibleChanged() {}
@@ -108,6 +113,7 @@ protected:
     void invalidateInParent(const QRect& r);
     bool eventsAllowed() const;
 
+    bool detached_ = false;
     QRect bounds_;
     bool visible_ = true;
     bool enabled_ = true;
@@ -188,6 +194,9 @@ private:
     std::vector<TControl*> windowed_;  // light buttons and controls with a widget
     bool hostsLightButtons_ = false;
     QColor color_;
+
+protected:
+    bool topLevel_ = false;  // a window of its own: its parent is the screen
 };
 
 // The QWidget of containers: paints the non-windowed children and the light

@@ -55,12 +55,15 @@ TForm::TForm(TComponent* AOwner, Kind kind) : TWinControl(AOwner) {
     window_ = new FormWindow(this, ownerWidget, flags);
     client_ = new WidgetHost(this);
     window_->setCentralWidget(client_);
+    topLevel_ = true;
     setWidget(window_);
     visible_ = false;
 }
 
 TForm::~TForm() {
     destroying_ = true;
+    Detach();
+    for (TControl* c : findChildren<TControl*>()) c->Detach();
 }
 
 QRect TForm::AlignRect() const { return client_->rect(); }
@@ -109,7 +112,7 @@ void TForm::windowGeometryChanged() {
 }
 
 void TForm::closeRequested(bool& accept) {
-    TCloseAction action = owner() ? caHide : caFree;
+    TCloseAction action = parent() ? caHide : caFree;
     if (OnClose && !destroying_) OnClose(this, action);
     accept = action != caNone;
     if (accept) visible_ = false;

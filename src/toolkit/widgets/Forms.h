@@ -79,14 +79,17 @@ public:
 protected:
     void captionChanged() override;
     // Called first in a derived destructor: no handler runs afterwards.
-    void beginDestroy() { destroying_ = true; }
+    void beginDestroy() {
+        destroying_ = true;
+        for (TControl* c : findChildren<TControl*>()) c->Detach();
+    }
 
 private:
     friend class FormWindow;
     void windowGeometryChanged();
     void closeRequested(bool& accept);
 
-    FormWindow* window_;
+    QMainWindow* window_;
     WidgetHost* client_;
     std::vector<TMenuItem*> menuItems_;
     bool destroying_ = false;

@@ -1,5 +1,6 @@
 #include "toolkit/widgets/StdCtrls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -135,7 +136,7 @@ void TLabel::applyFont() {
 // -------------------------------------------------------------------- TMemo
 
 TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), memo_(new QPlainTextEdit) {
-    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);  // memos wrap words by default
     setWidget(memo_);
 }
 QStringList TMemo::Lines() const {

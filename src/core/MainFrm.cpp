@@ -1,0 +1,83 @@
+#include "core/MainFrm.h"
+
+#include "core/TextHelpers.h"
+#include "library/Frm_PicShowPas.h"
+#include "windows/Frm_LogicTilesAdjust.h"
+#include "windows/Frm_PicAdjust.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
+    Form1 = this;
+    SetName(QStringLiteral("Form1"));
+    createControls();
+    createMenu();
+    KeyPreview = true;
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    OnDestroy = [this](TObject* s) { FormDestroy(s); };
+    OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
+    OnKeyDown = [this](TObject* s, uint16_t& k, TShiftState sh) { FormKeyDown(s, k, sh); };
+    OnCreate(this);
+}
+
+TForm1::~TForm1() {
+    if (OnDestroy) OnDestroy(this);
+    beginDestroy();
+    // The canvas widgets go first, while the tables they refer to still exist.
+    delete GroupBox2;
+    delete editorLogic;
+    editorLogic = nullptr;
+    if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::FormCreate(TObject*) { initData(); }
+
+void TForm1::initData() {
+    editorLogic = new TEditorLogic;
+    // Qt paints every window double-buffered already.
+    isLogicVisible = true;
+    tv_map->Items().Add(nullptr, QStringLiteral("图片"));
+    tv_level->Items().Add(nullptr, QStringLiteral("0*背景层"));
+    canvasLayoutRule();
+    frm_picShow = new TFrm_PicShow(this);
+    frm_PicsAdjust = new TFrm_PicsAdjust(this);
+    frm_LogicTileAdjust = new TFrm_LogicTileAdjust(this);
+    ScreenW = 960;
+    ScreenH = 640;
+    mapW = 960;
+    mapH = 640;
+    SBar_HMapView->SetMax(mapW - GroupBox2->Width());
+    SBar_VMapView->SetMax(mapH - GroupBox2->Height());
+}
+
+void TForm1::canvasLayoutRule() {
+    GroupBox2->SetWidth(GroupBox1->Left() - 20);
+    SBar_VMapView->SetLeft(GroupBox2->Left() + GroupBox2->Width());
+    SBar_VMapView->SetHeight(GroupBox2->Height());
+    SBar_HMapView->SetLeft(Splitter1->Left() + Splitter1->Width() + 5);
+    SBar_HMapView->SetWidth(GroupBox2->Width());
+    Edit8->SetLeft(Splitter1->Left() + Splitter1->Width() + 5);
+}
+
+void TForm1::FormClose(TObject*, TCloseAction&) {
+    // The picture tile widgets are listed before the blocks: removing the
+    // first child as often as there were children removes every one of them.
+    const int n = GroupBox2->ControlCount();
+    for (int i = 0; i < n; ++i) {
+        TControl* first = GroupBox2->Controls(0);
+        if (first && dynamic_cast<TImage*>(first)) delete first;
+    }
+}
+
+void TForm1::FormDestroy(TObject*) {}
+void TForm1::FormKeyPress(TObject*, QChar&) {}
+void TForm1::GroupBox2Click(TObject*) {}
+
+QString TForm1::GetFileName(const QString& str) const { return fileNameWithoutExtension(str); }
+
+int32_t TForm1::GetImgPathID(const QString& str) const {
+    for (int i = 0; i < imgLoadCount; ++i)
+        if (loadImages[i].imgPath == str) return i;
+    return -1;
+}

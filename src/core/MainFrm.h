@@ -1,0 +1,218 @@
+#pragma once
+// The main window: every control of the editor, the whole editor state, and
+// the handlers of all subsystems. Each subsystem folder implements its own
+// handlers in its own files.
+#include <QPointer>
+
+#include "core/EditorLogic.h"
+#include "core/Records.h"
+#include "toolkit/StringList.h"
+#include "toolkit/widgets/ComCtrls.h"
+#include "toolkit/widgets/Dialogs.h"
+#include "toolkit/widgets/ExtCtrls.h"
+#include "toolkit/widgets/Forms.h"
+#include "toolkit/widgets/StdCtrls.h"
+
+class TFrm_PicShow;
+class TFrm_PicsAdjust;
+class TFrm_LogicTileAdjust;
+
+class TForm1 : public TForm {
+    Q_OBJECT
+public:
+    explicit TForm1(TComponent* AOwner = nullptr);
+    ~TForm1() override;
+
+    // ---- Controls (layout in shell/MainFrmLayout.cpp)
+    TPanel* Panel1 = nullptr;
+    TSplitter* Splitter1 = nullptr;
+    TPanel* Panel2 = nullptr;
+    TLabel* Label1 = nullptr;
+    TEdit* tv_mapMoudelName = nullptr;
+    TMemo* txt_mapMoudelBak = nullptr;
+    TButton* btn_loadImg = nullptr;
+    TButton* btn_loadMap = nullptr;
+    TLabel* Label12 = nullptr;
+    TPageControl* pageCtl_Res = nullptr;
+    TTabSheet* TabSheet1 = nullptr;
+    TTreeView* tv_map = nullptr;
+    TTabSheet* TabSheet4 = nullptr;
+    TTreeView* tv_logicArea = nullptr;
+    TLabel* Label11 = nullptr;
+    TEdit* txt_mapName = nullptr;
+    TButton* btn_saveMap = nullptr;
+    TButton* btn_OpenKeyPadAdjust = nullptr;
+    TButton* btn_logicVisible = nullptr;
+    TLabel* Label10 = nullptr;
+    TRadioButton* RadioButton1 = nullptr;
+    TRadioButton* RadioButton2 = nullptr;
+    TRadioButton* RadioButton3 = nullptr;
+    TButton* btnOutputPostion = nullptr;
+    TMemo* Memo1 = nullptr;
+    TPageControl* PageControl2 = nullptr;
+    TTabSheet* TabSheet5 = nullptr;
+    TButton* btn_createScreen = nullptr;
+    TButton* btn_viewAllMap = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* Label3 = nullptr;
+    TEdit* txt_screenW = nullptr;
+    TEdit* txt_screenH = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* Label5 = nullptr;
+    TButton* btn_createMapSize = nullptr;
+    TLabel* Label6 = nullptr;
+    TLabel* Label7 = nullptr;
+    TEdit* txt_mapW = nullptr;
+    TEdit* txt_mapH = nullptr;
+    TLabel* Label8 = nullptr;
+    TLabel* Label9 = nullptr;
+    TGroupBox* GroupBox1 = nullptr;
+    TButton* btn_createNewMapLevel = nullptr;
+    TButton* btn_delNewMapLevel = nullptr;
+    TButton* btn_mapLevelRename = nullptr;
+    TButton* btn_upMapLevel = nullptr;
+    TButton* btn_downMapLevel = nullptr;
+    TEdit* txt_renamelevel = nullptr;
+    TButton* btn_topMapLevel = nullptr;
+    TButton* btn_bottomMapLevel = nullptr;
+    TTreeView* tv_level = nullptr;
+    TImage* img_canvas = nullptr;
+    TGroupBox* GroupBox2 = nullptr;
+    TScrollBar* SBar_VMapView = nullptr;
+    TEdit* Edit8 = nullptr;
+    TScrollBar* SBar_HMapView = nullptr;
+    TLabel* Label17 = nullptr;
+    TMemo* mmo_Save = nullptr;
+    TMemo* mmo_java = nullptr;
+    TMemo* mmo_cpp = nullptr;
+    TOpenDialog* OpenDialog1 = nullptr;
+    TSaveDialog* SaveDialog1 = nullptr;
+    TOpenDialog* OpenDialog2 = nullptr;
+    TSaveDialog* SaveDialog2 = nullptr;
+    TMenuItem* M_Exit = nullptr;
+    TMenuItem* N12 = nullptr;
+    TMenuItem* M_About = nullptr;
+    TMenuItem* M_Site = nullptr;
+
+    // ---- Editor state, in declaration order
+    TFrm_PicShow* frm_picShow = nullptr;
+    TFrm_PicsAdjust* frm_PicsAdjust = nullptr;
+    TFrm_LogicTileAdjust* frm_LogicTileAdjust = nullptr;
+    TEditorLogic* editorLogic = nullptr;
+    bool isAcceptDrag = false;
+    bool isAcceptBtnDrag = false;
+    int32_t imgLoadCount = 0;
+    int32_t imgTileCount = 0;
+    int32_t logicTileCount = 0;
+    QPointer<TImage> selectImg;   // empties itself when the widget is destroyed
+    QPointer<TButton> selectBtn;
+    TImgDataTable loadImages;
+    TImgTileTable imgTileData;
+    TImgTileTable tmpImgTileData;
+    TLogicTileTable LogicTileData;
+    TLogicTileTable tmpLogicTileData;
+    int32_t ScreenW = 0;
+    int32_t ScreenH = 0;
+    int32_t mapW = 0;
+    int32_t mapH = 0;
+    int32_t nowSelectLevel = 0;
+    bool isOpenKeyPadAdjust = false;
+    bool isFirstOpenKeyPadAdjust = false;
+    bool isLogicVisible = false;
+    int32_t oldMouseClickX = 0;
+    int32_t oldMouseClickY = 0;
+    int32_t oldBtnClickX = 0;
+    int32_t oldBtnClickY = 0;
+    int32_t nowLoadFileSize = 0;
+    bool isSelectImg = false;
+    bool isSelectBtn = false;
+    // Encoding of the project's text files: the code page, or the Unicode
+    // encoding of the last text file of a loaded project that had a
+    // byte-order mark.
+    TextEncoding projectTextEncoding = TextEncoding::Ansi;
+
+    // ---- Start-up and editor state (core/)
+    void FormCreate(TObject* Sender);
+    void initData();
+    // Fits the canvas and its scroll bars to the layer manager.
+    void canvasLayoutRule();
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormDestroy(TObject* Sender);
+    void FormKeyPress(TObject* Sender, QChar& Key);
+    void GroupBox2Click(TObject* Sender);
+    QString GetFileName(const QString& str) const;
+    int32_t GetImgPathID(const QString& str) const;
+
+    // ---- Picture library (library/)
+    void btn_loadImgClick(TObject* Sender);
+    void tv_mapChange(TObject* Sender, TTreeNode* Node);
+    void tv_mapCustomDrawItem(TTreeView* Sender, TTreeNode* Node, bool selected, TCustomDrawColors& colors,
+                              bool& DefaultDraw);
+    void tv_mapClick(TObject* Sender);
+    void tv_mapCustomDraw(TObject* Sender);
+    void previewPicture(int n);
+
+    // ---- Design canvas (canvas/)
+    void tv_mapDblClick(TObject* Sender);
+    void tv_logicAreaDblClick(TObject* Sender);
+    void imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void imgMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void ImgMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void btnMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void btnMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void btnMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void btn_createScreenClick(TObject* Sender);
+    void btn_createMapSizeClick(TObject* Sender);
+    void SBar_HMapViewChange(TObject* Sender);
+    void SBar_VMapViewChange(TObject* Sender);
+    void Splitter1Moved(TObject* Sender);
+    void FormKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
+    void btn_OpenKeyPadAdjustClick(TObject* Sender);
+    void btn_logicVisibleClick(TObject* Sender);
+    // Creates a picture tile widget (showing a copy of the picture, if any)
+    // or a block widget on the canvas at 0, 0, named after its tag, with the
+    // mouse handlers bound. canvas/TileWidgets.cpp.
+    TImage* createTileWidget(int tag, const TPngImage* picture);
+    TButton* createBlockWidget(int tag);
+
+    // ---- Layers (layers/)
+    void renumberLevels();
+    void btn_createNewMapLevelClick(TObject* Sender);
+    void btn_delNewMapLevelClick(TObject* Sender);
+    void btn_mapLevelRenameClick(TObject* Sender);
+    void tv_levelChange(TObject* Sender, TTreeNode* Node);
+    void btn_upMapLevelClick(TObject* Sender);
+    void btn_downMapLevelClick(TObject* Sender);
+    void btn_topMapLevelClick(TObject* Sender);
+    void btn_bottomMapLevelClick(TObject* Sender);
+    void orderImgs();
+
+    // ---- Project files (project/)
+    void btn_saveMapClick(TObject* Sender);
+    void savedb(const QString& fname, const uint8_t* buf, int32_t size);
+    void btn_loadMapClick(TObject* Sender);
+    void loaddb(const QString& fname, uint8_t* buf);
+    void loadRes(const QString& resFilePath);
+    void loadLevel(const QString& levelFilePath);
+    void loadEx(const QString& exFilePath);
+    void createLoadImg();
+
+    // ---- Coordinate export (export/)
+    void btnOutputPostionClick(TObject* Sender);
+
+    // ---- Menus, help and about (shell/)
+    void M_ExitClick(TObject* Sender);
+    void N12Click(TObject* Sender);
+    void M_AboutClick(TObject* Sender);
+    void M_SiteClick(TObject* Sender);
+    void Label12Click(TObject* Sender);
+    void Label12MouseEnter(TObject* Sender);
+    void Label12MouseLeave(TObject* Sender);
+
+private:
+    void createControls();  // shell/MainFrmLayout.cpp
+    void createMenu();      // shell/MainMenu.cpp
+};
+
+// The one main window, from the moment it is created.
+extern TForm1* Form1;

@@ -1,0 +1,4 @@
+// Stacking the picture tiles by layer.
+#include "core/MainFrm.h"
+
+void TForm1::orderImgs() {}

@@ -1,0 +1,17 @@
+#pragma once
+// The picture preview: a borderless window that stays on top.
+#include "toolkit/widgets/ExtCtrls.h"
+#include "toolkit/widgets/Forms.h"
+#include "toolkit/widgets/StdCtrls.h"
+
+class TFrm_PicShow : public TForm {
+    Q_OBJECT
+public:
+    explicit TFrm_PicShow(TComponent* AOwner);
+    TButton* Button1;
+    TLabel* label1;
+    TImage* img_picView;
+    void Button1Click(TObject* Sender);
+    // Window size: the whole window, which has no frame.
+    void SetWindowSize(int w, int h);
+};

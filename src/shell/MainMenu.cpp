@@ -1,0 +1,40 @@
+// The main menu, the help and about texts, and the link label.
+#include "core/MainFrm.h"
+#include "shell/HelpText.h"
+#include "shell/Maker.h"
+
+void TForm1::createMenu() {
+    QMenu* file = AddMenu(QStringLiteral("文件"));
+    M_Exit = AddMenuItem(file, QStringLiteral("退出"), QKeySequence(Qt::CTRL | Qt::Key_F4));
+    M_Exit->OnClick = [this](TObject* s) { M_ExitClick(s); };
+    QMenu* help = AddMenu(QStringLiteral("帮助"));
+    N12 = AddMenuItem(help, QStringLiteral("查看帮助"), QKeySequence(Qt::CTRL | Qt::Key_H));
+    N12->OnClick = [this](TObject* s) { N12Click(s); };
+    QMenu* about = AddMenu(QStringLiteral("关于"));
+    M_About = AddMenuItem(about, Maker::kAboutMenuCaption, QKeySequence(Qt::CTRL | Qt::Key_A));
+    M_About->OnClick = [this](TObject* s) { M_AboutClick(s); };
+    M_Site = AddMenuItem(about, Maker::kSiteMenuCaption, QKeySequence(Qt::CTRL | Qt::Key_B));
+    M_Site->OnClick = [this](TObject* s) { M_SiteClick(s); };
+}
+
+void TForm1::M_ExitClick(TObject*) { Close(); }
+
+void TForm1::N12Click(TObject*) { ShowMessage(helpText()); }
+
+void TForm1::M_AboutClick(TObject*) { ShowMessage(Maker::kAboutText); }
+
+void TForm1::M_SiteClick(TObject*) { OpenUrl(Maker::kWebSite); }
+
+void TForm1::Label12Click(TObject*) { OpenUrl(Maker::kWebSite); }
+
+void TForm1::Label12MouseEnter(TObject*) {
+    Label12->SetFontColor(Qt::red);
+    Label12->SetFontUnderline(true);
+    Label12->SetCursor(Qt::PointingHandCursor);
+}
+
+void TForm1::Label12MouseLeave(TObject*) {
+    Label12->SetFontColor(Qt::blue);
+    Label12->SetFontUnderline(false);
+    Label12->SetCursor(Qt::ArrowCursor);
+}

@@ -1,0 +1,13 @@
+// Test main for tests that need widgets: one application object, headless.
+#include <gtest/gtest.h>
+
+#include "shell/Maker.h"
+#include "toolkit/widgets/Forms.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    TApplication app(argc, argv);
+    app.SetTitle(Maker::kApplicationTitle);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The test stand-in for every modal dialog: file dialogs answer from a
+// queue, messages are recorded in order, web addresses are recorded.
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+
+#include "toolkit/widgets/Dialogs.h"
+
+class ScriptedDialogs : public DialogSeam {
+public:
+    ScriptedDialogs() { setDialogSeam(this); }
+    ~ScriptedDialogs() override { setDialogSeam(nullptr); }
+
+    // The next file dialog returns this path; std::nullopt cancels it.
+    void answerFile(std::optional<QString> path) { answers.push_back(std::move(path)); }
+
+    void showMessage(const QString& text) override { messages << text; }
+    std::optional<QString> runFileDialog(const FileDialogRequest& r) override {
+        requests.push_back(r);
+        if (answers.empty()) {
+            unexpectedDialogs++;
+            return std::nullopt;
+        }
+        auto a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void openUrl(const QString& url) override { urls << url; }
+
+    QStringList messages;
+    QStringList urls;
+    std::vector<FileDialogRequest> requests;
+    std::deque<std::optional<QString>> answers;
+    int unexpectedDialogs = 0;
+};
