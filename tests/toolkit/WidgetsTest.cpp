@@ -1,1 +1,249 @@
+// Rules of the widget layer that the editor relies on.
+#include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QTest>
+#include <memory>
+
+#include "toolkit/widgets/ComCtrls.h"
+#include "toolkit/widgets/ExtCtrls.h"
+#include "toolkit/widgets/Forms.h"
+#include "toolkit/widgets/StdCtrls.h"
+
+namespace {
+
+struct Window {
+    Window() : form(std::make_unique<TForm>(nullptr)) {
+        form->SetClientSize(400, 300);
+        form->Show();
+    }
+    std::unique_ptr<TForm> form;
+};
+
+TImage* image(TWinControl* parent, const QRect& r, QColor c) {
+    auto* img = new TImage(parent);
+    QImage pic(r.size(), QImage::Format_ARGB32_Premultiplied);
+    pic.fill(c);
+    img->AssignPicture(pic);
+    img->SetBounds(r.x(), r.y(), r.width(), r.height());
+    img->SetParent(parent);
+    return img;
+}
+
+}  // namespace
+
+TEST(TreeView, DeletingTheSelectedNodeSelectsFollowingThenPreviousThenParent) {
+    struct Case {
+        const char* name;
+        int childCount;   // children of one root
+        int deleteIndex;  // -1 deletes the root itself
+        QString expected; // text of the node selected afterwards, "" for none
+    };
+    const Case cases[] = {
+        {"following sibling", 3, 1, "c2"},
+        {"previous sibling when last", 3, 2, "c1"},
+        {"parent when only child", 1, 0, "root"},
+        {"nothing when only root", 1, -1, ""},
+    };
+    for (const Case& c : cases) {
+        Window w;
+        auto* tree = new TTreeView(w.form.get());
+        tree->SetBounds(0, 0, 200, 200);
+        tree->SetParent(w.form.get());
+        TTreeNode* root = tree->Items().Add(nullptr, "root");
+        for (int i = 0; i < c.childCount; ++i) tree->Items().AddChild(root, QString("c%1").arg(i));
+        TTreeNode* victim = c.deleteIndex < 0 ? root : root->Item(c.deleteIndex);
+        tree->SetSelected(victim);
+
+        QStringList events;
+        int countInEvent = -1;
+        tree->OnChange = [&](TObject*, TTreeNode* n) {
+            events << (n ? n->Text() : QString());
+            countInEvent = tree->Items().Count();  // the node is already gone
+        };
+        const int before = tree->Items().Count();
+        tree->Items().Delete(victim);
+        EXPECT_EQ(events, QStringList{c.expected}) << c.name;
+        EXPECT_EQ(countInEvent, tree->Items().Count()) << c.name;
+        EXPECT_LT(tree->Items().Count(), before) << c.name;
+        EXPECT_EQ(tree->Selected() ? tree->Selected()->Text() : QString(), c.expected) << c.name;
+    }
+}
+
+TEST(TreeView, ChangeEventRunsInsideSelectInsertAndClear) {
+    Window w;
+    auto* tree = new TTreeView(w.form.get());
+    tree->SetParent(w.form.get());
+    TTreeNode* a = tree->Items().Add(nullptr, "a");
+    QStringList events;
+    tree->OnChange = [&](TObject*, TTreeNode* n) { events << (n ? n->Text() : "none"); };
+    tree->SetSelected(a);
+    tree->SetSelected(a);  // no change, no event
+    TTreeNode* b = tree->Items().Insert(a, "b");
+    EXPECT_EQ(b->Index(), 0);
+    EXPECT_EQ(a->Index(), 1);
+    b->SetSelected(true);
+    tree->Items().Clear();
+    EXPECT_EQ(events, (QStringList{"a", "b", "none"}));
+}
+
+TEST(TreeView, UserSelectionAndDoubleClickRaiseEvents) {
+    Window w;
+    auto* tree = new TTreeView(w.form.get());
+    tree->SetBounds(0, 0, 200, 200);
+    tree->SetParent(w.form.get());
+    tree->Items().Add(nullptr, "first");
+    TTreeNode* second = tree->Items().Add(nullptr, "second");
+    QStringList events;
+    int dbl = 0;
+    tree->OnChange = [&](TObject*, TTreeNode* n) { events << n->Text(); };
+    tree->OnDblClick = [&](TObject*) { ++dbl; };
+    QWidget* vp = tree->treeWidget()->viewport();
+    const QPoint at = tree->treeWidget()->visualItemRect(second->item()).center();
+    QTest::mouseClick(vp, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(vp, Qt::LeftButton, {}, at);
+    EXPECT_EQ(events, QStringList{"second"});
+    EXPECT_EQ(dbl, 1);
+}
+
+TEST(ScrollBar, MaximumBelowPositionMovesPositionAndRaisesChange) {
+    Window w;
+    auto* bar = new TScrollBar(w.form.get(), Qt::Horizontal);
+    bar->SetParent(w.form.get());
+    bar->SetMax(500);
+    std::vector<int> seen;
+    bar->OnChange = [&](TObject*) { seen.push_back(bar->Position()); };
+    bar->SetPosition(100);
+    bar->SetMax(50);
+    bar->SetMax(0);
+    EXPECT_EQ(seen, (std::vector<int>{100, 50, 0}));
+    EXPECT_EQ(bar->Max(), 0);
+}
+
+TEST(TrackBar, ClampsToRangeAndReportsOnlyRealChanges) {
+    Window w;
+    auto* tb = new TTrackBar(w.form.get());
+    tb->SetParent(w.form.get());
+    tb->SetRange(1, 2000);
+    tb->SetPosition(1);
+    int changes = 0;
+    tb->OnChange = [&](TObject*) { ++changes; };
+    tb->SetPosition(2500);
+    EXPECT_EQ(tb->Position(), 2000);
+    tb->SetPosition(2000);
+    tb->SetPosition(-4);
+    EXPECT_EQ(tb->Position(), 1);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(Canvas, ListsPicturesBackToFrontThenButtonsAndRestacks) {
+    Window w;
+    auto* canvas = new TGroupBox(w.form.get());
+    canvas->SetHostsLightButtons(true);
+    canvas->SetBounds(0, 0, 300, 200);
+    canvas->SetParent(w.form.get());
+    TImage* a = image(canvas, {10, 10, 50, 50}, Qt::red);
+    TImage* b = image(canvas, {20, 20, 50, 50}, Qt::green);
+    auto* x = new TButton(canvas);
+    x->SetBounds(30, 30, 40, 40);
+    x->SetParent(canvas);
+    TImage* c = image(canvas, {25, 25, 50, 50}, Qt::blue);
+    auto order = [&] {
+        std::vector<TControl*> v;
+        for (int i = 0; i < canvas->ControlCount(); ++i) v.push_back(canvas->Controls(i));
+        return v;
+    };
+    EXPECT_EQ(order(), (std::vector<TControl*>{a, b, c, x}));
+    EXPECT_EQ(x->widget(), nullptr) << "buttons on the canvas are painted by it";
+
+    canvas->SetChildOrder(c, 0);
+    EXPECT_EQ(order(), (std::vector<TControl*>{c, a, b, x}));
+    canvas->SetChildOrder(c, 99);  // past the end: the last place
+    EXPECT_EQ(order(), (std::vector<TControl*>{a, b, c, x}));
+    canvas->SetChildOrder(a, 1);
+    EXPECT_EQ(order(), (std::vector<TControl*>{b, a, c, x}));
+
+    // Drawing and hit-testing follow the list; the button lies above all.
+    EXPECT_EQ(canvas->lightControlAt({27, 27}), c);
+    EXPECT_EQ(canvas->lightControlAt({35, 35}), x);
+    EXPECT_EQ(canvas->lightControlAt({12, 12}), a);
+    EXPECT_EQ(canvas->lightControlAt({5, 5}), nullptr);
+}
+
+TEST(Canvas, DrawsInListOrderAndForwardsMouseWithCapture) {
+    Window w;
+    auto* canvas = new TGroupBox(w.form.get());
+    canvas->SetHostsLightButtons(true);
+    canvas->SetBounds(0, 0, 300, 200);
+    canvas->SetParent(w.form.get());
+    TImage* back = image(canvas, {10, 10, 40, 40}, Qt::red);
+    TImage* front = image(canvas, {20, 20, 40, 40}, Qt::blue);
+    QImage shot(canvas->Width(), canvas->Height(), QImage::Format_ARGB32);
+    canvas->widget()->render(&shot);
+    EXPECT_EQ(shot.pixelColor(30, 30), QColor(Qt::blue));
+    canvas->SetChildOrder(front, 0);
+    canvas->widget()->render(&shot);
+    EXPECT_EQ(shot.pixelColor(30, 30), QColor(Qt::red));
+
+    std::vector<std::tuple<QString, TMouseButton, int, int>> log;
+    back->OnMouseDown = [&](TObject*, TMouseButton b, TShiftState, int x, int y) { log.emplace_back("down", b, x, y); };
+    back->OnMouseMove = [&](TObject*, TShiftState, int x, int y) { log.emplace_back("move", mbLeft, x, y); };
+    back->OnMouseUp = [&](TObject*, TMouseButton b, TShiftState, int x, int y) { log.emplace_back("up", b, x, y); };
+    QWidget* host = canvas->widget();
+    QTest::mousePress(host, Qt::MiddleButton, {}, {30, 30});
+    QTest::mouseMove(host, {250, 5});  // far outside the picture: still its events
+    QTest::mouseRelease(host, Qt::MiddleButton, {}, {250, 5});
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0], std::make_tuple(QString("down"), mbMiddle, 20, 20));
+    EXPECT_EQ(log[1], std::make_tuple(QString("move"), mbLeft, 240, -5));
+    EXPECT_EQ(log[2], std::make_tuple(QString("up"), mbMiddle, 240, -5));
+}
+
+TEST(Form, KeyPreviewSeesEachKeyOnceAndTheFocusedControlStillGetsIt) {
+    Window w;
+    auto* edit = new TEdit(w.form.get());
+    edit->SetParent(w.form.get());
+    w.form->KeyPreview = true;
+    std::vector<std::pair<int, bool>> keys;
+    w.form->OnKeyDown = [&](TObject*, uint16_t& k, TShiftState s) { keys.emplace_back(k, s & Qt::ShiftModifier); };
+    edit->SetFocus();
+    QTest::keyClick(edit->lineEdit(), Qt::Key_W);
+    QTest::keyClick(edit->lineEdit(), Qt::Key_W, Qt::ShiftModifier);
+    QTest::keyClick(edit->lineEdit(), Qt::Key_A);
+    // Shift goes down first, with its own key code; W keeps its code with Shift.
+    EXPECT_EQ(keys, (std::vector<std::pair<int, bool>>{{87, false}, {16, true}, {87, true}, {65, false}}));
+    EXPECT_EQ(edit->Text().size(), 3);
+}
+
+TEST(Align, PanelsFillTheirParentAndTheSplitterResizesTheLeftOne) {
+    Window w;
+    auto* left = new TPanel(w.form.get());
+    left->SetBounds(0, 0, 100, 10);
+    left->SetParent(w.form.get());
+    left->SetAlign(alLeft);
+    auto* split = new TSplitter(w.form.get());
+    split->SetBounds(100, 0, 8, 10);
+    split->SetParent(w.form.get());
+    split->SetAlign(alLeft);
+    auto* rest = new TPanel(w.form.get());
+    rest->SetParent(w.form.get());
+    rest->SetAlign(alClient);
+    auto* bottom = new TPanel(w.form.get());
+    bottom->SetBounds(0, 0, 10, 50);
+    bottom->SetParent(rest);
+    bottom->SetAlign(alBottom);
+    EXPECT_EQ(left->BoundsRect(), QRect(0, 0, 100, 300));
+    EXPECT_EQ(rest->BoundsRect(), QRect(108, 0, 292, 300));
+    EXPECT_EQ(bottom->BoundsRect(), QRect(1, 249, 290, 50)) << "inside the one-pixel bevel";
+
+    int moved = 0;
+    split->OnMoved = [&](TObject*) { ++moved; };
+    QTest::mousePress(split->widget(), Qt::LeftButton, {}, {4, 5});
+    QTest::mouseMove(split->widget(), {44, 5});
+    QTest::mouseRelease(split->widget(), Qt::LeftButton, {}, {4, 5});  // the splitter moved under the pointer
+    EXPECT_EQ(moved, 1);
+    EXPECT_EQ(left->Width(), 140);
+    EXPECT_EQ(split->Left(), 140);
+    EXPECT_EQ(rest->BoundsRect(), QRect(148, 0, 252, 300));
+}

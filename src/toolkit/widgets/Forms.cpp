@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QShowEvent>
 
 class FormWindow : public QMainWindow {
 public:
@@ -21,6 +23,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override {
         QMainWindow::resizeEvent(e);
         form_->windowGeometryChanged();
+    }
+    void showEvent(QShowEvent* e) override {
+        QMainWindow::showEvent(e);
+        form_->keepClientSize();
     }
     void moveEvent(QMoveEvent* e) override {
         QMainWindow::moveEvent(e);
@@ -45,6 +51,33 @@ void TMenuItem::Click() {
 }
 
 // -------------------------------------------------------------------- TForm
+
+uint16_t virtualKeyCode(int qtKey) {
+    if ((qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) || (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)) return uint16_t(qtKey);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return uint16_t(112 + (qtKey - Qt::Key_F1));
+    switch (qtKey) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Shift: return 16;
+    case Qt::Key_Control: return 17;
+    case Qt::Key_Alt: return 18;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Space: return 32;
+    case Qt::Key_PageUp: return 33;
+    case Qt::Key_PageDown: return 34;
+    case Qt::Key_End: return 35;
+    case Qt::Key_Home: return 36;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
+    case Qt::Key_Insert: return 45;
+    case Qt::Key_Delete: return 46;
+    default: return qtKey < 0x100 ? uint16_t(qtKey) : 0;
+    }
+}
 
 TForm::TForm(TComponent* AOwner, Kind kind) : TWinControl(AOwner) {
     QWidget* ownerWidget = nullptr;
@@ -71,11 +104,25 @@ QRect TForm::AlignRect() const { return client_->rect(); }
 int TForm::ClientWidth() const { return client_->width(); }
 int TForm::ClientHeight() const { return client_->height(); }
 
+void TForm::keepClientSize() {
+    // The menu bar's height is only known once the window is polished.
+    if (!desiredClient_.isValid() || (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    if (client_->size() != desiredClient_) SetClientSize(desiredClient_.width(), desiredClient_.height());
+}
+
 void TForm::SetClientSize(int w, int h) {
+    desiredClient_ = QSize(w, h);
     const int menuH = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
     window_->resize(w, h + menuH);
-    client_->resize(w, h);
-    if (fixedSize_) window_->setFixedSize(w, h + menuH);
+    // Let the window lay out its menu and client now, then correct by what
+    // the menu really took.
+    window_->layout()->activate();
+    const int extra = h - client_->height();
+    if (extra != 0) {
+        window_->resize(w, h + menuH + extra);
+        window_->layout()->activate();
+    }
+    if (fixedSize_) window_->setFixedSize(window_->size());
     Realign();
 }
 
@@ -139,7 +186,7 @@ void TForm::previewKeyDown(int qtKey, Qt::KeyboardModifiers mods) {
     if (!KeyPreview || !OnKeyDown || destroying_) return;
     // Letters and digits carry the code of their capital letter or digit,
     // whatever modifier keys are held.
-    uint16_t key = uint16_t(qtKey & 0xFFFF);
+    uint16_t key = virtualKeyCode(qtKey);
     OnKeyDown(this, key, mods);
 }
 

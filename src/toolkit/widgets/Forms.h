@@ -35,6 +35,10 @@ private:
 
 class FormWindow;
 
+// The key code of a key as the editor's handlers see it: a letter or digit is
+// the code of its capital letter or digit, whatever modifiers are held.
+uint16_t virtualKeyCode(int qtKey);
+
 class TForm : public TWinControl {
     Q_OBJECT
 public:
@@ -87,6 +91,8 @@ protected:
 private:
     friend class FormWindow;
     void windowGeometryChanged();
+    void keepClientSize();
+    QSize desiredClient_;
     void closeRequested(bool& accept);
 
     QMainWindow* window_;
