@@ -74,8 +74,10 @@ void TForm1::createControls() {
     Label12->OnMouseEnter = [this](TObject* s) { Label12MouseEnter(s); };
     Label12->OnMouseLeave = [this](TObject* s) { Label12MouseLeave(s); };
 
+    // The two page controls keep their top edge and grow with the window, so
+    // that a large window gives the trees more room instead of an empty band.
     pageCtl_Res = place<TPageControl>(this, Panel1, "pageCtl_Res", 1, 126, 271, 569);
-    pageCtl_Res->SetAlign(alBottom);
+    pageCtl_Res->SetAnchors(akLeft | akTop | akRight | akBottom);
     TabSheet1 = pageCtl_Res->AddPage(QStringLiteral("图片"));
     TabSheet1->SetName(QStringLiteral("TabSheet1"));
     tv_map = place<TTreeView>(this, TabSheet1, "tv_map", 0, 0, 263, 537);
@@ -124,7 +126,7 @@ void TForm1::createControls() {
 
     // ---- Design area page: sizes and the layer manager
     PageControl2 = place<TPageControl>(this, Panel2, "PageControl2", 1, 126, 741, 569);
-    PageControl2->SetAlign(alBottom);
+    PageControl2->SetAnchors(akLeft | akTop | akRight | akBottom);
     TabSheet5 = PageControl2->AddPage(QStringLiteral("UI设计区域"));
     TabSheet5->SetName(QStringLiteral("TabSheet5"));
     btn_createScreen = place<TButton>(this, TabSheet5, "btn_createScreen", 8, 3, 106, 25, QStringLiteral("生成屏幕大小  "));
@@ -165,6 +167,13 @@ void TForm1::createControls() {
     btn_bottomMapLevel->OnClick = [this](TObject* s) { btn_bottomMapLevelClick(s); };
     tv_level = place<TTreeView>(this, GroupBox1, "tv_level", 2, 120, 241, 419);
     tv_level->SetAlign(alBottom);
+    // Once placed, the layer list keeps its top and grows with the window.
+    {
+        const QRect placed = tv_level->BoundsRect();
+        tv_level->SetAlign(alNone);
+        tv_level->SetBounds(placed.x(), placed.y(), placed.width(), placed.height());
+        tv_level->SetAnchors(akLeft | akTop | akRight | akBottom);
+    }
     tv_level->OnChange = [this](TObject* s, TTreeNode* n) { tv_levelChange(s, n); };
 
     // ---- The design canvas over the lower left of the design page
@@ -187,6 +196,12 @@ void TForm1::createControls() {
     Edit8->SetReadOnly(true);
     Edit8->SetEnabled(false);
     Edit8->SetColor(window()->palette().color(QPalette::Button));
+    {
+        // Disabled, it still reads as the canvas's caption.
+        QPalette pal = Edit8->widget()->palette();
+        pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::WindowText));
+        Edit8->widget()->setPalette(pal);
+    }
     SBar_HMapView = new TScrollBar(this, Qt::Horizontal);
     SBar_HMapView->SetName(QStringLiteral("SBar_HMapView"));
     SBar_HMapView->SetBounds(287, 248, 459, 17);

@@ -200,6 +200,27 @@ QRect TWinControl::AlignRect() const { return QRect(0, 0, Width(), Height()); }
 
 void TWinControl::Realign() {
     QRect r = AlignRect();
+    if (lastAlignSize_.isValid() && r.size() != lastAlignSize_) {
+        const int dw = r.width() - lastAlignSize_.width();
+        const int dh = r.height() - lastAlignSize_.height();
+        for (auto* list : {&windowed_, &graphic_}) {
+            for (TControl* c : *list) {
+                if (c->Align() != alNone) continue;
+                const uint8_t a = c->Anchors();
+                QRect b = c->BoundsRect();
+                if (a & akRight) {
+                    if (a & akLeft) b.setWidth(b.width() + dw);
+                    else b.translate(dw, 0);
+                }
+                if (a & akBottom) {
+                    if (a & akTop) b.setHeight(b.height() + dh);
+                    else b.translate(0, dh);
+                }
+                if (b != c->BoundsRect()) c->SetBounds(b.x(), b.y(), b.width(), b.height());
+            }
+        }
+    }
+    lastAlignSize_ = r.size();
     int l = r.left(), t = r.top(), rr = r.left() + r.width(), b = r.top() + r.height();
     auto each = [&](TAlign a, auto&& place) {
         for (TControl* c : windowed_)

@@ -24,6 +24,9 @@ using TComponent = QObject;
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 using TShiftState = Qt::KeyboardModifiers;
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+// Edges of the parent that a control without alignment keeps its distance to
+// when the parent changes size.
+enum TAnchor : uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
@@ -69,6 +72,8 @@ public:
 
     TAlign Align() const { return align_; }
     void SetAlign(TAlign a);
+    uint8_t Anchors() const { return anchors_; }
+    void SetAnchors(uint8_t a) { anchors_ = a; }
 
     TWinControl* Parent() const { return parent_; }
     void SetParent(TWinControl* p);
@@ -121,6 +126,7 @@ protected:
     QString caption_;
     QString hint_;
     TAlign align_ = alNone;
+    uint8_t anchors_ = akLeft | akTop;
     QPointer<TWinControl> parent_;
 };
 
@@ -194,6 +200,7 @@ private:
     std::vector<TControl*> windowed_;  // light buttons and controls with a widget
     bool hostsLightButtons_ = false;
     QColor color_;
+    QSize lastAlignSize_;
 
 protected:
     bool topLevel_ = false;  // a window of its own: its parent is the screen
