@@ -1,5 +1,215 @@
 #include "windows/Frm_LogicTilesAdjust.h"
 
-TFrm_LogicTileAdjust::TFrm_LogicTileAdjust(TComponent* AOwner) : TForm(AOwner, ToolWindow) {}
+#include <stdexcept>
 
-void TFrm_LogicTileAdjust::openForBlock(TButton*) {}
+#include "core/MainFrm.h"
+#include "toolkit/StrictInt.h"
+#include "windows/AdjustControls.h"
+
+using namespace adjust;
+
+namespace {
+
+const QString kInputWrong = QStringLiteral("输入不正确");
+const QString kNameWrong = QStringLiteral("图块名不可为空");
+const QString kDeleteError = QStringLiteral("删除错误");
+const QString kSaved = QStringLiteral("保存成功");
+const QString kRealX = QStringLiteral("实际X坐标：");
+const QString kRealY = QStringLiteral("实际Y坐标：");
+const QString kWidth = QStringLiteral("宽: ");
+const QString kHeight = QStringLiteral("高: ");
+
+struct ENoBlock : std::runtime_error {
+    ENoBlock() : std::runtime_error("no block selected") {}
+};
+
+// The record of a block widget, or nullptr.
+TLogicTileData* recordOf(const TButton* widget) {
+    if (!widget) return nullptr;
+    const int k = widget->Tag() + 1;
+    return TLogicTileTable::inRange(k) ? &Form1->LogicTileData[k] : nullptr;
+}
+
+}  // namespace
+
+TFrm_LogicTileAdjust::TFrm_LogicTileAdjust(TComponent* AOwner) : TForm(AOwner, ToolWindow) {
+    SetName(QStringLiteral("Frm_LogicTileAdjust"));
+    setFrame(this, 354, 272, true);
+    SetCaption(QStringLiteral("自定义UI图块属性"));
+    createControls();
+}
+
+void TFrm_LogicTileAdjust::createControls() {
+    Label1 = label(this, "Label1", 8, 16, QStringLiteral("X坐标  "));
+    txt_XPos = edit(this, "txt_XPos", 50, 13, 121, 21, QStringLiteral("0"));
+    Label2 = label(this, "Label2", 8, 51, QStringLiteral("Y坐标 "));
+    txt_YPos = edit(this, "txt_YPos", 50, 48, 121, 21, QStringLiteral("0"));
+    btn_SavePos = place<TButton>(this, "btn_SavePos", 8, 80, 163, 25, QStringLiteral("保存坐标"));
+    btn_SavePos->OnClick = [this](TObject* s) { btn_SavePosClick(s); };
+    lab_realX = label(this, "lab_realX", 177, 16, QStringLiteral("实际X坐标    "));
+    lab_realY = label(this, "lab_realY", 177, 51, QStringLiteral("实际Y坐标 "));
+
+    txtReName = edit(this, "txtReName", 185, 76, 161, 21, QString());
+    btnReName = place<TButton>(this, "btnReName", 185, 103, 75, 25, QStringLiteral("重命名图块"));
+    btnReName->OnClick = [this](TObject* s) { btnReNameClick(s); };
+    Label6 = label(this, "Label6", 266, 103, QStringLiteral("建议英文      "));
+    Label6->SetVisible(false);
+
+    // The sliders get their handlers after their first position, so creating
+    // the window touches no block.
+    Label4 = label(this, "Label4", 8, 119, QStringLiteral("宽  "));
+    trBar_Width = place<TTrackBar>(this, "trBar_Width", 29, 111, 150, 27);
+    trBar_Width->SetRange(1, 2000);
+    trBar_Width->SetPosition(1);
+    trBar_Width->OnChange = [this](TObject* s) { trBar_WidthChange(s); };
+    lab_width = label(this, "lab_width", 8, 144, QStringLiteral("宽:  "));
+    Label5 = label(this, "Label5", 8, 178, QStringLiteral("高  "));
+    trBar_Height = place<TTrackBar>(this, "trBar_Height", 29, 168, 150, 27);
+    trBar_Height->SetRange(1, 2000);
+    trBar_Height->SetPosition(1);
+    trBar_Height->OnChange = [this](TObject* s) { trBar_HeightChange(s); };
+    lab_height = label(this, "lab_height", 8, 201, QStringLiteral("高:    "));
+
+    // The logic-state group exists hidden; nothing shows it.
+    Label3 = label(this, "Label3", 183, 138, QStringLiteral("逻辑状态   "));
+    Label3->SetVisible(false);
+    chb_customLogic = new TCheckBox(this);
+    chb_customLogic->SetName(QStringLiteral("chb_customLogic"));
+    chb_customLogic->SetVisible(false);
+    chb_customLogic->SetBounds(246, 134, 97, 17);
+    chb_customLogic->SetCaption(QStringLiteral("自定义逻辑   "));
+    chb_customLogic->SetParent(this);
+    chb_customLogic->OnClick = [this](TObject* s) { chb_customLogicClick(s); };
+    cmb_logicSt = new TComboBox(this);
+    cmb_logicSt->SetName(QStringLiteral("cmb_logicSt"));
+    cmb_logicSt->SetVisible(false);
+    cmb_logicSt->SetBounds(183, 157, 163, 21);
+    cmb_logicSt->SetItems({QStringLiteral("0:自定义UI图块")});
+    cmb_logicSt->SetText(QStringLiteral("0:默认"));
+    cmb_logicSt->SetParent(this);
+    btn_SaveLogicSt = new TButton(this);
+    btn_SaveLogicSt->SetName(QStringLiteral("btn_SaveLogicSt"));
+    btn_SaveLogicSt->SetVisible(false);
+    btn_SaveLogicSt->SetBounds(183, 184, 163, 25);
+    btn_SaveLogicSt->SetCaption(QStringLiteral("保存逻辑状态"));
+    btn_SaveLogicSt->SetParent(this);
+    btn_SaveLogicSt->OnClick = [this](TObject* s) { btn_SaveLogicStClick(s); };
+
+    // Docked first, so it lies at the very bottom with the delete button above.
+    btn_Hide = bottomButton(this, "btn_Hide", QStringLiteral("隐藏"));
+    btn_Hide->OnClick = [this](TObject* s) { btn_HideClick(s); };
+    btn_Del = bottomButton(this, "btn_Del", QStringLiteral("删除该图块"));
+    btn_Del->OnClick = [this](TObject* s) { btn_DelClick(s); };
+}
+
+void TFrm_LogicTileAdjust::openForBlock(TButton* widget) {
+    const TLogicTileData* r = recordOf(widget);
+    if (!r) return;
+    txt_XPos->SetText(QString::number(widget->Left()));
+    txt_YPos->SetText(QString::number(widget->Top()));
+    cmb_logicSt->SetText(cmb_logicSt->Items().value(r->logicSt));
+    lab_realX->SetCaption(numberCaption(kRealX, r->x, 2));
+    lab_realY->SetCaption(numberCaption(kRealY, r->y, 2));
+    // Moving a slider resizes the selected block to the slider's range.
+    // When the slider already stands at the end the size was brought to, it
+    // reports no change, but the block must be brought into range all the same.
+    trBar_Width->SetPosition(widget->Width());
+    if (widget->Width() != trBar_Width->Position()) trBar_WidthChange(trBar_Width);
+    trBar_Height->SetPosition(widget->Height());
+    if (widget->Height() != trBar_Height->Position()) trBar_HeightChange(trBar_Height);
+    lab_width->SetCaption(numberCaption(kWidth, widget->Width(), 2));
+    lab_height->SetCaption(numberCaption(kHeight, widget->Height(), 2));
+    SetCaption(widget->Caption() + QStringLiteral(" 自定义UI图块 属性  "));
+    txtReName->SetText(readNameField(r->tileName));
+    Show();
+}
+
+void TFrm_LogicTileAdjust::btn_SavePosClick(TObject*) {
+    try {
+        TButton* w = Form1->selectBtn;
+        TLogicTileData* r = recordOf(w);
+        if (!r) throw ENoBlock();
+        w->SetLeft(StrToInt(txt_XPos->Text()));
+        w->SetTop(StrToInt(txt_YPos->Text()));
+        r->x = w->Left() + Form1->SBar_HMapView->Position();
+        r->y = w->Top() + Form1->SBar_VMapView->Position();
+        lab_realX->SetCaption(numberCaption(kRealX, r->x, 3));
+        lab_realY->SetCaption(numberCaption(kRealY, r->y, 3));
+    } catch (...) {
+        ShowMessage(kInputWrong);
+    }
+}
+
+// Without a selected block the sliders move alone.
+void TFrm_LogicTileAdjust::trBar_WidthChange(TObject*) {
+    TButton* w = Form1->selectBtn;
+    TLogicTileData* r = recordOf(w);
+    if (!r) return;
+    w->SetWidth(trBar_Width->Position());
+    r->width = w->Width();
+    lab_width->SetCaption(numberCaption(kWidth, w->Width(), 2));
+}
+
+void TFrm_LogicTileAdjust::trBar_HeightChange(TObject*) {
+    TButton* w = Form1->selectBtn;
+    TLogicTileData* r = recordOf(w);
+    if (!r) return;
+    w->SetHeight(trBar_Height->Position());
+    r->height = w->Height();
+    lab_height->SetCaption(numberCaption(kHeight, w->Height(), 2));
+}
+
+void TFrm_LogicTileAdjust::btnReNameClick(TObject*) {
+    const QString typed = txtReName->Text();
+    if (!acceptableName(typed)) {
+        ShowMessage(kNameWrong);
+        return;
+    }
+    // Without a selected block there is nothing to rename.
+    TButton* w = Form1->selectBtn;
+    TLogicTileData* r = recordOf(w);
+    if (!r) return;
+    const QString t = trimName(typed);
+    writeNameField(r->tileName, t);
+    w->SetCaption(t);
+}
+
+void TFrm_LogicTileAdjust::btn_DelClick(TObject*) {
+    try {
+        TButton* w = Form1->selectBtn;
+        if (!w) throw ENoBlock();
+        const int tag = w->Tag();
+        delete w;  // empties selectBtn
+        Form1->selectBtn = nullptr;
+        Hide();
+        Form1->LogicTileData[tag + 1].isExist = 0;
+    } catch (...) {
+        ShowMessage(kDeleteError);
+    }
+}
+
+void TFrm_LogicTileAdjust::btn_HideClick(TObject*) { Hide(); }
+
+void TFrm_LogicTileAdjust::chb_customLogicClick(TObject*) {
+    cmb_logicSt->SetText(chb_customLogic->Checked() ? QStringLiteral("请在此输入自定义的数字")
+                                                    : cmb_logicSt->Items().value(0));
+}
+
+void TFrm_LogicTileAdjust::btn_SaveLogicStClick(TObject*) {
+    // Without a selected block there is nothing to save to.
+    TLogicTileData* r = recordOf(Form1->selectBtn);
+    if (!r) return;
+    if (chb_customLogic->Checked()) {
+        r->isCustomLogic = 1;
+        const auto typed = tryStrToInt(cmb_logicSt->Text());
+        if (!typed) {
+            ShowMessage(kInputWrong);
+            return;
+        }
+        r->logicSt = *typed;
+    } else {
+        r->logicSt = cmb_logicSt->ItemIndex();
+        r->isCustomLogic = 0;
+    }
+    ShowMessage(kSaved);
+}

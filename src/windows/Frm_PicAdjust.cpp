@@ -1,5 +1,263 @@
 #include "windows/Frm_PicAdjust.h"
 
-TFrm_PicsAdjust::TFrm_PicsAdjust(TComponent* AOwner) : TForm(AOwner, ToolWindow) {}
+#include <QPointer>
+#include <memory>
+#include <stdexcept>
 
-void TFrm_PicsAdjust::openForTile(TImage*) {}
+#include "core/MainFrm.h"
+#include "core/TextHelpers.h"
+#include "toolkit/StrictInt.h"
+#include "windows/AdjustControls.h"
+
+using namespace adjust;
+
+namespace {
+
+const QString kInputWrong = QStringLiteral("输入不正确");
+const QString kNameWrong = QStringLiteral("错误：图片名为空或过长");
+const QString kDeleteError = QStringLiteral("删除错误");
+const QString kSamePicture = QStringLiteral("导入了相同的图片");
+const QString kUnreadable = QStringLiteral("不可识别的图片");
+const QString kLoadFailed = QStringLiteral("加载失败");
+const QString kReplaced = QStringLiteral("图片替换成功");
+const QString kSaved = QStringLiteral("保存成功");
+const QString kRealX = QStringLiteral("实际X坐标：");
+const QString kRealY = QStringLiteral("实际Y坐标：");
+
+struct ENoTile : std::runtime_error {
+    ENoTile() : std::runtime_error("no picture tile selected") {}
+};
+
+// The record of a picture tile widget, or nullptr.
+TImgTileData* recordOf(const TImage* widget) {
+    if (!widget) return nullptr;
+    const int k = widget->Tag() + 1;
+    return TImgTileTable::inRange(k) ? &Form1->imgTileData[k] : nullptr;
+}
+
+// The selected picture tile and its record; throws when there is none.
+TImgTileData& selectedRecord() {
+    TImgTileData* r = recordOf(Form1->selectImg);
+    if (!r) throw ENoTile();
+    return *r;
+}
+
+TImage& selectedTile() {
+    TImage* w = Form1->selectImg;
+    if (!w) throw ENoTile();
+    return *w;
+}
+
+}  // namespace
+
+TFrm_PicsAdjust::TFrm_PicsAdjust(TComponent* AOwner) : TForm(AOwner, ToolWindow) {
+    SetName(QStringLiteral("Frm_PicsAdjust"));
+    setFrame(this, 353, 360, false);
+    createControls();
+}
+
+void TFrm_PicsAdjust::createControls() {
+    Label1 = label(this, "Label1", 8, 16, QStringLiteral("X坐标  "));
+    txt_XPos = edit(this, "txt_XPos", 50, 13, 121, 21, QStringLiteral("0"));
+    Label2 = label(this, "Label2", 8, 51, QStringLiteral("Y坐标 "));
+    txt_YPos = edit(this, "txt_YPos", 50, 48, 121, 21, QStringLiteral("0"));
+    btn_SavePos = place<TButton>(this, "btn_SavePos", 8, 80, 163, 25, QStringLiteral("保存坐标"));
+    btn_SavePos->OnClick = [this](TObject* s) { btn_SavePosClick(s); };
+
+    Label4 = label(this, "Label4", 184, 16, QStringLiteral("图层: 越大越处于底层   "));
+    txt_level = edit(this, "txt_level", 184, 48, 163, 21, QStringLiteral("0"));
+    btn_SaveLevel = place<TButton>(this, "btn_SaveLevel", 185, 80, 163, 25, QStringLiteral("保存图层"));
+    btn_SaveLevel->OnClick = [this](TObject* s) { btn_SaveLevelClick(s); };
+
+    Label6 = label(this, "Label6", 8, 128, QStringLiteral("图片名(建议英文，方便编程):"));
+    txtRename = edit(this, "txtRename", 8, 147, 161, 21, QString());
+    btnRename = place<TButton>(this, "btnRename", 8, 185, 161, 25, QStringLiteral("图片重命名   "));
+    btnRename->OnClick = [this](TObject* s) { btnRenameClick(s); };
+
+    Label5 = label(this, "Label5", 184, 128, QStringLiteral("图片路径"));
+    txt_imgPath = edit(this, "txt_imgPath", 184, 147, 161, 21, QString());
+    txt_imgPath->SetReadOnly(true);
+    btn_SavePic = place<TButton>(this, "btn_SavePic", 187, 185, 163, 25, QStringLiteral("保存并更换图片"));
+    btn_SavePic->OnClick = [this](TObject* s) { btn_SavePicClick(s); };
+
+    lab_realX = label(this, "lab_realX", 8, 224, QStringLiteral("实际X坐标    "));
+    lab_realY = label(this, "lab_realY", 8, 259, QStringLiteral("实际Y坐标 "));
+
+    // The logic-state group exists hidden; nothing shows it.
+    Label3 = label(this, "Label3", 177, 214, QStringLiteral("逻辑状态   "));
+    Label3->SetVisible(false);
+    chb_customLogic = new TCheckBox(this);
+    chb_customLogic->SetName(QStringLiteral("chb_customLogic"));
+    chb_customLogic->SetVisible(false);
+    chb_customLogic->SetBounds(240, 218, 97, 17);
+    chb_customLogic->SetCaption(QStringLiteral("自定义逻辑   "));
+    chb_customLogic->SetParent(this);
+    chb_customLogic->OnClick = [this](TObject* s) { chb_customLogicClick(s); };
+    cmb_logicSt = new TComboBox(this);
+    cmb_logicSt->SetName(QStringLiteral("cmb_logicSt"));
+    cmb_logicSt->SetVisible(false);
+    cmb_logicSt->SetBounds(177, 241, 163, 21);
+    cmb_logicSt->SetItems({
+        QStringLiteral("0:默认"), QStringLiteral("1:障碍区域"), QStringLiteral("2:道具"),
+        QStringLiteral("3:开始区域"), QStringLiteral("4:结束区域"), QStringLiteral("5:允许向上"),
+        QStringLiteral("6:允许向下"), QStringLiteral("7:允许向左"), QStringLiteral("8:允许向右"),
+        QStringLiteral("9:允许上下"), QStringLiteral("10:允许上左"), QStringLiteral("11:允许上右"),
+        QStringLiteral("12:允许下左"), QStringLiteral("13:允许下右"),
+    });
+    cmb_logicSt->SetText(QStringLiteral("0:默认"));
+    cmb_logicSt->SetParent(this);
+    btn_SaveLogicSt = new TButton(this);
+    btn_SaveLogicSt->SetName(QStringLiteral("btn_SaveLogicSt"));
+    btn_SaveLogicSt->SetVisible(false);
+    btn_SaveLogicSt->SetBounds(177, 279, 163, 25);
+    btn_SaveLogicSt->SetCaption(QStringLiteral("保存逻辑状态"));
+    btn_SaveLogicSt->SetParent(this);
+    btn_SaveLogicSt->OnClick = [this](TObject* s) { btn_SaveLogicStClick(s); };
+
+    // Docked first, so it lies at the very bottom with the delete button above.
+    btn_Hide = bottomButton(this, "btn_Hide", QStringLiteral("隐藏"));
+    btn_Hide->OnClick = [this](TObject* s) { btn_HideClick(s); };
+    btn_Del = bottomButton(this, "btn_Del", QStringLiteral("删除该图"));
+    btn_Del->OnClick = [this](TObject* s) { btn_DelClick(s); };
+
+    OpenDialog1 = new TOpenDialog(this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->Filter = QStringLiteral("*.png|*.png");
+}
+
+void TFrm_PicsAdjust::openForTile(TImage* widget) {
+    const TImgTileData* r = recordOf(widget);
+    if (!r) return;
+    txt_XPos->SetText(QString::number(widget->Left()));
+    txt_YPos->SetText(QString::number(widget->Top()));
+    txt_level->SetText(QString::number(r->level));
+    cmb_logicSt->SetText(cmb_logicSt->Items().value(r->logicSt));
+    // A record whose picture is not in the library shows no path and no name.
+    const bool known = r->imgIndex >= 0 && r->imgIndex < Form1->imgLoadCount;
+    const TImgData* p = known ? &Form1->loadImages[r->imgIndex] : nullptr;
+    txt_imgPath->SetText(p ? p->imgPath : QString());
+    SetCaption(p ? readNameField(p->imgName) : QString());
+    lab_realX->SetCaption(numberCaption(kRealX, r->x, 2));
+    lab_realY->SetCaption(numberCaption(kRealY, r->y, 2));
+    txtRename->SetText(readNameField(r->tileName));
+    Show();
+}
+
+void TFrm_PicsAdjust::btn_SavePosClick(TObject*) {
+    try {
+        TImage& w = selectedTile();
+        TImgTileData& r = selectedRecord();
+        w.SetLeft(StrToInt(txt_XPos->Text()));
+        w.SetTop(StrToInt(txt_YPos->Text()));
+        r.x = w.Left() + Form1->SBar_HMapView->Position();
+        r.y = w.Top() + Form1->SBar_VMapView->Position();
+        lab_realX->SetCaption(numberCaption(kRealX, r.x, 3));
+        lab_realY->SetCaption(numberCaption(kRealY, r.y, 3));
+    } catch (...) {
+        ShowMessage(kInputWrong);
+    }
+}
+
+void TFrm_PicsAdjust::btn_SaveLevelClick(TObject*) {
+    try {
+        const int32_t typed = StrToInt(txt_level->Text());
+        selectedRecord().level = int16_t(uint16_t(uint32_t(typed) & 0xFFFFu));
+        Form1->orderImgs();
+    } catch (...) {
+        ShowMessage(kInputWrong);
+    }
+}
+
+void TFrm_PicsAdjust::btnRenameClick(TObject*) {
+    const QString typed = txtRename->Text();
+    if (!acceptableName(typed)) {
+        ShowMessage(kNameWrong);
+        return;
+    }
+    // Without a selected tile there is nothing to rename.
+    if (TImgTileData* r = recordOf(Form1->selectImg)) writeNameField(r->tileName, trimName(typed));
+}
+
+void TFrm_PicsAdjust::btn_DelClick(TObject*) {
+    try {
+        TImage& w = selectedTile();
+        const int tag = w.Tag();
+        delete &w;  // empties selectImg
+        Form1->selectImg = nullptr;
+        Form1->imgTileData[tag + 1].isExist = 0;
+        Hide();
+    } catch (...) {
+        ShowMessage(kDeleteError);
+    }
+}
+
+void TFrm_PicsAdjust::btn_HideClick(TObject*) { Hide(); }
+
+void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
+    try {
+        if (!OpenDialog1->Execute() || OpenDialog1->FileName.isEmpty()) return;
+        const QString f = OpenDialog1->FileName;
+        if (Form1->GetImgPathID(f) >= 0) {
+            ShowMessage(kSamePicture);
+            return;
+        }
+        auto picture = std::make_shared<TPngImage>();
+        QPointer<TImage> w = Form1->selectImg;
+        try {
+            picture->LoadFromFile(f);
+            if (!recordOf(w)) throw ENoTile();
+        } catch (...) {
+            ShowMessage(kUnreadable);
+            return;
+        }
+        // The library would have no entry for the new picture: leave the tile.
+        if (Form1->imgLoadCount >= TImgDataTable::kSize) {
+            ShowMessage(TableFull::kPictures);
+            return;
+        }
+        w->AssignPicture(*picture);
+        txt_imgPath->SetText(f);
+
+        const int e = appendPicture(Form1->loadImages, Form1->imgLoadCount, picture, f);
+        Form1->previewPicture(e);
+        if (Form1->pageCtl_Res->TabIndex() == 0) {
+            TTreeNode* root = Form1->tv_map->Items().Item(0);
+            if (!root) throw std::runtime_error("picture tree has no root");
+            Form1->tv_map->Items().AddChild(root, numberedNodeText(e, Form1->GetFileName(f)));
+        }
+        TImgTileData* r = recordOf(w);
+        if (!r) throw ENoTile();
+        r->width = w->Width();
+        r->height = w->Height();
+        r->imgIndex = int16_t(Form1->GetImgPathID(f));
+        r->x = w->Left() + Form1->SBar_HMapView->Position();
+        r->y = w->Top() + Form1->SBar_VMapView->Position();
+        ShowMessage(kReplaced);
+    } catch (...) {
+        ShowMessage(kLoadFailed);
+    }
+}
+
+void TFrm_PicsAdjust::chb_customLogicClick(TObject*) {
+    cmb_logicSt->SetText(chb_customLogic->Checked() ? QStringLiteral("请在此输入自定义的数字")
+                                                    : cmb_logicSt->Items().value(0));
+}
+
+void TFrm_PicsAdjust::btn_SaveLogicStClick(TObject*) {
+    // Without a selected tile there is nothing to save to.
+    TImgTileData* r = recordOf(Form1->selectImg);
+    if (!r) return;
+    if (chb_customLogic->Checked()) {
+        r->isCustomLogic = 1;
+        const auto typed = tryStrToInt(cmb_logicSt->Text());
+        if (!typed) {
+            ShowMessage(kInputWrong);
+            return;
+        }
+        r->logicSt = *typed;
+    } else {
+        r->logicSt = cmb_logicSt->ItemIndex();
+        r->isCustomLogic = 0;
+    }
+    ShowMessage(kSaved);
+}

@@ -1,0 +1,49 @@
+#include "windows/AdjustControls.h"
+
+#include <QFont>
+
+namespace adjust {
+
+TLabel* label(TForm* owner, const char* name, int l, int t, const QString& caption) {
+    auto* c = new TLabel(owner);
+    c->SetName(QString::fromLatin1(name));
+    c->SetLeft(l);
+    c->SetTop(t);
+    c->SetCaption(caption);
+    c->SetParent(owner);
+    return c;
+}
+
+TEdit* edit(TForm* owner, const char* name, int l, int t, int w, int h, const QString& text) {
+    auto* e = place<TEdit>(owner, name, l, t, w, h);
+    e->SetText(text);
+    return e;
+}
+
+TButton* bottomButton(TForm* owner, const char* name, const QString& caption) {
+    auto* b = place<TButton>(owner, name, 0, 0, owner->ClientWidth(), 25, caption);
+    b->SetAlign(alBottom);
+    return b;
+}
+
+void setFrame(TForm* form, int clientWidth, int clientHeight, bool fixedSize) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(11);
+    form->window()->setFont(font);
+    form->SetFixedSize(fixedSize);
+    form->SetClientSize(clientWidth, clientHeight);
+}
+
+QString numberCaption(const QString& prefix, int value, int blanks) {
+    return prefix + QString::number(value) + QString(blanks, u' ');
+}
+
+QString trimName(const QString& typed) {
+    // Blanks and control characters are the code points up to the space.
+    qsizetype first = 0, last = typed.size();
+    while (first < last && typed[first].unicode() <= 0x20) ++first;
+    while (last > first && typed[last - 1].unicode() <= 0x20) --last;
+    return typed.mid(first, last - first);
+}
+
+}  // namespace adjust

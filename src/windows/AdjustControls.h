@@ -1,0 +1,44 @@
+#pragma once
+// What the two properties windows share: placing their controls, their
+// frame, the texts they build and the name limit of their rename commands.
+#include <QString>
+
+#include "toolkit/widgets/Forms.h"
+#include "toolkit/widgets/StdCtrls.h"
+
+namespace adjust {
+
+// Creates a control of the window at its place, with its caption if given.
+template <class T>
+T* place(TForm* owner, const char* name, int l, int t, int w, int h, const QString& caption = {}) {
+    auto* c = new T(owner);
+    c->SetName(QString::fromLatin1(name));
+    c->SetBounds(l, t, w, h);
+    if (!caption.isNull()) c->SetCaption(caption);
+    c->SetParent(owner);
+    return c;
+}
+
+// A label sizes itself to its caption.
+TLabel* label(TForm* owner, const char* name, int l, int t, const QString& caption);
+TEdit* edit(TForm* owner, const char* name, int l, int t, int w, int h, const QString& text);
+// A full-width button, 25 high, docked to the bottom edge above the buttons
+// docked before it.
+TButton* bottomButton(TForm* owner, const char* name, const QString& caption);
+
+// Tool window frame: Tahoma, 11 pixels high, the client size, and whether
+// the user may resize it.
+void setFrame(TForm* form, int clientWidth, int clientHeight, bool fixedSize);
+
+// "实际X坐标：" and the like: prefix, number, trailing blanks.
+QString numberCaption(const QString& prefix, int value, int blanks);
+
+// The typed name without leading and trailing blanks and control characters.
+QString trimName(const QString& typed);
+// A typed name of this many characters or more is refused.
+constexpr int kNameLimit = 255;
+inline bool acceptableName(const QString& typed) {
+    return typed.size() < kNameLimit && !trimName(typed).isEmpty();
+}
+
+}  // namespace adjust

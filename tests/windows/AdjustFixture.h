@@ -1,0 +1,90 @@
+#pragma once
+// Tiles and blocks set up directly on a fresh main window, selected as a
+// press would select them.
+#include <QTemporaryDir>
+#include <memory>
+
+#include "core/MainFrm.h"
+#include "core/TextHelpers.h"
+#include "support/Fixtures.h"
+#include "support/FormFixture.h"
+#include "windows/Frm_LogicTilesAdjust.h"
+#include "windows/Frm_PicAdjust.h"
+
+class AdjustTest : public FormTest {
+protected:
+    // Appends a w × h picture with this path to the library; its entry number.
+    int addPicture(const QString& path, int w, int h) {
+        auto pic = std::make_shared<TPngImage>(QImage(w, h, QImage::Format_ARGB32_Premultiplied));
+        return appendPicture(form->loadImages, form->imgLoadCount, pic, path);
+    }
+
+    // A picture tile of picture n at canvas x, y, shown at x, y less the
+    // scroll positions.
+    TImage* addTile(int n, int x, int y) {
+        const int k = ++form->imgTileCount;
+        TImgTileData& r = form->imgTileData[k];
+        r.tag = k - 1;
+        r.x = x;
+        r.y = y;
+        r.imgIndex = int16_t(n);
+        r.isVisible = 1;
+        r.isExist = 1;
+        writeNameField(r.tileName, QStringLiteral("img_ui") + QString::number(k));
+        const bool known = n >= 0 && n < form->imgLoadCount;
+        TImage* w = form->createTileWidget(k - 1, known ? form->loadImages[n].imgByteData.get() : nullptr);
+        w->SetLeft(x - form->SBar_HMapView->Position());
+        w->SetTop(y - form->SBar_VMapView->Position());
+        r.width = w->Width();
+        r.height = w->Height();
+        return w;
+    }
+
+    TButton* addBlock(int x, int y, int width, int height, const QString& caption = QStringLiteral("自定义UI")) {
+        const int k = ++form->logicTileCount;
+        TLogicTileData& r = form->LogicTileData[k];
+        r.tag = k - 1;
+        r.x = x;
+        r.y = y;
+        r.width = width;
+        r.height = height;
+        r.isCustomLogic = 1;
+        r.isExist = 1;
+        writeNameField(r.tileName, QStringLiteral("custom_UI") + QString::number(k));
+        TButton* b = form->createBlockWidget(k - 1);
+        b->SetBounds(x - form->SBar_HMapView->Position(), y - form->SBar_VMapView->Position(), width, height);
+        b->SetCaption(caption);
+        return b;
+    }
+
+    TImgTileData& recordOf(const TImage* w) { return form->imgTileData[w->Tag() + 1]; }
+    TLogicTileData& recordOf(const TButton* b) { return form->LogicTileData[b->Tag() + 1]; }
+
+    // A left press selects; a right press selects and opens the window.
+    void leftPress(TImage* w) {
+        form->selectImg = w;
+        form->isSelectImg = true;
+        form->isSelectBtn = false;
+    }
+    void leftPress(TButton* b) {
+        form->selectBtn = b;
+        form->isSelectBtn = true;
+        form->isSelectImg = false;
+    }
+    TFrm_PicsAdjust* rightPress(TImage* w) {
+        leftPress(w);
+        form->frm_PicsAdjust->openForTile(w);
+        return form->frm_PicsAdjust;
+    }
+    TFrm_LogicTileAdjust* rightPress(TButton* b) {
+        leftPress(b);
+        form->frm_LogicTileAdjust->openForBlock(b);
+        return form->frm_LogicTileAdjust;
+    }
+
+    static void click(TButton* b) { QTest::mouseClick(b->widget(), Qt::LeftButton); }
+
+    QString file(const QString& name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+};
