@@ -1,9 +1,62 @@
-// Selecting and dragging tiles with the mouse.
+// Selecting and dragging tiles with the mouse. The canvas keeps the pressed
+// tile as the receiver of the moves and the release (pointer capture), also
+// while the pointer is outside it.
 #include "core/MainFrm.h"
+#include "windows/Frm_LogicTilesAdjust.h"
+#include "windows/Frm_PicAdjust.h"
 
-void TForm1::imgMouseDown(TObject*, TMouseButton, TShiftState, int, int) {}
-void TForm1::imgMouseMove(TObject*, TShiftState, int, int) {}
-void TForm1::ImgMouseUp(TObject*, TMouseButton, TShiftState, int, int) {}
-void TForm1::btnMouseDown(TObject*, TMouseButton, TShiftState, int, int) {}
-void TForm1::btnMouseMove(TObject*, TShiftState, int, int) {}
-void TForm1::btnMouseUp(TObject*, TMouseButton, TShiftState, int, int) {}
+void TForm1::imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int X, int Y) {
+    auto* img = qobject_cast<TImage*>(Sender);
+    if (!img) return;
+    selectImg = img;
+    isSelectImg = true;
+    isSelectBtn = false;
+    if (Button == mbRight) {
+        frm_PicsAdjust->openForTile(img);
+        return;
+    }
+    const TImgTileData& r = imgTileData[img->Tag() + 1];
+    if (!r.isVisible || !r.isExist) return;  // selected, but it does not drag
+    oldMouseClickX = X;
+    oldMouseClickY = Y;
+    isAcceptDrag = true;
+}
+
+void TForm1::imgMouseMove(TObject*, TShiftState, int X, int Y) {
+    if (!isAcceptDrag || !selectImg) return;
+    // The offset from the press point moves the tile, so the pressed point
+    // stays under the pointer.
+    TImage* img = selectImg;
+    img->SetBounds(img->Left() + X - oldMouseClickX, img->Top() + Y - oldMouseClickY, img->Width(), img->Height());
+    TImgTileData& r = imgTileData[img->Tag() + 1];
+    r.x = img->Left() + SBar_HMapView->Position();
+    r.y = img->Top() + SBar_VMapView->Position();
+}
+
+void TForm1::ImgMouseUp(TObject*, TMouseButton, TShiftState, int, int) { isAcceptDrag = false; }
+
+void TForm1::btnMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int X, int Y) {
+    auto* btn = qobject_cast<TButton*>(Sender);
+    if (!btn) return;
+    selectBtn = btn;
+    isSelectBtn = true;
+    isSelectImg = false;
+    if (Button == mbRight) {
+        frm_LogicTileAdjust->openForBlock(btn);
+        return;
+    }
+    oldBtnClickX = X;
+    oldBtnClickY = Y;
+    isAcceptBtnDrag = true;
+}
+
+void TForm1::btnMouseMove(TObject*, TShiftState, int X, int Y) {
+    if (!isAcceptBtnDrag || !selectBtn) return;
+    TButton* btn = selectBtn;
+    btn->SetBounds(btn->Left() + X - oldBtnClickX, btn->Top() + Y - oldBtnClickY, btn->Width(), btn->Height());
+    TLogicTileData& r = LogicTileData[btn->Tag() + 1];
+    r.x = btn->Left() + SBar_HMapView->Position();
+    r.y = btn->Top() + SBar_VMapView->Position();
+}
+
+void TForm1::btnMouseUp(TObject*, TMouseButton, TShiftState, int, int) { isAcceptBtnDrag = false; }

@@ -1,11 +1,137 @@
 // The view: sizes, scrolling, the splitter, keyboard nudging, block visibility.
-#include "core/MainFrm.h"
+#include <QWidget>
+#include <algorithm>
 
-void TForm1::btn_createScreenClick(TObject*) {}
-void TForm1::btn_createMapSizeClick(TObject*) {}
-void TForm1::SBar_HMapViewChange(TObject*) {}
-void TForm1::SBar_VMapViewChange(TObject*) {}
+#include "core/MainFrm.h"
+#include "toolkit/StrictInt.h"
+
+namespace {
+const QString kBadInput = QStringLiteral("输入不正确");
+const QString kNudgingHint = QStringLiteral("开启键盘微调，快捷键WASD，打字输入时请关闭");
+const QString kNudgingOn = QStringLiteral("开启键盘微调");
+const QString kNudgingOff = QStringLiteral("关闭键盘微调");
+const QString kMakeBlocksInvisible = QStringLiteral("自定义UI图块不可见");
+const QString kMakeBlocksVisible = QStringLiteral("自定义UI图块可见");
+
+// The part of the background that does not fit into the canvas; nothing
+// to scroll when it all fits. Worked out wide, so that no size overflows.
+int scrollRange(int32_t mapSize, int canvasSize) {
+    return int(std::clamp<int64_t>(int64_t(mapSize) - canvasSize, 0, INT32_MAX));
+}
+
+// Moves a control by one pixel for W, A, S or D; false for any other key.
+bool nudge(TControl* c, uint16_t key) {
+    switch (key) {
+    case 'W': c->SetTop(c->Top() - 1); return true;
+    case 'S': c->SetTop(c->Top() + 1); return true;
+    case 'A': c->SetLeft(c->Left() - 1); return true;
+    case 'D': c->SetLeft(c->Left() + 1); return true;
+    default: return false;
+    }
+}
+
+// Moves every tile of the canvas at once and repaints the canvas once
+// afterwards, instead of once per tile.
+template <class PlaceTile>
+void moveAllTiles(TGroupBox* canvas, PlaceTile&& place) {
+    QWidget* w = canvas->clientWidget();
+    const bool wasEnabled = w->updatesEnabled();
+    w->setUpdatesEnabled(false);
+    for (int i = 0; i < canvas->ControlCount(); ++i) place(canvas->Controls(i));
+    w->setUpdatesEnabled(wasEnabled);  // repaints the whole canvas
+}
+}  // namespace
+
+void TForm1::btn_createScreenClick(TObject*) {
+    try {
+        ScreenW = StrToInt(txt_screenW->Text());
+        ScreenH = StrToInt(txt_screenH->Text());
+    } catch (...) {
+        ShowMessage(kBadInput);
+    }
+}
+
+void TForm1::btn_createMapSizeClick(TObject*) {
+    try {
+        mapW = StrToInt(txt_mapW->Text());
+        mapH = StrToInt(txt_mapH->Text());
+        // A maximum below the position moves the position, which scrolls the canvas.
+        SBar_HMapView->SetMax(scrollRange(mapW, GroupBox2->Width()));
+        SBar_VMapView->SetMax(scrollRange(mapH, GroupBox2->Height()));
+    } catch (...) {
+        ShowMessage(kBadInput);
+    }
+}
+
+void TForm1::SBar_HMapViewChange(TObject*) {
+    const int p = SBar_HMapView->Position();
+    SBar_HMapView->SetHint(QString::number(p));
+    moveAllTiles(GroupBox2, [&](TControl* c) {
+        if (auto* img = qobject_cast<TImage*>(c)) {
+            // Tiles removed with their layer keep their place.
+            const TImgTileData& r = imgTileData[img->Tag() + 1];
+            if (r.isExist && r.isVisible) img->SetLeft(r.x - p);
+        } else if (auto* btn = qobject_cast<TButton*>(c)) {
+            btn->SetLeft(LogicTileData[btn->Tag() + 1].x - p);
+        }
+    });
+}
+
+void TForm1::SBar_VMapViewChange(TObject*) {
+    const int p = SBar_VMapView->Position();
+    SBar_VMapView->SetHint(QString::number(p));
+    moveAllTiles(GroupBox2, [&](TControl* c) {
+        if (auto* img = qobject_cast<TImage*>(c)) {
+            const TImgTileData& r = imgTileData[img->Tag() + 1];
+            if (r.isExist && r.isVisible) img->SetTop(r.y - p);
+        } else if (auto* btn = qobject_cast<TButton*>(c)) {
+            btn->SetTop(LogicTileData[btn->Tag() + 1].y - p);
+        }
+    });
+}
+
+// The scroll ranges stay as the last background size left them.
 void TForm1::Splitter1Moved(TObject*) { canvasLayoutRule(); }
-void TForm1::FormKeyDown(TObject*, uint16_t&, TShiftState) {}
-void TForm1::btn_OpenKeyPadAdjustClick(TObject*) {}
-void TForm1::btn_logicVisibleClick(TObject*) {}
+
+void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState) {
+    // The key is not consumed: it still reaches the focused control.
+    if (selectImg && isOpenKeyPadAdjust && isSelectImg) {
+        selectBtn = nullptr;
+        TImage* img = selectImg;
+        if (nudge(img, Key)) {
+            TImgTileData& r = imgTileData[img->Tag() + 1];
+            r.x = img->Left() + SBar_HMapView->Position();
+            r.y = img->Top() + SBar_VMapView->Position();
+        }
+    }
+    if (selectBtn && isOpenKeyPadAdjust && isSelectBtn) {
+        selectImg = nullptr;
+        TButton* btn = selectBtn;
+        if (nudge(btn, Key)) {
+            TLogicTileData& r = LogicTileData[btn->Tag() + 1];
+            r.x = btn->Left() + SBar_HMapView->Position();
+            r.y = btn->Top() + SBar_VMapView->Position();
+        }
+    }
+}
+
+void TForm1::btn_OpenKeyPadAdjustClick(TObject*) {
+    if (isOpenKeyPadAdjust) {
+        isOpenKeyPadAdjust = false;
+        btn_OpenKeyPadAdjust->SetCaption(kNudgingOn);
+        return;
+    }
+    isOpenKeyPadAdjust = true;
+    if (!isFirstOpenKeyPadAdjust) {
+        ShowMessage(kNudgingHint);
+        isFirstOpenKeyPadAdjust = true;
+    }
+    btn_OpenKeyPadAdjust->SetCaption(kNudgingOff);
+}
+
+void TForm1::btn_logicVisibleClick(TObject*) {
+    isLogicVisible = !isLogicVisible;
+    btn_logicVisible->SetCaption(isLogicVisible ? kMakeBlocksInvisible : kMakeBlocksVisible);
+    for (int i = 0; i < GroupBox2->ControlCount(); ++i)
+        if (auto* btn = qobject_cast<TButton*>(GroupBox2->Controls(i))) btn->SetVisible(isLogicVisible);
+}

@@ -1,10 +1,80 @@
-// Importing pictures and the picture tree.
+// Importing pictures, the picture tree and the preview of a picture.
+#include <memory>
+
 #include "core/MainFrm.h"
+#include "core/TextHelpers.h"
 #include "library/Frm_PicShowPas.h"
 
-void TForm1::btn_loadImgClick(TObject*) {}
-void TForm1::tv_mapChange(TObject*, TTreeNode*) {}
-void TForm1::tv_mapCustomDrawItem(TTreeView*, TTreeNode*, bool, TCustomDrawColors&, bool&) {}
+namespace {
+const QString kWrongPage = QStringLiteral("该选项卡下无法载入图片，请选择图片选项卡");
+const QString kSamePicture = QStringLiteral("导入了相同的图片");
+const QString kUnrecognisable = QStringLiteral("不可识别的图片");
+const QString kLoadFailed = QStringLiteral("加载失败");
+constexpr int kPicturePage = 0;
+}  // namespace
+
+void TForm1::btn_loadImgClick(TObject*) {
+    try {
+        if (!OpenDialog1->Execute() || OpenDialog1->FileName.isEmpty()) return;
+        // Tested only now: the user has already chosen a file.
+        if (pageCtl_Res->TabIndex() != kPicturePage) {
+            ShowMessage(kWrongPage);
+            return;
+        }
+        const QString path = OpenDialog1->FileName;
+        // Paths are the identity of a picture: compared exactly, letter case included.
+        for (int i = 0; i < imgLoadCount; ++i) {
+            if (loadImages[i].imgPath == path) {
+                ShowMessage(kSamePicture);
+                return;
+            }
+        }
+        if (imgLoadCount >= TImgDataTable::kSize) {
+            ShowMessage(TableFull::kPictures);
+            return;
+        }
+        auto picture = std::make_shared<TPngImage>();
+        try {
+            picture->LoadFromFile(path);
+        } catch (const EInvalidGraphic&) {
+            ShowMessage(kUnrecognisable);
+            return;
+        }
+        const int n = appendPicture(loadImages, imgLoadCount, std::move(picture), path);
+        previewPicture(n);
+        tv_map->Items().AddChild(tv_map->Items()[0], numberedNodeText(n, GetFileName(path)));
+    } catch (...) {
+        ShowMessage(kLoadFailed);
+    }
+}
+
+void TForm1::tv_mapChange(TObject*, TTreeNode*) {
+    TTreeNode* node = tv_map->Selected();
+    if (!node || !node->Text().contains(u'*')) return;  // the root holds no number
+    bool ok = false;
+    const int n = editorLogic->SplitString(QStringLiteral("*"), node->Text()).value(0).toInt(&ok, 10);
+    if (ok) previewPicture(n);
+}
+
+void TForm1::tv_mapCustomDrawItem(TTreeView*, TTreeNode*, bool selected, TCustomDrawColors& colors, bool&) {
+    if (!selected) return;
+    colors.brush = Qt::red;
+    colors.font = Qt::blue;
+}
+
 void TForm1::tv_mapClick(TObject*) {}
 void TForm1::tv_mapCustomDraw(TObject*) {}
-void TForm1::previewPicture(int) {}
+
+void TForm1::previewPicture(int n) {
+    // Only pictures of the library can be shown.
+    if (n < 0 || n >= imgLoadCount || !loadImages[n].imgByteData) return;
+    const TPngImage& picture = *loadImages[n].imgByteData;
+    // The tree's own position values, used as a screen position.
+    frm_picShow->SetPosition(tv_map->Left() + tv_map->Width(), tv_map->Top());
+    TImage* view = frm_picShow->img_picView;
+    view->SetWidth(picture.Width());
+    view->SetHeight(picture.Height());
+    view->AssignPicture(picture);
+    frm_picShow->SetWindowSize(view->Width() + 8, view->Height() + 50);
+    frm_picShow->Show();
+}

@@ -86,6 +86,13 @@ TForm::TForm(TComponent* AOwner, Kind kind) : TWinControl(AOwner) {
     if (kind == ToolWindow) flags = Qt::Tool;
     if (kind == BorderlessOnTop) flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
     window_ = new FormWindow(this, ownerWidget, flags);
+    if (kind == BorderlessOnTop) {
+        // A preview beside the main window must not take the keyboard away
+        // from it (nudging keys go to the main window).
+        window_->setAttribute(Qt::WA_ShowWithoutActivating);
+        window_->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    }
+    kind_ = kind;
     client_ = new WidgetHost(this);
     window_->setCentralWidget(client_);
     topLevel_ = true;
@@ -132,7 +139,7 @@ void TForm::Show() {
     visible_ = true;
     if (!window_->isVisible()) window_->show();
     window_->raise();
-    window_->activateWindow();
+    if (kind_ != BorderlessOnTop) window_->activateWindow();
 }
 
 void TForm::Hide() {

@@ -96,6 +96,7 @@ private:
     void closeRequested(bool& accept);
 
     QMainWindow* window_;
+    Kind kind_ = MainWindow;
     WidgetHost* client_;
     std::vector<TMenuItem*> menuItems_;
     bool destroying_ = false;

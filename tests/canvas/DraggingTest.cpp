@@ -1,0 +1,172 @@
+// Selecting and dragging tiles with real mouse events on the canvas.
+#include "CanvasFixture.h"
+
+namespace {
+
+class Dragging : public CanvasTest {
+protected:
+    void press(Qt::MouseButton b, QPoint at) { QTest::mousePress(canvas(), b, {}, at); }
+    void moveTo(QPoint at) { QTest::mouseMove(canvas(), at); }
+    void release(Qt::MouseButton b, QPoint at) { QTest::mouseRelease(canvas(), b, {}, at); }
+};
+
+TEST_F(Dragging, LeftAndMiddleDragTilesAndBlocks) {
+    struct Case {
+        const char* what;
+        bool block;
+        Qt::MouseButton button;
+    };
+    const Case cases[] = {
+        {"tile, left", false, Qt::LeftButton},
+        {"tile, middle", false, Qt::MiddleButton},
+        {"block, left", true, Qt::LeftButton},
+        {"block, middle", true, Qt::MiddleButton},
+    };
+    importPicture(40, 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TControl* w = c.block ? static_cast<TControl*>(placeBlock()) : placeTile(0);
+        auto record = [&] {
+            if (c.block) return QPoint(recordOf(static_cast<TButton*>(w)).x, recordOf(static_cast<TButton*>(w)).y);
+            return QPoint(recordOf(static_cast<TImage*>(w)).x, recordOf(static_cast<TImage*>(w)).y);
+        };
+        bool& dragging = c.block ? form->isAcceptBtnDrag : form->isAcceptDrag;
+
+        press(c.button, {10, 10});
+        EXPECT_TRUE(dragging);
+        moveTo({40, 25});
+        EXPECT_EQ(w->BoundsRect().topLeft(), QPoint(30, 15));
+        EXPECT_EQ(record(), QPoint(30, 15));
+        // The pressed point stays under the pointer.
+        moveTo({60, 50});
+        EXPECT_EQ(w->BoundsRect().topLeft(), QPoint(50, 40));
+        EXPECT_EQ(record(), QPoint(50, 40));
+        release(c.button, {60, 50});
+        EXPECT_FALSE(dragging);
+        // Moves after the release go nowhere.
+        moveTo({90, 90});
+        EXPECT_EQ(w->BoundsRect().topLeft(), QPoint(50, 40));
+        EXPECT_EQ(c.block ? form->isSelectBtn : form->isSelectImg, true);
+        EXPECT_EQ(c.block ? form->isSelectImg : form->isSelectBtn, false);
+        // Out of the way of the next case.
+        w->SetLeft(300);
+    }
+}
+
+TEST_F(Dragging, RecordsCanvasCoordinatesOfAScrolledView) {
+    importPicture(20, 20);
+    scrollTo(100, 40);
+    TImage* img = placeTile(0);
+    press(Qt::LeftButton, {5, 5});
+    moveTo({15, 25});
+    release(Qt::LeftButton, {15, 25});
+    EXPECT_EQ(img->BoundsRect().topLeft(), QPoint(10, 20));
+    EXPECT_EQ(recordOf(img).x, 110);
+    EXPECT_EQ(recordOf(img).y, 60);
+}
+
+TEST_F(Dragging, PastTheLeftEdgeRecordsNegativeX) {
+    importPicture(20, 20);
+    TImage* img = placeTile(0);
+    TButton* btn = placeBlock();
+    btn->SetTop(200);
+    recordOf(btn).y = 200;
+    // Pointer capture keeps the moves outside the canvas coming.
+    press(Qt::LeftButton, {10, 10});
+    moveTo({-30, 12});
+    release(Qt::LeftButton, {-30, 12});
+    EXPECT_EQ(img->Left(), -40);
+    EXPECT_EQ(recordOf(img).x, -40);
+    EXPECT_EQ(recordOf(img).y, 2);
+
+    press(Qt::MiddleButton, {50, 210});
+    moveTo({-5, 190});
+    release(Qt::MiddleButton, {-5, 190});
+    EXPECT_EQ(recordOf(btn).x, -55);
+    EXPECT_EQ(recordOf(btn).y, 180);
+}
+
+TEST_F(Dragging, RightPressSelectsWithoutDragging) {
+    importPicture(20, 20);
+    TImage* img = placeTile(0);
+    TButton* btn = placeBlock();
+    btn->SetLeft(100);
+    recordOf(btn).x = 100;
+
+    // Right on the block: selected, no drag.
+    press(Qt::RightButton, {110, 10});
+    moveTo({150, 50});
+    release(Qt::RightButton, {150, 50});
+    EXPECT_EQ(form->selectBtn, btn);
+    EXPECT_TRUE(form->isSelectBtn);
+    EXPECT_FALSE(form->isAcceptBtnDrag);
+    EXPECT_EQ(btn->Left(), 100);
+
+    // Left on the picture: the flags swap, the block stays selected too.
+    press(Qt::LeftButton, {5, 5});
+    release(Qt::LeftButton, {5, 5});
+    EXPECT_TRUE(form->isSelectImg);
+    EXPECT_FALSE(form->isSelectBtn);
+    EXPECT_EQ(form->selectImg, img);
+    EXPECT_EQ(form->selectBtn, btn);
+
+    // Right press during a left drag leaves the drag as it was.
+    press(Qt::LeftButton, {5, 5});
+    press(Qt::RightButton, {5, 5});
+    EXPECT_TRUE(form->isAcceptDrag);
+    release(Qt::RightButton, {5, 5});
+    release(Qt::LeftButton, {5, 5});
+    EXPECT_FALSE(form->isAcceptDrag);
+    EXPECT_EQ(img->Left(), 0);
+    EXPECT_EQ(recordOf(img).x, 0);
+}
+
+TEST_F(Dragging, TileWithoutBothFlagsIsSelectedButStays) {
+    importPicture(20, 20);
+    TImage* img = placeTile(0);
+    for (auto flag : {&TImgTileData::isExist, &TImgTileData::isVisible}) {
+        form->selectImg = nullptr;
+        recordOf(img).*flag = 0;
+        press(Qt::LeftButton, {5, 5});
+        moveTo({25, 25});
+        release(Qt::LeftButton, {25, 25});
+        EXPECT_EQ(form->selectImg, img);
+        EXPECT_TRUE(form->isSelectImg);
+        EXPECT_FALSE(form->isAcceptDrag);
+        EXPECT_EQ(img->Left(), 0);
+        recordOf(img).*flag = 1;
+    }
+}
+
+TEST_F(Dragging, ReleaseWithoutDragChangesNothing) {
+    importPicture(20, 20);
+    TImage* img = placeTile(0);
+    form->isSelectImg = false;
+    form->ImgMouseUp(img, mbLeft, {}, 3, 3);
+    form->imgMouseMove(img, {}, 30, 30);
+    EXPECT_FALSE(form->isAcceptDrag);
+    EXPECT_FALSE(form->isSelectImg);
+    EXPECT_EQ(img->Left(), 0);
+    EXPECT_EQ(recordOf(img).x, 0);
+}
+
+TEST_F(Dragging, DragKeepsTheStackingOrder) {
+    importPicture(20, 20);
+    TImage* back = placeTile(0);
+    TImage* front = placeTile(0);
+    front->SetLeft(50);
+    recordOf(front).x = 50;
+    // Drag the back tile over the front one: it passes behind it.
+    press(Qt::LeftButton, {5, 5});
+    moveTo({55, 5});
+    release(Qt::LeftButton, {55, 5});
+    EXPECT_EQ(back->Left(), 50);
+    const auto& order = form->GroupBox2->graphicChildren();
+    EXPECT_EQ(order.front(), back);
+    EXPECT_EQ(order.back(), front);
+    press(Qt::LeftButton, {55, 5});
+    release(Qt::LeftButton, {55, 5});
+    EXPECT_EQ(form->selectImg, front);
+}
+
+}  // namespace

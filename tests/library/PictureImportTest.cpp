@@ -1,0 +1,212 @@
+// Importing pictures into the library, the picture tree and the preview.
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include "core/TextHelpers.h"
+#include "library/Frm_PicShowPas.h"
+#include "support/Fixtures.h"
+#include "support/FormFixture.h"
+
+namespace {
+const QString kWrongPage = QStringLiteral("该选项卡下无法载入图片，请选择图片选项卡");
+const QString kSamePicture = QStringLiteral("导入了相同的图片");
+const QString kUnrecognisable = QStringLiteral("不可识别的图片");
+
+class PictureImport : public FormTest {
+protected:
+    QString png(const QString& name, int w, int h, QColor colour = Qt::red) {
+        return fixtures::makePng(dir.filePath(name), w, h, colour);
+    }
+    void import(const std::optional<QString>& path) {
+        dialogs.answerFile(path);
+        form->btn_loadImg->Click();
+    }
+    TTreeNode* root() const { return form->tv_map->Items()[0]; }
+    QStringList pictureNodes() const {
+        QStringList texts;
+        for (int i = 0; i < root()->Count(); ++i) texts << root()->Item(i)->Text();
+        return texts;
+    }
+    TFrm_PicShow* preview() const { return form->frm_picShow; }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(PictureImport, FirstPictureIsEntryZeroWithNodeAndPreview) {
+    const QString path = png(QStringLiteral("Button.png"), 30, 20);
+    import(path);
+
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    ASSERT_EQ(form->imgLoadCount, 1);
+    const TImgData& e = form->loadImages[0];
+    EXPECT_EQ(e.idex, 0);
+    EXPECT_EQ(e.imgPath, path);
+    EXPECT_EQ(readNameField(e.imgName), QStringLiteral("Button.png"));
+    EXPECT_EQ(e.frameWidth, 30);
+    EXPECT_EQ(e.frameHeight, 20);
+    EXPECT_EQ(e.TotalFrames, 1);
+    EXPECT_EQ(e.colNum, 1);
+    EXPECT_EQ(e.rowNum, 1);
+    ASSERT_TRUE(e.imgByteData);
+    EXPECT_EQ(e.imgByteData->image().pixelColor(25, 5).alpha(), 0);  // transparency kept
+
+    EXPECT_EQ(pictureNodes(), QStringList{QStringLiteral("0*Button")});
+    // The command neither selects nor expands.
+    EXPECT_EQ(form->tv_map->Selected(), nullptr);
+    EXPECT_FALSE(root()->item()->isExpanded());
+
+    ASSERT_TRUE(preview()->Showing());
+    EXPECT_EQ(preview()->img_picView->Width(), 30);
+    EXPECT_EQ(preview()->img_picView->Height(), 20);
+    EXPECT_EQ(preview()->img_picView->Picture().size(), QSize(30, 20));
+    EXPECT_EQ(preview()->window()->size(), QSize(38, 70));
+    EXPECT_EQ(preview()->window()->pos(), QPoint(form->tv_map->Left() + form->tv_map->Width(), form->tv_map->Top()));
+    EXPECT_TRUE(preview()->window()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(preview()->window()->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(PictureImport, NodesAreNumberedByEntryInImportOrder) {
+    import(png(QStringLiteral("a.png"), 4, 4));
+    import(png(QStringLiteral("b.png"), 4, 4));
+    import(png(QStringLiteral("c.png"), 4, 4));
+    import(png(QStringLiteral("btn_ok.png"), 4, 4));
+    // Without an extension the name part is empty.
+    const QString noExt = dir.filePath(QStringLiteral("noext"));
+    QFile::copy(dir.filePath(QStringLiteral("a.png")), noExt);
+    import(noExt);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(pictureNodes(), (QStringList{"0*a", "1*b", "2*c", "3*btn_ok", "4*"}));
+    EXPECT_EQ(form->imgLoadCount, 5);
+}
+
+TEST_F(PictureImport, SamePathTwiceIsRefusedAlsoForTheFirstPicture) {
+    // Re-importing the only picture, then the last one of several.
+    for (int before : {1, 3}) {
+        SCOPED_TRACE(before);
+        dialogs.messages.clear();
+        form.reset();
+        form = std::make_unique<TForm1>(nullptr);
+        QStringList paths;
+        for (int i = 0; i < before; ++i) paths << png(QStringLiteral("p%1.png").arg(i), 5, 5);
+        for (const QString& p : paths) import(p);
+        const QStringList nodes = pictureNodes();
+
+        import(paths.last());
+        EXPECT_EQ(dialogs.messages, QStringList{kSamePicture});
+        EXPECT_EQ(form->imgLoadCount, before);
+        EXPECT_EQ(pictureNodes(), nodes);
+    }
+}
+
+TEST_F(PictureImport, PathDifferingOnlyInLetterCaseIsAnotherPicture) {
+    const QString lower = png(QStringLiteral("red.png"), 6, 6);
+    const QString upper = dir.filePath(QStringLiteral("RED.png"));
+    QFile::copy(lower, upper);
+    import(lower);
+    import(upper);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(form->imgLoadCount, 2);
+    EXPECT_EQ(pictureNodes(), (QStringList{"0*red", "1*RED"}));
+    EXPECT_EQ(form->GetImgPathID(upper), 1);
+}
+
+TEST_F(PictureImport, RefusalsLeaveLibraryAndTreeAlone) {
+    struct Case {
+        const char* what;
+        std::function<std::optional<QString>()> answer;
+        int page;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"cancelled", [] { return std::nullopt; }, 0, {}},
+        {"empty name", [] { return QString(); }, 0, {}},
+        {"not a PNG", [this] { return fixtures::makeFile(dir.filePath("fake.png"), "GIF89a not really"); }, 0,
+         {kUnrecognisable}},
+        {"missing file", [this] { return dir.filePath("gone.png"); }, 0, {kUnrecognisable}},
+        {"block page", [this] { return png("ok.png", 4, 4); }, 1, {kWrongPage}},
+        {"block page, cancelled", [] { return std::nullopt; }, 1, {}},
+    };
+    import(png(QStringLiteral("first.png"), 4, 4));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.messages.clear();
+        dialogs.requests.clear();
+        form->pageCtl_Res->SetTabIndex(c.page);
+        import(c.answer());
+        // The dialog always comes first, the page test after it.
+        EXPECT_EQ(dialogs.requests.size(), 1u);
+        EXPECT_EQ(dialogs.messages, c.messages);
+        EXPECT_EQ(form->imgLoadCount, 1);
+        EXPECT_EQ(pictureNodes(), QStringList{QStringLiteral("0*first")});
+    }
+    EXPECT_EQ(dialogs.requests.back().filter, QStringLiteral("*.png|*.png"));
+}
+
+TEST_F(PictureImport, FullLibraryRefusesWithItsMessage) {
+    auto picture = std::make_shared<TPngImage>(QImage(2, 2, QImage::Format_ARGB32_Premultiplied));
+    for (int i = 0; i < TImgDataTable::kSize; ++i)
+        appendPicture(form->loadImages, form->imgLoadCount, picture, QStringLiteral("/lib/%1.png").arg(i));
+    ASSERT_EQ(form->imgLoadCount, 2001);
+    import(png(QStringLiteral("one_more.png"), 4, 4));
+    EXPECT_EQ(dialogs.messages, QStringList{TableFull::kPictures});
+    EXPECT_EQ(form->imgLoadCount, 2001);
+    EXPECT_EQ(root()->Count(), 0);
+    EXPECT_FALSE(preview()->Showing());
+}
+
+TEST_F(PictureImport, SelectingANodePreviewsItsPicture) {
+    import(png(QStringLiteral("wide.png"), 40, 10));
+    import(png(QStringLiteral("tall.png"), 12, 50, Qt::green));
+    preview()->Button1->Click();
+    ASSERT_FALSE(preview()->Showing());
+
+    // The root is no picture.
+    form->tv_map->SetSelected(root());
+    EXPECT_FALSE(preview()->Showing());
+
+    // A real click on the first picture's node.
+    root()->Expand();
+    QTreeWidget* tree = form->tv_map->treeWidget();
+    const QRect r = tree->visualItemRect(root()->Item(0)->item());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, r.center());
+    ASSERT_EQ(form->tv_map->Selected(), root()->Item(0));
+    ASSERT_TRUE(preview()->Showing());
+    EXPECT_EQ(preview()->window()->size(), QSize(48, 60));
+    EXPECT_EQ(preview()->img_picView->Picture().pixelColor(1, 1), QColor(Qt::red));
+
+    // By keyboard, to the next node.
+    QTest::keyClick(tree->viewport(), Qt::Key_Down);
+    ASSERT_EQ(form->tv_map->Selected(), root()->Item(1));
+    EXPECT_EQ(preview()->window()->size(), QSize(20, 100));
+    EXPECT_EQ(preview()->img_picView->Picture().pixelColor(1, 1), QColor(Qt::green));
+    // The hide button fills the top of the window.
+    EXPECT_EQ(preview()->Button1->Width(), 20);
+    EXPECT_EQ(preview()->Button1->Height(), 24);
+
+    preview()->Button1->Click();
+    EXPECT_FALSE(preview()->Showing());
+    form->tv_map->SetSelected(root()->Item(0));
+    EXPECT_TRUE(preview()->Showing());
+}
+
+TEST_F(PictureImport, SelectedNodeDrawsBlueOnRed) {
+    import(png(QStringLiteral("pic.png"), 4, 4));
+    TTreeNode* node = root()->Item(0);
+    for (bool selected : {false, true}) {
+        TCustomDrawColors colors;
+        bool defaultDraw = true;
+        form->tv_map->OnCustomDrawItem(form->tv_map, node, selected, colors, defaultDraw);
+        EXPECT_TRUE(defaultDraw);
+        EXPECT_EQ(colors.brush, selected ? QColor(Qt::red) : QColor());
+        EXPECT_EQ(colors.font, selected ? QColor(Qt::blue) : QColor());
+    }
+    // Drawn for real: the selected node's row holds red.
+    root()->Expand();
+    form->tv_map->SetSelected(node);
+    QTreeWidget* tree = form->tv_map->treeWidget();
+    const QImage shot = tree->viewport()->grab().toImage();
+    const QRect r = tree->visualItemRect(node->item());
+    EXPECT_EQ(shot.pixelColor(r.left() + 1, r.center().y()), QColor(Qt::red));
+}
+
+}  // namespace
