@@ -1,5 +1,7 @@
 // Selecting and dragging tiles with real mouse events on the canvas.
 #include "CanvasFixture.h"
+#include "windows/Frm_LogicTilesAdjust.h"
+#include "windows/Frm_PicAdjust.h"
 
 namespace {
 
@@ -101,6 +103,10 @@ TEST_F(Dragging, RightPressSelectsWithoutDragging) {
     EXPECT_TRUE(form->isSelectBtn);
     EXPECT_FALSE(form->isAcceptBtnDrag);
     EXPECT_EQ(btn->Left(), 100);
+    // ...and its properties window opened for it.
+    EXPECT_TRUE(form->frm_LogicTileAdjust->Showing());
+    EXPECT_EQ(form->frm_LogicTileAdjust->txt_XPos->Text(), "100");
+    EXPECT_FALSE(form->frm_PicsAdjust->Showing());
 
     // Left on the picture: the flags swap, the block stays selected too.
     press(Qt::LeftButton, {5, 5});
@@ -119,6 +125,8 @@ TEST_F(Dragging, RightPressSelectsWithoutDragging) {
     EXPECT_FALSE(form->isAcceptDrag);
     EXPECT_EQ(img->Left(), 0);
     EXPECT_EQ(recordOf(img).x, 0);
+    EXPECT_TRUE(form->frm_PicsAdjust->Showing()) << "a right press on a picture opens its window";
+    EXPECT_EQ(form->frm_PicsAdjust->txtRename->Text(), "img_ui1");
 }
 
 TEST_F(Dragging, TileWithoutBothFlagsIsSelectedButStays) {
