@@ -36,8 +36,9 @@ void TForm1::btn_createNewMapLevelClick(TObject*) {
     const int before = items.TopCount();
     if (before == 0) {
         // A layer file edited by hand can leave the list empty: the new layer
-        // is the only one, and no tile's layer has moved.
+        // is the only one, new tiles go to it, and no tile's layer has moved.
         items.Add(nullptr, numberedNodeText(0, layers::kNewLayerName));
+        nowSelectLevel = 0;
         return;
     }
     items.Insert(items.Top(0), numberedNodeText(before, layers::kNewLayerName));

@@ -256,8 +256,10 @@ TEST_F(LayerTest, AnEmptyListRefusesEverythingButCreating) {
         press(b);
         EXPECT_EQ(dialogs.messages, QStringList{kNoSelection}) << b->Name().toStdString();
     }
+    form->nowSelectLevel = 5;  // named a layer of the list before
     press(form->btn_createNewMapLevel);
     EXPECT_EQ(layerTexts(), QStringList{"0*图层"});
+    EXPECT_EQ(form->nowSelectLevel, 0);
     // No layer moved, so no tile changes layer.
     EXPECT_EQ(levelOf(tile), 0);
     EXPECT_EQ(levelOf(other), 3);

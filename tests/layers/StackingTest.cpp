@@ -1,5 +1,6 @@
 // Stacking the picture tiles by layer, on the real canvas.
 #include <QMouseEvent>
+#include <QPaintEvent>
 
 #include "layers/LayerFixture.h"
 
@@ -11,11 +12,15 @@ struct Tile {
     bool exists = true;
 };
 
-// Counts the paints of a widget.
+// Counts the paints of a widget and collects the area they covered.
 struct PaintCounter : QObject {
     int paints = 0;
+    QRegion painted;
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(e)->region();
+        }
         return false;
     }
 };
@@ -54,16 +59,29 @@ TEST_F(LayerTest, OrderImgsSortsByLevelWithTheExactExchangeSort) {
             w->SetVisible(t.visible);
             widgets.push_back(w);
         }
+        QCoreApplication::processEvents();
+        const std::vector<TControl*> placed = stack();
+        PaintCounter counter;
+        form->GroupBox2->widget()->installEventFilter(&counter);
+
         form->orderImgs();
         std::vector<TControl*> expected;
         for (int i : c.after) expected.push_back(widgets[size_t(i)]);
         EXPECT_EQ(stack(), expected);
         EXPECT_EQ(form->GroupBox2->windowedChildren(), std::vector<TControl*>{block});
+        // What moved is repainted; an unchanged canvas is not.
+        QCoreApplication::processEvents();
+        for (size_t i = 0; i < placed.size(); ++i) {
+            if (placed[i] != expected[i]) {
+                EXPECT_TRUE(counter.painted.contains(expected[i]->BoundsRect()));
+            }
+        }
+        if (placed == expected) {
+            EXPECT_EQ(counter.paints, 0);
+        }
 
         // A second call moves nothing and repaints nothing.
-        QCoreApplication::processEvents();
-        PaintCounter counter;
-        form->GroupBox2->widget()->installEventFilter(&counter);
+        counter.paints = 0;
         form->orderImgs();
         QCoreApplication::processEvents();
         EXPECT_EQ(stack(), expected);
