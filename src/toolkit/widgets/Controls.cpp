@@ -171,13 +171,21 @@ void TWinControl::removeChild(TControl* c) {
 
 void TWinControl::SetChildOrder(TControl* child, int position) {
     auto& list = child->IsWindowed() ? windowed_ : graphic_;
-    auto it = std::find(list.begin(), list.end(), child);
-    if (it == list.end()) return;
-    const int from = int(it - list.begin());
-    int to = std::clamp(position, 0, int(list.size()) - 1);
-    if (from == to) return;
-    if (from < to) std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + to + 1);
-    else std::rotate(list.begin() + to, list.begin() + from, list.begin() + from + 1);
+    if (list.empty()) return;
+    const int to = std::clamp(position, 0, int(list.size()) - 1);
+    if (list[size_t(to)] == child) return;  // already there: nothing to do
+    // Restacking mostly moves children towards the back, and the ones to
+    // move most often are the newest, in front: look from the front end
+    // down to the new place first.
+    const auto back = std::find(list.rbegin(), list.rend() - to, child);
+    if (back != list.rend() - to) {
+        const auto it = back.base() - 1;
+        std::rotate(list.begin() + to, it, it + 1);
+    } else {
+        const auto it = std::find(list.begin(), list.begin() + to, child);
+        if (it == list.begin() + to) return;
+        std::rotate(it, it + 1, list.begin() + to + 1);
+    }
     if (child->Visible()) {
         if (QWidget* w = widget()) {
             if (QWidget* cw = child->IsWindowed() ? static_cast<TWinControl*>(child)->widget() : nullptr) {
@@ -188,12 +196,21 @@ void TWinControl::SetChildOrder(TControl* child, int position) {
                 } else {
                     cw->raise();
                 }
+            } else if (restackDepth_ > 0) {
+                restackDirty_ |= child->BoundsRect();
             } else {
                 clientWidget()->update(child->BoundsRect());
             }
             (void)w;
         }
     }
+}
+
+void TWinControl::EndRestack() {
+    if (restackDepth_ == 0 || --restackDepth_ > 0) return;
+    // One rectangle: Qt's dirty region grows slowly with thousands of them.
+    if (!restackDirty_.isEmpty() && widget()) clientWidget()->update(restackDirty_);
+    restackDirty_ = QRect();
 }
 
 QRect TWinControl::AlignRect() const { return QRect(0, 0, Width(), Height()); }

@@ -161,6 +161,10 @@ public:
     // Moves a child within its list (a position past the end is the last
     // one); the controls between the two places shift by one.
     void SetChildOrder(TControl* child, int position);
+    // Between these, SetChildOrder repaints the area of all the moved
+    // non-windowed children once, at the end, rather than once per child.
+    void BeginRestack() { ++restackDepth_; }
+    void EndRestack();
     const std::vector<TControl*>& graphicChildren() const { return graphic_; }
     const std::vector<TControl*>& windowedChildren() const { return windowed_; }
 
@@ -201,6 +205,8 @@ private:
     bool hostsLightButtons_ = false;
     QColor color_;
     QSize lastAlignSize_;
+    int restackDepth_ = 0;
+    QRect restackDirty_;
 
 protected:
     bool topLevel_ = false;  // a window of its own: its parent is the screen
