@@ -1,6 +1,7 @@
 #include "export/UIPosExport.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "toolkit/CodePage.h"
 
@@ -26,7 +27,33 @@ Offset anchorOffset(TAnchor anchor, int32_t w, int32_t h) {
 
 QByteArray ansi(const char16_t* text) { return CodePage::toAnsi(QString::fromUtf16(text)); }
 
-QByteArray num(qint64 v) { return QByteArray::number(v); }
+// Builds one line with a single allocation; there are thousands per export.
+class Line {
+public:
+    explicit Line(qsizetype capacity) { bytes_.reserve(capacity); }
+    Line& operator<<(const char* text) {
+        bytes_.append(text);
+        return *this;
+    }
+    Line& operator<<(const QByteArray& text) {
+        bytes_.append(text);
+        return *this;
+    }
+    Line& operator<<(const TNameField& name) {
+        bytes_.append(reinterpret_cast<const char*>(name + 1), name[0]);
+        return *this;
+    }
+    Line& operator<<(qint64 v) {
+        char buf[24];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v);
+        bytes_.append(buf, r.ptr - buf);
+        return *this;
+    }
+    QByteArray take() { return std::move(bytes_); }
+
+private:
+    QByteArray bytes_;
+};
 
 }  // namespace
 
@@ -61,7 +88,8 @@ TExportTexts buildExportTexts(const TImgDataTable& pictures, int pictureCount, c
         c << "   \"\" };";
     }
     for (int i = 0; i < nPictures; ++i) {
-        const QByteArray line = "   \"" + nameFieldBytes(pictures[i].imgName) + (i + 1 < nPictures ? "\"," : "\" };");
+        const TNameField& name = pictures[i].imgName;
+        const QByteArray line = (Line(name[0] + 8) << "   \"" << name << (i + 1 < nPictures ? "\"," : "\" };")).take();
         j << line;
         c << line;
     }
@@ -71,10 +99,13 @@ TExportTexts buildExportTexts(const TImgDataTable& pictures, int pictureCount, c
         const TImgTileData& r = tiles[k];
         if (!r.isExist) continue;
         const Offset o = anchorOffset(anchor, r.width, r.height);
-        const QByteArray name = nameFieldBytes(r.tileName);
-        const QByteArray values = num(r.imgIndex) + " , " + num(r.x + o.dx) + " , " + num(r.y + o.dy) + " };";
-        j << "  public final static int[] " + name + " = {" + values;
-        c << "  inline static const int " + name + "[3] = {" + values;
+        const TNameField& name = r.tileName;
+        j << (Line(name[0] + 96) << "  public final static int[] " << name << " = {" << qint64(r.imgIndex) << " , "
+                                     << r.x + o.dx << " , " << r.y + o.dy << " };")
+                 .take();
+        c << (Line(name[0] + 96) << "  inline static const int " << name << "[3] = {" << qint64(r.imgIndex) << " , "
+                                     << r.x + o.dx << " , " << r.y + o.dy << " };")
+                 .take();
     }
     j << "" << blocksComment;
     c << "" << blocksComment;
@@ -82,11 +113,13 @@ TExportTexts buildExportTexts(const TImgDataTable& pictures, int pictureCount, c
         const TLogicTileData& r = blocks[k];
         if (!r.isExist) continue;
         const Offset o = anchorOffset(anchor, r.width, r.height);
-        const QByteArray name = nameFieldBytes(r.tileName);
-        const QByteArray values =
-            num(r.x + o.dx) + " , " + num(r.y + o.dy) + ", " + num(r.width) + " , " + num(r.height) + "};";
-        j << "  public final static int[] custom_" + name + " = {" + values;
-        c << "  inline static const int custom_" + name + "[4] = {" + values;
+        const TNameField& name = r.tileName;
+        j << (Line(name[0] + 112) << "  public final static int[] custom_" << name << " = {" << r.x + o.dx << " , "
+                                      << r.y + o.dy << ", " << qint64(r.width) << " , " << qint64(r.height) << "};")
+                 .take();
+        c << (Line(name[0] + 112) << "  inline static const int custom_" << name << "[4] = {" << r.x + o.dx << " , "
+                                      << r.y + o.dy << ", " << qint64(r.width) << " , " << qint64(r.height) << "};")
+                 .take();
     }
     j << "}";
     c << "};";
