@@ -270,6 +270,8 @@ TEST_F(LoadTest, DamagedFilesNeverCrashOrReachPastATable) {
         {"picture lines reaching out", {{"Res", "../out.png\r\nsub/in.png\r\nsub\\in.png\r\n..\r\n\r\n"}}, kLoaded, 5, 1,
          startLayers},
         {"missing tile record file", {{"UI", "<none>"}}, kLoaded, 0, 0, startLayers},
+        {"more pictures than the table", {{"Res", QByteArray("gone.png\r\n").repeated(2002)}}, kLoaded, 2001, 1,
+         startLayers},
     };
     fixtures::makePng(at("out.png"), 8, 8);
     for (const Case& c : cases) {
@@ -288,6 +290,7 @@ TEST_F(LoadTest, DamagedFilesNeverCrashOrReachPastATable) {
         EXPECT_EQ(form->imgTileCount, c.tiles);
         EXPECT_EQ(layerTexts(*form), c.layers);
         EXPECT_EQ(form->btn_loadMap->Enabled(), c.lastMessage != kLoaded);
+        EXPECT_EQ(dialogs.messages.contains(TableFull::kPictures), c.badPictures > kTableEntries - 1);
     }
 }
 
