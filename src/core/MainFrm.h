@@ -191,7 +191,8 @@ public:
     void btn_saveMapClick(TObject* Sender);
     void savedb(const QString& fname, const uint8_t* buf, int32_t size);
     void btn_loadMapClick(TObject* Sender);
-    void loaddb(const QString& fname, uint8_t* buf);
+    // Reads at most `capacity` bytes, the size of the scratch table buf.
+    void loaddb(const QString& fname, uint8_t* buf, qint64 capacity);
     void loadRes(const QString& resFilePath);
     void loadLevel(const QString& levelFilePath);
     void loadEx(const QString& exFilePath);

@@ -1,9 +1,184 @@
 // Loading a project file set.
-#include "core/MainFrm.h"
+#include <QFileInfo>
+#include <algorithm>
 
-void TForm1::btn_loadMapClick(TObject*) {}
-void TForm1::loaddb(const QString&, uint8_t*) {}
-void TForm1::loadRes(const QString&) {}
-void TForm1::loadLevel(const QString&) {}
-void TForm1::loadEx(const QString&) {}
-void TForm1::createLoadImg() {}
+#include "core/MainFrm.h"
+#include "core/TextHelpers.h"
+#include "project/PictureDecoding.h"
+#include "project/ProjectFiles.h"
+#include "project/ProjectFormat.h"
+
+namespace {
+
+// A damaged file ends the load with its one message.
+struct EDamagedProject : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The scroll range over a background of `size` seen through a canvas of
+// `view` pixels; none when the background fits.
+int scrollMaximum(int32_t size, int view) { return int(std::max<qint64>(qint64(size) - view, 0)); }
+
+// A canvas position of a record seen at the scroll position, kept in range.
+int viewCoordinate(int32_t canvas, int position) {
+    return int(std::clamp<qint64>(qint64(canvas) - position, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+void TForm1::btn_loadMapClick(TObject*) {
+    // One load per run: the button stays disabled after a successful one.
+    if (!btn_loadMap->Enabled()) return;
+    if (!OpenDialog2->Execute() || OpenDialog2->FileName.isEmpty()) return;
+    const QString tileFile = OpenDialog2->FileName;
+    try {
+        const TSiblingPaths paths = siblingPaths(tileFile);
+        TFolderLookup folder(paths.folder);
+        auto sibling = [&](const QString& path) { return folder.find(lastPathComponent(path)); };
+
+        imgLoadCount = 0;
+        imgTileCount = 0;
+        logicTileCount = 0;
+
+        selectImg = nullptr;
+        selectBtn = nullptr;
+        for (int i = GroupBox2->ControlCount() - 1; i >= 0; --i) {
+            TControl* c = GroupBox2->Controls(i);
+            if (dynamic_cast<TImage*>(c) || dynamic_cast<TButton*>(c)) delete c;
+        }
+
+        const auto blockFile = sibling(paths.customUi);
+        loadImages.zeroFill();
+        imgTileData.zeroFill();
+        tmpImgTileData.zeroFill();
+        if (blockFile) {
+            LogicTileData.zeroFill();
+            tmpLogicTileData.zeroFill();
+        }
+
+        if (const auto res = sibling(paths.res)) loadRes(*res);
+        if (const auto level = sibling(paths.level)) loadLevel(*level);
+        if (const auto ex = sibling(paths.ex)) loadEx(*ex);
+
+        // The chosen file counts as empty when it does not exist.
+        nowLoadFileSize = 0;
+        if (const auto tiles = findIgnoringCase(tileFile))
+            loaddb(*tiles, tmpImgTileData.bytes(), TImgTileTable::byteCapacity());
+        imgTileCount = takeRecords(tmpImgTileData, imgTileData, nowLoadFileSize);
+
+        if (blockFile) {
+            nowLoadFileSize = 0;
+            loaddb(*blockFile, tmpLogicTileData.bytes(), TLogicTileTable::byteCapacity());
+            logicTileCount = takeRecords(tmpLogicTileData, LogicTileData, nowLoadFileSize);
+        }
+
+        createLoadImg();
+
+        btn_loadMap->SetEnabled(false);
+        ShowMessage(QStringLiteral("所有数据加载完毕,若重新加载新UI工程，请关闭程序后再打开"));
+    } catch (const std::exception&) {
+        ShowMessage(QStringLiteral("加载地图错误"));
+    }
+}
+
+void TForm1::loaddb(const QString& fname, uint8_t* buf, qint64 capacity) {
+    if (!QFileInfo::exists(fname)) return;
+    // A file longer than the scratch table is cut to the records it can hold.
+    nowLoadFileSize = int32_t(readRecordFile(fname, buf, capacity));
+    ShowMessage(QStringLiteral("读取 ") + fname + QStringLiteral(" 成功"));
+}
+
+void TForm1::loadRes(const QString& resFilePath) {
+    const TextLines text = readTextFile(resFilePath);
+    projectTextEncoding = text.encoding;
+
+    tv_map->Items().Clear();
+    TTreeNode* root = tv_map->Items().Add(nullptr, QStringLiteral("资源"));
+
+    // Resolve every name first, then decode all pictures at once; messages,
+    // indices and nodes then follow the file's order.
+    const QString folder = resFilePath.left(resFilePath.size() - lastPathComponent(resFilePath).size());
+    TFolderLookup lookup(folder);
+    const int n = int(std::min<qsizetype>(text.lines.size(), TImgDataTable::kSize));
+    QStringList listed, found;
+    listed.reserve(n);
+    found.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QString& line = text.lines[i];
+        std::optional<QString> path;
+        if (isPlainFileName(line)) path = lookup.find(line);
+        listed.append(path.value_or(folder + line));
+        found.append(path.value_or(QString()));
+    }
+    const auto pictures = decodePngFiles(found);
+
+    for (int i = 0; i < n; ++i) {
+        // A picture that cannot be read keeps its entry, without a decoded
+        // picture, so that later pictures keep the indices the tiles expect
+        // and a later save keeps its name. It gets no node: nothing can be
+        // placed from it.
+        const int j = appendPicture(loadImages, imgLoadCount, pictures[size_t(i)], listed[i]);
+        if (pictures[size_t(i)])
+            tv_map->Items().AddChild(root, numberedNodeText(j, GetFileName(listed[i])));
+        else
+            ShowMessage(QStringLiteral("不可识别的图片"));
+    }
+    if (text.lines.size() > n) ShowMessage(TableFull::kPictures);
+}
+
+void TForm1::loadLevel(const QString& levelFilePath) {
+    const TextLines text = readTextFile(levelFilePath);
+    projectTextEncoding = text.encoding;
+    const auto texts = layerNodeTexts(text.lines);
+    if (!texts) throw EDamagedProject("too many layers");
+    tv_level->Items().Clear();
+    for (const QString& t : *texts) tv_level->Items().Add(nullptr, t);
+}
+
+void TForm1::loadEx(const QString& exFilePath) {
+    const TextLines text = readTextFile(exFilePath);
+    projectTextEncoding = text.encoding;
+    const auto sizes = parseSizeLines(text.lines);
+    if (!sizes) throw EDamagedProject("size file");
+    ScreenW = (*sizes)[0];
+    ScreenH = (*sizes)[1];
+    mapW = (*sizes)[2];
+    mapH = (*sizes)[3];
+    txt_screenW->SetText(QString::number(ScreenW));
+    txt_screenH->SetText(QString::number(ScreenH));
+    txt_mapW->SetText(QString::number(mapW));
+    txt_mapH->SetText(QString::number(mapH));
+    SBar_HMapView->SetMax(scrollMaximum(mapW, GroupBox2->Width()));
+    SBar_VMapView->SetMax(scrollMaximum(mapH, GroupBox2->Height()));
+}
+
+void TForm1::createLoadImg() {
+    const int h = SBar_HMapView->Position();
+    const int v = SBar_VMapView->Position();
+    for (int k = 1; k <= imgTileCount; ++k) {
+        const TImgTileData& r = imgTileData[k];
+        if (!r.isExist) continue;
+        const TPngImage* picture =
+            r.imgIndex >= 0 && r.imgIndex < imgLoadCount ? loadImages[r.imgIndex].imgByteData.get() : nullptr;
+        TImage* img = createTileWidget(k - 1, picture);
+        if (picture) {
+            img->SetLeft(viewCoordinate(r.x, h));
+            img->SetTop(viewCoordinate(r.y, v));
+        } else {
+            // Without its picture the tile still shows where it is and can
+            // be pressed: an outlined box of the recorded size.
+            img->SetOutlineWhenEmpty(true);
+            img->SetBounds(viewCoordinate(r.x, h), viewCoordinate(r.y, v), std::clamp<int32_t>(r.width, 0, 65535),
+                           std::clamp<int32_t>(r.height, 0, 65535));
+        }
+    }
+    for (int k = 1; k <= logicTileCount; ++k) {
+        const TLogicTileData& r = LogicTileData[k];
+        if (!r.isExist) continue;
+        TButton* btn = createBlockWidget(k - 1);
+        btn->SetBounds(viewCoordinate(r.x, h), viewCoordinate(r.y, v), std::clamp<int32_t>(r.width, 0, 65535),
+                       std::clamp<int32_t>(r.height, 0, 65535));
+        btn->SetCaption(readNameField(r.tileName));
+    }
+    orderImgs();
+}

@@ -1,5 +1,39 @@
 // Saving the project file set.
 #include "core/MainFrm.h"
+#include "project/ProjectFormat.h"
 
-void TForm1::btn_saveMapClick(TObject*) {}
-void TForm1::savedb(const QString&, const uint8_t*, int32_t) {}
+void TForm1::btn_saveMapClick(TObject*) {
+    if (imgTileCount < 1) {
+        ShowMessage(QStringLiteral("地图没有任何图块不允许保存"));
+        return;
+    }
+    SaveDialog1->Title = QStringLiteral("存储地图数据文件");
+    if (!SaveDialog1->Execute() || SaveDialog1->FileName.isEmpty()) return;
+    const QString base = SaveDialog1->FileName;
+    try {
+        txt_mapName->SetText(GetFileName(base + ProjectExt::kUi));
+
+        writeFileSafely(base + ProjectExt::kRes,
+                        encodeLines(pictureListLines(loadImages, imgLoadCount), projectTextEncoding));
+
+        QStringList layers;
+        const TTreeNodes& nodes = tv_level->Items();
+        for (int i = 0; i < nodes.Count(); ++i) layers.append(nodes.Item(i)->Text());
+        writeFileSafely(base + ProjectExt::kLevelWritten, encodeLines(layers, projectTextEncoding));
+
+        writeFileSafely(base + ProjectExt::kEx, encodeLines(sizeLines(ScreenW, ScreenH, mapW, mapH), projectTextEncoding));
+
+        savedb(base + ProjectExt::kUi, imgTileData.bytes(), boundedRecordCount(imgTileCount) * int32_t(sizeof(TImgTileData)));
+        if (logicTileCount >= 1)
+            savedb(base + ProjectExt::kCustomUi, LogicTileData.bytes(),
+                   boundedRecordCount(logicTileCount) * int32_t(sizeof(TLogicTileData)));
+    } catch (const std::exception&) {
+        ShowMessage(QStringLiteral("保存失败"));
+    }
+}
+
+void TForm1::savedb(const QString& fname, const uint8_t* buf, int32_t size) {
+    // A record file that cannot be written whole throws before the message.
+    writeFileSafely(fname, reinterpret_cast<const char*>(buf), std::max<int32_t>(size, 0));
+    ShowMessage(QStringLiteral("保存 ") + fname + QStringLiteral(" 成功"));
+}

@@ -1,0 +1,228 @@
+// A maximal project (2001 pictures of 64 × 64, 2001 tiles, 2001 blocks):
+// loading until the canvas is built, saving and exporting, each beside its
+// floor, the same files read and decoded or the same bytes written.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSaveFile>
+#include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "core/MainFrm.h"
+#include "export/UIPosExport.h"
+#include "project/ProjectFormat.h"
+#include "support/ScriptedDialogs.h"
+#include "toolkit/widgets/Forms.h"
+
+namespace {
+
+constexpr int kMax = kTableEntries;
+
+struct Project {
+    QTemporaryDir dir;
+    QString base;
+    QStringList pictures;
+    QStringList files;  // the five project files
+
+    Project() : base(dir.filePath("max")) {
+        TImgDataTable table;
+        int32_t count = 0;
+        for (int i = 0; i < kMax; ++i) {
+            QImage img(64, 64, QImage::Format_ARGB32);
+            img.fill(QColor::fromRgb(i * 7919u));
+            for (int y = 0; y < 64; ++y) img.setPixel(i % 64, y, 0x80FFFFFFu - y);  // every picture differs
+            const QString path = dir.filePath(QStringLiteral("pic_%1.png").arg(i));
+            img.save(path, "PNG");
+            pictures << path;
+            appendPicture(table, count, nullptr, path);
+        }
+        TImgTileTable tiles;
+        TLogicTileTable blocks;
+        for (int k = 1; k <= kMax; ++k) {
+            TImgTileData& t = tiles[k];
+            t.tag = k - 1, t.x = (k * 37) % 1900, t.y = (k * 53) % 1400, t.width = t.height = 64;
+            t.imgIndex = int16_t(k - 1), t.level = int16_t(k % 5), t.isVisible = t.isExist = 1;
+            writeNameField(t.tileName, QStringLiteral("img_ui") + QString::number(k));
+            TLogicTileData& b = blocks[k];
+            b.tag = k - 1, b.x = (k * 41) % 1900, b.y = (k * 43) % 1400, b.width = b.height = 100;
+            b.isCustomLogic = b.isExist = 1;
+            writeNameField(b.tileName, QStringLiteral("custom_UI") + QString::number(k));
+        }
+        QStringList layers;
+        for (int i = 0; i < 5; ++i) layers << numberedLayer(i);
+        write(ProjectExt::kRes, encodeLines(pictureListLines(table, count)));
+        write(ProjectExt::kLevelWritten, encodeLines(layers));
+        write(ProjectExt::kEx, encodeLines(sizeLines(960, 640, 2000, 1500)));
+        write(ProjectExt::kUi, QByteArray(reinterpret_cast<const char*>(tiles.bytes()), kMax * 288));
+        write(ProjectExt::kCustomUi, QByteArray(reinterpret_cast<const char*>(blocks.bytes()), kMax * 284));
+    }
+    static QString numberedLayer(int i) { return QString::number(i) + QStringLiteral("*图层"); }
+    void write(const QString& ext, const QByteArray& bytes) {
+        QFile f(base + ext);
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        files << base + ext;
+    }
+};
+
+Project& project() {
+    static Project p;
+    return p;
+}
+
+ScriptedDialogs& dialogs() {
+    static ScriptedDialogs d;
+    return d;
+}
+
+double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
+std::unique_ptr<TForm1> loadedForm() {
+    auto form = std::make_unique<TForm1>(nullptr);
+    dialogs().answerFile(project().base + ProjectExt::kUi);
+    form->btn_loadMapClick(form->btn_loadMap);
+    dialogs().messages.clear();
+    return form;
+}
+
+void BM_Load(benchmark::State& state) {
+    Project& p = project();
+    for (auto _ : state) {
+        auto form = std::make_unique<TForm1>(nullptr);
+        dialogs().answerFile(p.base + ProjectExt::kUi);
+        const auto t0 = std::chrono::steady_clock::now();
+        form->btn_loadMapClick(form->btn_loadMap);
+        const auto t1 = std::chrono::steady_clock::now();
+        state.SetIterationTime(seconds(t0, t1));
+        if (form->imgLoadCount != kMax || form->GroupBox2->ControlCount() != 2 * kMax)
+            state.SkipWithError("the project did not load whole");
+        dialogs().messages.clear();
+    }
+}
+BENCHMARK(BM_Load)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Reading the same files and decoding the same pictures on `threads` threads.
+void BM_LoadFloor(benchmark::State& state) {
+    Project& p = project();
+    const int threads = int(state.range(0));
+    for (auto _ : state) {
+        for (const QString& f : p.files) {
+            QFile file(f);
+            file.open(QIODevice::ReadOnly);
+            benchmark::DoNotOptimize(file.readAll());
+        }
+        std::vector<QImage> decoded(static_cast<size_t>(kMax));
+        std::atomic<int> next{0};
+        auto work = [&] {
+            for (int i = next++; i < kMax; i = next++) {
+                QFile file(p.pictures[i]);
+                file.open(QIODevice::ReadOnly);
+                TPngImage png;
+                png.LoadFromBytes(file.readAll());
+                decoded[size_t(i)] = png.image();
+            }
+        };
+        std::vector<std::thread> pool;
+        for (int t = 1; t < threads; ++t) pool.emplace_back(work);
+        work();
+        for (auto& t : pool) t.join();
+    }
+}
+BENCHMARK(BM_LoadFloor)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_Save(benchmark::State& state) {
+    auto form = loadedForm();
+    const QString base = project().dir.filePath("saved");
+    for (auto _ : state) {
+        dialogs().answerFile(base);
+        form->btn_saveMapClick(form->btn_saveMap);
+        if (dialogs().messages.size() != 2) state.SkipWithError("the save failed");
+        dialogs().messages.clear();
+    }
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Writing the same five files' bytes, plainly or through a temporary file.
+void BM_SaveFloor(benchmark::State& state) {
+    const bool safely = state.range(0) != 0;
+    std::vector<QByteArray> bytes;
+    for (const QString& f : project().files) {
+        QFile file(f);
+        file.open(QIODevice::ReadOnly);
+        bytes.push_back(file.readAll());
+    }
+    const QString base = project().dir.filePath("floor");
+    for (auto _ : state) {
+        for (size_t i = 0; i < bytes.size(); ++i) {
+            const QString name = base + QString::number(i);
+            if (safely) {
+                QSaveFile f(name);
+                f.open(QIODevice::WriteOnly);
+                f.write(bytes[i]);
+                f.commit();
+            } else {
+                QFile f(name);
+                f.open(QIODevice::WriteOnly);
+                f.write(bytes[i]);
+            }
+        }
+    }
+}
+BENCHMARK(BM_SaveFloor)->ArgName("safely")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_Export(benchmark::State& state) {
+    auto form = loadedForm();
+    form->RadioButton3->SetChecked(true);
+    const QString base = project().dir.filePath("UIPos");
+    for (auto _ : state) {
+        dialogs().answerFile(base);
+        form->btnOutputPostionClick(form->btnOutputPostion);
+        if (dialogs().messages.size() != 1) state.SkipWithError("the export failed");
+        dialogs().messages.clear();
+    }
+}
+BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The two texts alone, without the dialog and the writes.
+void BM_ExportTexts(benchmark::State& state) {
+    auto form = loadedForm();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(buildExportTexts(form->loadImages, form->imgLoadCount, form->imgTileData,
+                                                  form->imgTileCount, form->LogicTileData, form->logicTileCount,
+                                                  TAnchor::Centre));
+}
+BENCHMARK(BM_ExportTexts)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Writing the same two files' bytes through a temporary file.
+void BM_ExportFloor(benchmark::State& state) {
+    auto form = loadedForm();
+    const TExportTexts t = buildExportTexts(form->loadImages, form->imgLoadCount, form->imgTileData,
+                                            form->imgTileCount, form->LogicTileData, form->logicTileCount,
+                                            TAnchor::Centre);
+    const QByteArray java = textFileBytes(t.java), cpp = textFileBytes(t.cpp);
+    const QString base = project().dir.filePath("UIPosFloor");
+    for (auto _ : state) {
+        writeFileSafely(base + ".java", java);
+        writeFileSafely(base + ".h", cpp);
+    }
+}
+BENCHMARK(BM_ExportFloor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    dialogs();
+    project();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

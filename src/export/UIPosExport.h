@@ -1,0 +1,24 @@
+#pragma once
+// The coordinate export: a Java class and a C++ header declaring UIPos, built
+// as lines of bytes in the ANSI code page. Names are written as the tables
+// store them, byte for byte.
+#include <QByteArray>
+#include <QList>
+
+#include "core/EditorLogic.h"
+#include "core/Records.h"
+
+// The point of each tile that the exported coordinates give.
+enum class TAnchor { TopLeft, BottomLeft, Centre };
+
+struct TExportTexts {
+    QList<QByteArray> java;
+    QList<QByteArray> cpp;
+};
+
+// Counts are cut to what the tables hold; deleted tiles and blocks are left out.
+TExportTexts buildExportTexts(const TImgDataTable& pictures, int pictureCount, const TImgTileTable& tiles,
+                              int tileCount, const TLogicTileTable& blocks, int blockCount, TAnchor anchor);
+
+// The bytes of a text file: every line, the last one included, ends with CR LF.
+QByteArray textFileBytes(const QList<QByteArray>& lines);

@@ -1,0 +1,54 @@
+#include "project/ProjectFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/EditorLogic.h"
+#include "project/ProjectFormat.h"
+
+TFolderLookup::TFolderLookup(QString folder) : folder_(std::move(folder)) {}
+
+std::optional<QString> TFolderLookup::find(const QString& name) {
+    const QString exact = folder_ + name;
+    if (QFileInfo::exists(exact)) return exact;
+    if (!listed_) {
+        listed_ = true;
+        const QDir dir(folder_.isEmpty() ? QStringLiteral(".") : folder_);
+        const QStringList entries =
+            dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        // Backwards, so that of two names differing only in case the first wins.
+        for (auto it = entries.crbegin(); it != entries.crend(); ++it) byFoldedName_.insert(it->toCaseFolded(), *it);
+    }
+    const auto it = byFoldedName_.constFind(name.toCaseFolded());
+    if (it == byFoldedName_.constEnd()) return std::nullopt;
+    return folder_ + *it;
+}
+
+std::optional<QString> findIgnoringCase(const QString& path) {
+    const QString name = lastPathComponent(path);
+    TFolderLookup lookup(path.left(path.size() - name.size()));
+    return lookup.find(name);
+}
+
+TextLines readTextFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw EFileError("cannot open " + path.toStdString());
+    const QByteArray bytes = f.read(ProjectLimits::kMaxTextFileBytes + 1);
+    if (f.error() != QFileDevice::NoError) throw EFileError("cannot read " + path.toStdString());
+    if (bytes.size() > ProjectLimits::kMaxTextFileBytes) throw EFileError("text file too large: " + path.toStdString());
+    return decodeLines(bytes);
+}
+
+qint64 readRecordFile(const QString& path, uint8_t* buf, qint64 capacity) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw EFileError("cannot open " + path.toStdString());
+    qint64 done = 0;
+    while (done < capacity) {
+        const qint64 r = f.read(reinterpret_cast<char*>(buf) + done, capacity - done);
+        if (r < 0) throw EFileError("cannot read " + path.toStdString());
+        if (r == 0) break;
+        done += r;
+    }
+    return done;
+}

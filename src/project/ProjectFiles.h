@@ -1,0 +1,34 @@
+#pragma once
+// Finding and reading the project's files. File names match without regard
+// to letter case: a name that does not exist as written is looked for in its
+// folder under a name that differs only in case.
+#include <QHash>
+#include <QString>
+#include <optional>
+
+#include "toolkit/StringList.h"
+
+// Names in one folder, listed once when first needed.
+class TFolderLookup {
+public:
+    explicit TFolderLookup(QString folder);
+    // The path of the file named `name` in the folder: as written when it
+    // exists, else the first entry (in name order) that differs only in case.
+    std::optional<QString> find(const QString& name);
+
+private:
+    QString folder_;
+    bool listed_ = false;
+    QHash<QString, QString> byFoldedName_;
+};
+
+// The path of an existing file, matched as above.
+std::optional<QString> findIgnoringCase(const QString& path);
+
+// The lines of a text file; throws EFileError when it cannot be read or is
+// larger than any real project's text file.
+TextLines readTextFile(const QString& path);
+
+// Reads at most `capacity` bytes from the start of a file into buf; returns
+// how many. Throws EFileError when the file cannot be opened or read.
+qint64 readRecordFile(const QString& path, uint8_t* buf, qint64 capacity);

@@ -1,0 +1,99 @@
+#pragma once
+// Designs set up directly in the tables, with the canvas widgets made the way
+// placing makes them.
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <vector>
+
+#include "core/MainFrm.h"
+#include "core/TextHelpers.h"
+#include "support/Fixtures.h"
+
+namespace design {
+
+// Imports the picture at path as the picture library does.
+inline int addPicture(TForm1& f, const QString& path) {
+    auto png = std::make_shared<TPngImage>();
+    png->LoadFromFile(path);
+    const int j = appendPicture(f.loadImages, f.imgLoadCount, png, path);
+    f.tv_map->Items().AddChild(f.tv_map->Items().GetFirstNode(), numberedNodeText(j, f.GetFileName(path)));
+    return j;
+}
+
+// A picture tile at canvas x, y, with the record placing would write.
+inline TImgTileData& addTile(TForm1& f, int picture, int x, int y, int16_t level = 0) {
+    const int k = ++f.imgTileCount;
+    TImgTileData& r = f.imgTileData[k];
+    TImage* img = f.createTileWidget(k - 1, f.loadImages[picture].imgByteData.get());
+    img->SetLeft(x - f.SBar_HMapView->Position());
+    img->SetTop(y - f.SBar_VMapView->Position());
+    r.tag = k - 1;
+    r.x = x;
+    r.y = y;
+    r.width = img->Width();
+    r.height = img->Height();
+    r.imgIndex = int16_t(picture);
+    r.level = level;
+    r.isVisible = 1;
+    r.isExist = 1;
+    writeNameField(r.tileName, QStringLiteral("img_ui") + QString::number(k));
+    return r;
+}
+
+inline TLogicTileData& addBlock(TForm1& f, int x, int y, int w = 100, int h = 100) {
+    const int k = ++f.logicTileCount;
+    TLogicTileData& r = f.LogicTileData[k];
+    TButton* b = f.createBlockWidget(k - 1);
+    b->SetBounds(x - f.SBar_HMapView->Position(), y - f.SBar_VMapView->Position(), w, h);
+    b->SetCaption(QStringLiteral("自定义UI"));
+    r.tag = k - 1;
+    r.x = x;
+    r.y = y;
+    r.width = w;
+    r.height = h;
+    r.isCustomLogic = 1;
+    r.isExist = 1;
+    writeNameField(r.tileName, QStringLiteral("custom_UI") + QString::number(k));
+    return r;
+}
+
+inline void setLayers(TForm1& f, const QStringList& texts) {
+    f.tv_level->Items().Clear();
+    for (const QString& t : texts) f.tv_level->Items().Add(nullptr, t);
+}
+
+inline QStringList layerTexts(TForm1& f) {
+    QStringList out;
+    for (int i = 0; i < f.tv_level->Items().Count(); ++i) out << f.tv_level->Items().Item(i)->Text();
+    return out;
+}
+
+inline QStringList pictureNodeTexts(TForm1& f) {
+    QStringList out;
+    for (int i = 0; i < f.tv_map->Items().Count(); ++i) out << f.tv_map->Items().Item(i)->Text();
+    return out;
+}
+
+template <class W>
+std::vector<W*> canvasWidgets(TForm1& f) {
+    std::vector<W*> out;
+    for (int i = 0; i < f.GroupBox2->ControlCount(); ++i)
+        if (auto* w = dynamic_cast<W*>(f.GroupBox2->Controls(i))) out.push_back(w);
+    return out;
+}
+
+template <class W>
+W* widgetWithTag(TForm1& f, int tag) {
+    for (W* w : canvasWidgets<W>(f))
+        if (w->Tag() == tag) return w;
+    return nullptr;
+}
+
+inline QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
+    return file.readAll();
+}
+
+}  // namespace design
