@@ -195,7 +195,7 @@ void BM_ExportTexts(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(buildExportTexts(form->loadImages, form->imgLoadCount, form->imgTileData,
                                                   form->imgTileCount, form->LogicTileData, form->logicTileCount,
-                                                  TAnchor::Centre));
+                                                  TExportAnchor::Centre));
 }
 BENCHMARK(BM_ExportTexts)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -204,7 +204,7 @@ void BM_ExportFloor(benchmark::State& state) {
     auto form = loadedForm();
     const TExportTexts t = buildExportTexts(form->loadImages, form->imgLoadCount, form->imgTileData,
                                             form->imgTileCount, form->LogicTileData, form->logicTileCount,
-                                            TAnchor::Centre);
+                                            TExportAnchor::Centre);
     const QByteArray java = textFileBytes(t.java), cpp = textFileBytes(t.cpp);
     const QString base = project().dir.filePath("UIPosFloor");
     for (auto _ : state) {

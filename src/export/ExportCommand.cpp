@@ -3,13 +3,13 @@
 #include "export/UIPosExport.h"
 
 void TForm1::btnOutputPostionClick(TObject*) {
-    TAnchor anchor = TAnchor::TopLeft;
+    TExportAnchor anchor = TExportAnchor::TopLeft;
     if (RadioButton1->Checked())
-        anchor = TAnchor::TopLeft;
+        anchor = TExportAnchor::TopLeft;
     else if (RadioButton2->Checked())
-        anchor = TAnchor::BottomLeft;
+        anchor = TExportAnchor::BottomLeft;
     else if (RadioButton3->Checked())
-        anchor = TAnchor::Centre;
+        anchor = TExportAnchor::Centre;
     const TExportTexts texts =
         buildExportTexts(loadImages, imgLoadCount, imgTileData, imgTileCount, LogicTileData, logicTileCount, anchor);
 

@@ -13,13 +13,13 @@ struct Offset {
 };
 
 // Halves truncate toward zero; sums are taken wide so no value can overflow.
-Offset anchorOffset(TAnchor anchor, int32_t w, int32_t h) {
+Offset anchorOffset(TExportAnchor anchor, int32_t w, int32_t h) {
     switch (anchor) {
-    case TAnchor::TopLeft:
+    case TExportAnchor::TopLeft:
         return {};
-    case TAnchor::BottomLeft:
+    case TExportAnchor::BottomLeft:
         return {0, h};
-    case TAnchor::Centre:
+    case TExportAnchor::Centre:
         return {qint64(w) / 2, qint64(h) / 2};
     }
     return {};
@@ -58,7 +58,7 @@ private:
 }  // namespace
 
 TExportTexts buildExportTexts(const TImgDataTable& pictures, int pictureCount, const TImgTileTable& tiles,
-                              int tileCount, const TLogicTileTable& blocks, int blockCount, TAnchor anchor) {
+                              int tileCount, const TLogicTileTable& blocks, int blockCount, TExportAnchor anchor) {
     static const QByteArray picturesComment = ansi(u"  //图片资源路径");
     static const QByteArray tilesComment = ansi(u"  //图片坐标定义，resid,x,y");
     static const QByteArray residComment = ansi(

@@ -9,7 +9,7 @@
 #include "core/Records.h"
 
 // The point of each tile that the exported coordinates give.
-enum class TAnchor { TopLeft, BottomLeft, Centre };
+enum class TExportAnchor { TopLeft, BottomLeft, Centre };
 
 struct TExportTexts {
     QList<QByteArray> java;
@@ -18,7 +18,7 @@ struct TExportTexts {
 
 // Counts are cut to what the tables hold; deleted tiles and blocks are left out.
 TExportTexts buildExportTexts(const TImgDataTable& pictures, int pictureCount, const TImgTileTable& tiles,
-                              int tileCount, const TLogicTileTable& blocks, int blockCount, TAnchor anchor);
+                              int tileCount, const TLogicTileTable& blocks, int blockCount, TExportAnchor anchor);
 
 // The bytes of a text file: every line, the last one included, ends with CR LF.
 QByteArray textFileBytes(const QList<QByteArray>& lines);

@@ -53,7 +53,7 @@ TEST_F(ExportTest, WritesBothFilesUnderTheTypedNameAndTheyCompile) {
                                             QStringLiteral(".h 成功")});
     const TExportTexts expected = buildExportTexts(form->loadImages, form->imgLoadCount, form->imgTileData,
                                                    form->imgTileCount, form->LogicTileData, form->logicTileCount,
-                                                   TAnchor::Centre);
+                                                   TExportAnchor::Centre);
     EXPECT_EQ(readAll(at("UIPos.java.java")), textFileBytes(expected.java));
     EXPECT_EQ(readAll(at("UIPos.java.h")), textFileBytes(expected.cpp));
     EXPECT_TRUE(readAll(at("UIPos.java.java")).contains("  public final static int[] img_ui1 = {0 , 132 , 66 };\r\n"));

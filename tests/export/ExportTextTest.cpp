@@ -35,7 +35,7 @@ struct Design {
         writeNameField(r.tileName, QStringLiteral("custom_UI") + QString::number(blockCount));
         return r;
     }
-    TExportTexts build(TAnchor a) const {
+    TExportTexts build(TExportAnchor a) const {
         return buildExportTexts(pictures, pictureCount, tiles, tileCount, blocks, blockCount, a);
     }
 };
@@ -56,7 +56,7 @@ TEST(ExportText, BothFilesLineForLine) {
     d.block(10, 20, 100, 100);
     d.block(1, 1, 1, 1).isExist = 0;
 
-    const TExportTexts t = d.build(TAnchor::TopLeft);
+    const TExportTexts t = d.build(TExportAnchor::TopLeft);
     const QByteArray bg = "   \"" + gbk("背景") + ".PNG\" };";
     EXPECT_EQ(t.java, (QList<QByteArray>{"class UIPos{",
                                          "",
@@ -97,15 +97,15 @@ TEST(ExportText, BothFilesLineForLine) {
 
 TEST(ExportText, AnchorsMoveOnlyTheCoordinates) {
     struct Case {
-        TAnchor anchor;
+        TExportAnchor anchor;
         const char* tile;
         const char* odd;
         const char* block;
     };
     const std::vector<Case> cases = {
-        {TAnchor::TopLeft, "{0 , 100 , 50 };", "{0 , 10 , 10 };", "{-7 , 20, -5 , 31};"},
-        {TAnchor::BottomLeft, "{0 , 100 , 82 };", "{0 , 10 , 15 };", "{-7 , 51, -5 , 31};"},
-        {TAnchor::Centre, "{0 , 132 , 66 };", "{0 , 12 , 12 };", "{-9 , 35, -5 , 31};"},
+        {TExportAnchor::TopLeft, "{0 , 100 , 50 };", "{0 , 10 , 10 };", "{-7 , 20, -5 , 31};"},
+        {TExportAnchor::BottomLeft, "{0 , 100 , 82 };", "{0 , 10 , 15 };", "{-7 , 51, -5 , 31};"},
+        {TExportAnchor::Centre, "{0 , 132 , 66 };", "{0 , 12 , 12 };", "{-9 , 35, -5 , 31};"},
     };
     Design d;
     d.picture("/a.png");
@@ -130,20 +130,20 @@ TEST(ExportText, NamesAreWrittenAsStored) {
     writeNameField(r.tileName, QStringLiteral("a_much_longer_name"));
     writeNameField(r.tileName, QStringLiteral("按钮"));  // the old tail stays past the length
     writeNameField(d.block(0, 0, 1, 1).tileName, QString());
-    const TExportTexts t = d.build(TAnchor::TopLeft);
+    const TExportTexts t = d.build(TExportAnchor::TopLeft);
     EXPECT_EQ(t.java[8], "  public final static int[] " + gbk("按钮") + " = {0 , 0 , 0 };");
     EXPECT_EQ(t.cpp[14], "  inline static const int custom_[4] = {0 , 0, 1 , 1};");
 }
 
 TEST(ExportText, WithoutPicturesOrTilesTheFilesStayWellFormed) {
     Design d;
-    const TExportTexts t = d.build(TAnchor::Centre);
+    const TExportTexts t = d.build(TExportAnchor::Centre);
     EXPECT_EQ(t.java, (QList<QByteArray>{"class UIPos{", "", kPictures, "  public final static String[] resPath = {",
                                          "   \"\" };", "", kTiles, kResid, "", kBlocks, "}"}));
     EXPECT_EQ(t.cpp.mid(6, 2), (QList<QByteArray>{"  inline static const std::string resPath[] = {", "   \"\" };"}));
     EXPECT_EQ(t.cpp.last(), "};");
     // Counts beyond the tables are cut to them.
-    EXPECT_EQ(buildExportTexts(d.pictures, 5000, d.tiles, -3, d.blocks, 99999, TAnchor::TopLeft).java.size(),
+    EXPECT_EQ(buildExportTexts(d.pictures, 5000, d.tiles, -3, d.blocks, 99999, TExportAnchor::TopLeft).java.size(),
               11 + TImgDataTable::kSize - 1);
 }
 
@@ -151,7 +151,7 @@ TEST(ExportText, ExtremeCoordinatesDoNotOverflow) {
     Design d;
     d.picture("/a.png");
     d.tile(0, 2147483647, -2147483647 - 1, 2147483647, -2147483647 - 1);
-    const TExportTexts t = d.build(TAnchor::Centre);
+    const TExportTexts t = d.build(TExportAnchor::Centre);
     EXPECT_EQ(t.java[8], "  public final static int[] img_ui1 = {0 , 3221225470 , -3221225472 };");
 }
 
