@@ -51,6 +51,6 @@ inline void parseProjectInput(const uint8_t* data, size_t size) {
     (void)encodeLines(pictureListLines(*pictures, pictureCount), text.encoding);
     (void)encodeLines(text.lines.mid(0, 64), text.encoding);
     const TExportTexts t =
-        buildExportTexts(*pictures, pictureCount, *tiles, tileCount, *blocks, blockCount, TAnchor::Centre);
+        buildExportTexts(*pictures, pictureCount, *tiles, tileCount, *blocks, blockCount, TExportAnchor::Centre);
     (void)textFileBytes(t.cpp);
 }
