@@ -137,7 +137,9 @@ TWinControl::~TWinControl() {
 
 void TWinControl::setWidget(QWidget* w) {
     widget_ = w;
-    w->setGeometry(bounds_);
+    // A window of its own is placed by the windowing system unless the
+    // program places it.
+    if (!topLevel_) w->setGeometry(bounds_);
     w->setVisible(false);
     if (!hint_.isEmpty()) w->setToolTip(hint_);
 }
