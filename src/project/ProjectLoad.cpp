@@ -133,6 +133,10 @@ void TForm1::loadLevel(const QString& levelFilePath) {
     if (!texts) throw EDamagedProject("too many layers");
     tv_level->Items().Clear();
     for (const QString& t : *texts) tv_level->Items().Add(nullptr, t);
+    // The current layer stays, unless the loaded list has no layer there:
+    // new tiles would then get a layer number that no layer has.
+    const int last = tv_level->Items().Count() - 1;
+    if (nowSelectLevel > last) nowSelectLevel = last;
 }
 
 void TForm1::loadEx(const QString& exFilePath) {

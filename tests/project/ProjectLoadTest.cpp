@@ -332,4 +332,24 @@ TEST_F(LoadTest, LoadsOncePerRunAndReplacesTheOldCanvas) {
     EXPECT_EQ(dialogs.requests.size(), shown);
 }
 
+TEST_F(LoadTest, TheCurrentLayerStaysWithinTheLoadedLayers) {
+    struct Case {
+        int before;
+        QByteArray layers;
+        int after;
+    };
+    const Case cases[] = {
+        {2, gbk("0*图层\r\n1*背景层\r\n"), 1},  // beyond the loaded list: its last layer
+        {1, gbk("0*a\r\n1*b\r\n2*背景层\r\n"), 1},  // within it: left as it was
+    };
+    for (const Case& c : cases) {
+        restart();
+        form->nowSelectLevel = c.before;
+        write("l.level_Korvalin_dat", c.layers);
+        write("l.UI_Korvalin_dat", recordBytes({tileRecord(0)}));
+        load("l.UI_Korvalin_dat");
+        EXPECT_EQ(form->nowSelectLevel, c.after);
+    }
+}
+
 }  // namespace
