@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/MainFrm.h"
+#include "core/Messages.h"
 #include "toolkit/StrictInt.h"
 
+using namespace Messages;
+
 namespace {
-const QString kBadInput = QStringLiteral("输入不正确");
 const QString kNudgingHint = QStringLiteral("开启键盘微调，快捷键WASD，打字输入时请关闭");
 const QString kNudgingOn = QStringLiteral("开启键盘微调");
 const QString kNudgingOff = QStringLiteral("关闭键盘微调");
@@ -47,7 +49,7 @@ void TForm1::btn_createScreenClick(TObject*) {
         ScreenW = StrToInt(txt_screenW->Text());
         ScreenH = StrToInt(txt_screenH->Text());
     } catch (...) {
-        ShowMessage(kBadInput);
+        ShowMessage(kInputWrong);
     }
 }
 
@@ -59,7 +61,7 @@ void TForm1::btn_createMapSizeClick(TObject*) {
         SBar_HMapView->SetMax(scrollRange(mapW, GroupBox2->Width()));
         SBar_VMapView->SetMax(scrollRange(mapH, GroupBox2->Height()));
     } catch (...) {
-        ShowMessage(kBadInput);
+        ShowMessage(kInputWrong);
     }
 }
 

@@ -1,5 +1,6 @@
 // The coordinate export command.
 #include "core/MainFrm.h"
+#include "core/Messages.h"
 #include "export/UIPosExport.h"
 
 void TForm1::btnOutputPostionClick(TObject*) {
@@ -21,6 +22,6 @@ void TForm1::btnOutputPostionClick(TObject*) {
         writeFileSafely(base + QStringLiteral(".h"), textFileBytes(texts.cpp));
         ShowMessage(QStringLiteral("保存 ") + base + QStringLiteral(".java 和 ") + base + QStringLiteral(".h 成功"));
     } catch (const std::exception&) {
-        ShowMessage(QStringLiteral("保存失败"));
+        ShowMessage(Messages::kSaveFailed);
     }
 }

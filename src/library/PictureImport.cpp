@@ -2,14 +2,14 @@
 #include <memory>
 
 #include "core/MainFrm.h"
+#include "core/Messages.h"
 #include "core/TextHelpers.h"
 #include "library/Frm_PicShowPas.h"
 
+using namespace Messages;
+
 namespace {
 const QString kWrongPage = QStringLiteral("该选项卡下无法载入图片，请选择图片选项卡");
-const QString kSamePicture = QStringLiteral("导入了相同的图片");
-const QString kUnrecognisable = QStringLiteral("不可识别的图片");
-const QString kLoadFailed = QStringLiteral("加载失败");
 constexpr int kPicturePage = 0;
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/MainFrm.h"
+#include "core/Messages.h"
 #include "core/TextHelpers.h"
 #include "project/PictureDecoding.h"
 #include "project/ProjectFiles.h"
@@ -121,7 +122,7 @@ void TForm1::loadRes(const QString& resFilePath) {
         if (pictures[size_t(i)])
             tv_map->Items().AddChild(root, numberedNodeText(j, GetFileName(listed[i])));
         else
-            ShowMessage(QStringLiteral("不可识别的图片"));
+            ShowMessage(Messages::kUnrecognisable);
     }
     if (text.lines.size() > n) ShowMessage(TableFull::kPictures);
 }

@@ -1,5 +1,6 @@
 // Saving the project file set.
 #include "core/MainFrm.h"
+#include "core/Messages.h"
 #include "project/ProjectFormat.h"
 
 void TForm1::btn_saveMapClick(TObject*) {
@@ -28,7 +29,7 @@ void TForm1::btn_saveMapClick(TObject*) {
             savedb(base + ProjectExt::kCustomUi, LogicTileData.bytes(),
                    boundedRecordCount(logicTileCount) * int32_t(sizeof(TLogicTileData)));
     } catch (const std::exception&) {
-        ShowMessage(QStringLiteral("保存失败"));
+        ShowMessage(Messages::kSaveFailed);
     }
 }
 

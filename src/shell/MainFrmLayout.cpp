@@ -3,37 +3,12 @@
 
 #include "core/MainFrm.h"
 #include "shell/Maker.h"
+#include "toolkit/widgets/Build.h"
 
 namespace {
 
-template <class T>
-T* place(TForm1* owner, TWinControl* parent, const char* name, int l, int t, int w, int h, const QString& caption = {}) {
-    auto* c = new T(owner);
-    c->SetName(QString::fromLatin1(name));
-    c->SetBounds(l, t, w, h);
-    if (!caption.isNull()) c->SetCaption(caption);
-    c->SetParent(parent);
-    return c;
-}
-
-TLabel* label(TForm1* owner, TWinControl* parent, const char* name, int l, int t, const QString& caption) {
-    auto* c = new TLabel(owner);
-    c->SetName(QString::fromLatin1(name));
-    c->SetLeft(l);
-    c->SetTop(t);
-    c->SetCaption(caption);
-    c->SetParent(parent);
-    return c;
-}
-
-TEdit* edit(TForm1* owner, TWinControl* parent, const char* name, int l, int t, int w, int h, const QString& text) {
-    auto* e = place<TEdit>(owner, parent, name, l, t, w, h);
-    e->SetText(text);
-    return e;
-}
-
 TMemo* hiddenMemo(TForm1* owner, TWinControl* parent, const char* name) {
-    auto* m = place<TMemo>(owner, parent, name, 0, 0, 185, 89);
+    auto* m = CreateControl<TMemo>(owner, parent, name, 0, 0, 185, 89);
     m->SetVisible(false);
     return m;
 }
@@ -51,24 +26,24 @@ void TForm1::createControls() {
     SetPosition(73, 77);
 
     // ---- Left panel: project name, picture import, link, picture library
-    Panel1 = place<TPanel>(this, this, "Panel1", 0, 0, 273, 696);
+    Panel1 = CreateControl<TPanel>(this, this, "Panel1", 0, 0, 273, 696);
     Panel1->SetAlign(alLeft);
-    Splitter1 = place<TSplitter>(this, this, "Splitter1", 273, 0, 8, 696);
+    Splitter1 = CreateControl<TSplitter>(this, this, "Splitter1", 273, 0, 8, 696);
     Splitter1->SetAlign(alLeft);
     Splitter1->OnMoved = [this](TObject* s) { Splitter1Moved(s); };
-    Panel2 = place<TPanel>(this, this, "Panel2", 281, 0, 743, 696);
+    Panel2 = CreateControl<TPanel>(this, this, "Panel2", 281, 0, 743, 696);
     Panel2->SetAlign(alClient);
 
-    Label1 = label(this, Panel1, "Label1", 8, 32, QStringLiteral("UI工程名称     "));
-    tv_mapMoudelName = edit(this, Panel1, "tv_mapMoudelName", 96, 24, 161, 21, QStringLiteral("UI工程名称 ，不要重复"));
-    txt_mapMoudelBak = place<TMemo>(this, Panel1, "txt_mapMoudelBak", 8, 56, 259, 33);
+    Label1 = CreateLabel(this, Panel1, "Label1", 8, 32, QStringLiteral("UI工程名称     "));
+    tv_mapMoudelName = CreateEdit(this, Panel1, "tv_mapMoudelName", 96, 24, 161, 21, QStringLiteral("UI工程名称 ，不要重复"));
+    txt_mapMoudelBak = CreateControl<TMemo>(this, Panel1, "txt_mapMoudelBak", 8, 56, 259, 33);
     txt_mapMoudelBak->SetLines({QStringLiteral("请输入地图模块的描述"), QStringLiteral("(用于说明该UI工程的用途)")});
     txt_mapMoudelBak->SetVisible(false);
-    btn_loadImg = place<TButton>(this, Panel1, "btn_loadImg", 8, 64, 82, 25, QStringLiteral("载入图片"));
+    btn_loadImg = CreateControl<TButton>(this, Panel1, "btn_loadImg", 8, 64, 82, 25, QStringLiteral("载入图片"));
     btn_loadImg->OnClick = [this](TObject* s) { btn_loadImgClick(s); };
-    btn_loadMap = place<TButton>(this, Panel1, "btn_loadMap", 96, 64, 82, 25, QStringLiteral("载入UI工程"));
+    btn_loadMap = CreateControl<TButton>(this, Panel1, "btn_loadMap", 96, 64, 82, 25, QStringLiteral("载入UI工程"));
     btn_loadMap->OnClick = [this](TObject* s) { btn_loadMapClick(s); };
-    Label12 = label(this, Panel1, "Label12", 116, 100, Maker::kLinkCaption);
+    Label12 = CreateLabel(this, Panel1, "Label12", 116, 100, Maker::kLinkCaption);
     Label12->SetFontColor(Qt::blue);
     Label12->OnClick = [this](TObject* s) { Label12Click(s); };
     Label12->OnMouseEnter = [this](TObject* s) { Label12MouseEnter(s); };
@@ -76,11 +51,11 @@ void TForm1::createControls() {
 
     // The two page controls keep their top edge and grow with the window, so
     // that a large window gives the trees more room instead of an empty band.
-    pageCtl_Res = place<TPageControl>(this, Panel1, "pageCtl_Res", 1, 126, 271, 569);
+    pageCtl_Res = CreateControl<TPageControl>(this, Panel1, "pageCtl_Res", 1, 126, 271, 569);
     pageCtl_Res->SetAnchors(akLeft | akTop | akRight | akBottom);
     TabSheet1 = pageCtl_Res->AddPage(QStringLiteral("图片"));
     TabSheet1->SetName(QStringLiteral("TabSheet1"));
-    tv_map = place<TTreeView>(this, TabSheet1, "tv_map", 0, 0, 263, 537);
+    tv_map = CreateControl<TTreeView>(this, TabSheet1, "tv_map", 0, 0, 263, 537);
     tv_map->SetAlign(alClient);
     tv_map->SetReadOnly(true);
     tv_map->OnChange = [this](TObject* s, TTreeNode* n) { tv_mapChange(s, n); };
@@ -92,80 +67,80 @@ void TForm1::createControls() {
     tv_map->OnDblClick = [this](TObject* s) { tv_mapDblClick(s); };
     TabSheet4 = pageCtl_Res->AddPage(QStringLiteral("自定义UI图块  "));
     TabSheet4->SetName(QStringLiteral("TabSheet4"));
-    tv_logicArea = place<TTreeView>(this, TabSheet4, "tv_logicArea", 0, 0, 263, 537);
+    tv_logicArea = CreateControl<TTreeView>(this, TabSheet4, "tv_logicArea", 0, 0, 263, 537);
     tv_logicArea->SetAlign(alClient);
     tv_logicArea->Items().Add(nullptr, QStringLiteral("自定义UI"));
     tv_logicArea->OnDblClick = [this](TObject* s) { tv_logicAreaDblClick(s); };
     pageCtl_Res->SetTabIndex(0);
 
     // ---- Right panel: project, view and export commands
-    Label11 = label(this, Panel2, "Label11", 8, 16, QStringLiteral("UI工程名 "));
-    txt_mapName = edit(this, Panel2, "txt_mapName", 75, 13, 165, 21, QStringLiteral("当前载入的UI工程名"));
+    Label11 = CreateLabel(this, Panel2, "Label11", 8, 16, QStringLiteral("UI工程名 "));
+    txt_mapName = CreateEdit(this, Panel2, "txt_mapName", 75, 13, 165, 21, QStringLiteral("当前载入的UI工程名"));
     txt_mapName->SetReadOnly(true);
-    btn_saveMap = place<TButton>(this, Panel2, "btn_saveMap", 8, 48, 100, 25, QStringLiteral("保存UI工程"));
+    btn_saveMap = CreateControl<TButton>(this, Panel2, "btn_saveMap", 8, 48, 100, 25, QStringLiteral("保存UI工程"));
     btn_saveMap->OnClick = [this](TObject* s) { btn_saveMapClick(s); };
     btn_OpenKeyPadAdjust =
-        place<TButton>(this, Panel2, "btn_OpenKeyPadAdjust", 114, 48, 104, 25, QStringLiteral("开启键盘微调"));
+        CreateControl<TButton>(this, Panel2, "btn_OpenKeyPadAdjust", 114, 48, 104, 25, QStringLiteral("开启键盘微调"));
     btn_OpenKeyPadAdjust->OnClick = [this](TObject* s) { btn_OpenKeyPadAdjustClick(s); };
     btn_logicVisible =
-        place<TButton>(this, Panel2, "btn_logicVisible", 6, 79, 212, 25, QStringLiteral("自定义UI图块不可见"));
+        CreateControl<TButton>(this, Panel2, "btn_logicVisible", 6, 79, 212, 25, QStringLiteral("自定义UI图块不可见"));
     btn_logicVisible->OnClick = [this](TObject* s) { btn_logicVisibleClick(s); };
-    Label10 = label(this, Panel2, "Label10", 249, 11, QStringLiteral("锚点选择 :   "));
-    RadioButton1 = place<TRadioButton>(this, Panel2, "RadioButton1", 318, 10, 113, 17, QStringLiteral("使用左上角锚点"));
+    Label10 = CreateLabel(this, Panel2, "Label10", 249, 11, QStringLiteral("锚点选择 :   "));
+    RadioButton1 = CreateControl<TRadioButton>(this, Panel2, "RadioButton1", 318, 10, 113, 17, QStringLiteral("使用左上角锚点"));
     RadioButton1->SetChecked(true);
-    RadioButton2 = place<TRadioButton>(this, Panel2, "RadioButton2", 437, 10, 113, 17, QStringLiteral("使用左下角锚点"));
-    RadioButton3 = place<TRadioButton>(this, Panel2, "RadioButton3", 318, 33, 113, 17, QStringLiteral("使用居中锚点"));
+    RadioButton2 = CreateControl<TRadioButton>(this, Panel2, "RadioButton2", 437, 10, 113, 17, QStringLiteral("使用左下角锚点"));
+    RadioButton3 = CreateControl<TRadioButton>(this, Panel2, "RadioButton3", 318, 33, 113, 17, QStringLiteral("使用居中锚点"));
     btnOutputPostion =
-        place<TButton>(this, Panel2, "btnOutputPostion", 556, 9, 141, 25, QStringLiteral("输出坐标文本并保存   "));
+        CreateControl<TButton>(this, Panel2, "btnOutputPostion", 556, 9, 141, 25, QStringLiteral("输出坐标文本并保存   "));
     btnOutputPostion->OnClick = [this](TObject* s) { btnOutputPostionClick(s); };
-    Memo1 = place<TMemo>(this, Panel2, "Memo1", 249, 56, 488, 72);
+    Memo1 = CreateControl<TMemo>(this, Panel2, "Memo1", 249, 56, 488, 72);
     Memo1->SetLines({QStringLiteral("锚点和生成坐标密切相关，UI工程文件保存的是左上角锚点，采用的是Windows标准坐标系"),
                      QStringLiteral("。"),
                      QStringLiteral("可以生成坐标文本为左下角锚点(opengl es/cocos2D坐标), 居中锚点(cocos2D坐标)")});
     Memo1->SetReadOnly(true);
 
     // ---- Design area page: sizes and the layer manager
-    PageControl2 = place<TPageControl>(this, Panel2, "PageControl2", 1, 126, 741, 569);
+    PageControl2 = CreateControl<TPageControl>(this, Panel2, "PageControl2", 1, 126, 741, 569);
     PageControl2->SetAnchors(akLeft | akTop | akRight | akBottom);
     TabSheet5 = PageControl2->AddPage(QStringLiteral("UI设计区域"));
     TabSheet5->SetName(QStringLiteral("TabSheet5"));
-    btn_createScreen = place<TButton>(this, TabSheet5, "btn_createScreen", 8, 3, 106, 25, QStringLiteral("生成屏幕大小  "));
+    btn_createScreen = CreateControl<TButton>(this, TabSheet5, "btn_createScreen", 8, 3, 106, 25, QStringLiteral("生成屏幕大小  "));
     btn_createScreen->OnClick = [this](TObject* s) { btn_createScreenClick(s); };
-    btn_viewAllMap = place<TButton>(this, TabSheet5, "btn_viewAllMap", 8, 32, 106, 25, QStringLiteral("观看地图全景 "));
+    btn_viewAllMap = CreateControl<TButton>(this, TabSheet5, "btn_viewAllMap", 8, 32, 106, 25, QStringLiteral("观看地图全景 "));
     btn_viewAllMap->SetVisible(false);
-    Label2 = label(this, TabSheet5, "Label2", 120, 3, QStringLiteral("宽  "));
-    Label3 = label(this, TabSheet5, "Label3", 120, 27, QStringLiteral("高 "));
-    txt_screenW = edit(this, TabSheet5, "txt_screenW", 136, 3, 65, 21, QStringLiteral("960"));
-    txt_screenH = edit(this, TabSheet5, "txt_screenH", 136, 27, 65, 21, QStringLiteral("640"));
-    Label4 = label(this, TabSheet5, "Label4", 208, 3, QStringLiteral("像素 "));
-    Label5 = label(this, TabSheet5, "Label5", 208, 27, QStringLiteral("像素 "));
-    btn_createMapSize = place<TButton>(this, TabSheet5, "btn_createMapSize", 257, 3, 95, 25, QStringLiteral("生成背景大小 "));
+    Label2 = CreateLabel(this, TabSheet5, "Label2", 120, 3, QStringLiteral("宽  "));
+    Label3 = CreateLabel(this, TabSheet5, "Label3", 120, 27, QStringLiteral("高 "));
+    txt_screenW = CreateEdit(this, TabSheet5, "txt_screenW", 136, 3, 65, 21, QStringLiteral("960"));
+    txt_screenH = CreateEdit(this, TabSheet5, "txt_screenH", 136, 27, 65, 21, QStringLiteral("640"));
+    Label4 = CreateLabel(this, TabSheet5, "Label4", 208, 3, QStringLiteral("像素 "));
+    Label5 = CreateLabel(this, TabSheet5, "Label5", 208, 27, QStringLiteral("像素 "));
+    btn_createMapSize = CreateControl<TButton>(this, TabSheet5, "btn_createMapSize", 257, 3, 95, 25, QStringLiteral("生成背景大小 "));
     btn_createMapSize->OnClick = [this](TObject* s) { btn_createMapSizeClick(s); };
-    Label6 = label(this, TabSheet5, "Label6", 358, 3, QStringLiteral("宽  "));
-    Label7 = label(this, TabSheet5, "Label7", 358, 27, QStringLiteral("高 "));
-    txt_mapW = edit(this, TabSheet5, "txt_mapW", 374, 3, 65, 21, QStringLiteral("960"));
-    txt_mapH = edit(this, TabSheet5, "txt_mapH", 375, 30, 65, 21, QStringLiteral("640"));
-    Label8 = label(this, TabSheet5, "Label8", 446, 3, QStringLiteral("像素 "));
-    Label9 = label(this, TabSheet5, "Label9", 446, 27, QStringLiteral("像素 "));
+    Label6 = CreateLabel(this, TabSheet5, "Label6", 358, 3, QStringLiteral("宽  "));
+    Label7 = CreateLabel(this, TabSheet5, "Label7", 358, 27, QStringLiteral("高 "));
+    txt_mapW = CreateEdit(this, TabSheet5, "txt_mapW", 374, 3, 65, 21, QStringLiteral("960"));
+    txt_mapH = CreateEdit(this, TabSheet5, "txt_mapH", 375, 30, 65, 21, QStringLiteral("640"));
+    Label8 = CreateLabel(this, TabSheet5, "Label8", 446, 3, QStringLiteral("像素 "));
+    Label9 = CreateLabel(this, TabSheet5, "Label9", 446, 27, QStringLiteral("像素 "));
 
-    GroupBox1 = place<TGroupBox>(this, TabSheet5, "GroupBox1", 488, 0, 245, 541, QStringLiteral("图层管理器"));
+    GroupBox1 = CreateControl<TGroupBox>(this, TabSheet5, "GroupBox1", 488, 0, 245, 541, QStringLiteral("图层管理器"));
     GroupBox1->SetAlign(alRight);
-    btn_createNewMapLevel = place<TButton>(this, GroupBox1, "btn_createNewMapLevel", 5, 17, 75, 25, QStringLiteral("新建图层"));
+    btn_createNewMapLevel = CreateControl<TButton>(this, GroupBox1, "btn_createNewMapLevel", 5, 17, 75, 25, QStringLiteral("新建图层"));
     btn_createNewMapLevel->OnClick = [this](TObject* s) { btn_createNewMapLevelClick(s); };
-    btn_delNewMapLevel = place<TButton>(this, GroupBox1, "btn_delNewMapLevel", 86, 16, 75, 25, QStringLiteral("删除图层"));
+    btn_delNewMapLevel = CreateControl<TButton>(this, GroupBox1, "btn_delNewMapLevel", 86, 16, 75, 25, QStringLiteral("删除图层"));
     btn_delNewMapLevel->OnClick = [this](TObject* s) { btn_delNewMapLevelClick(s); };
-    btn_mapLevelRename = place<TButton>(this, GroupBox1, "btn_mapLevelRename", 166, 16, 75, 25, QStringLiteral("图层命名"));
+    btn_mapLevelRename = CreateControl<TButton>(this, GroupBox1, "btn_mapLevelRename", 166, 16, 75, 25, QStringLiteral("图层命名"));
     btn_mapLevelRename->OnClick = [this](TObject* s) { btn_mapLevelRenameClick(s); };
-    btn_upMapLevel = place<TButton>(this, GroupBox1, "btn_upMapLevel", 6, 48, 75, 25, QStringLiteral("上移图层"));
+    btn_upMapLevel = CreateControl<TButton>(this, GroupBox1, "btn_upMapLevel", 6, 48, 75, 25, QStringLiteral("上移图层"));
     btn_upMapLevel->OnClick = [this](TObject* s) { btn_upMapLevelClick(s); };
-    btn_downMapLevel = place<TButton>(this, GroupBox1, "btn_downMapLevel", 86, 48, 75, 25, QStringLiteral("下移图层"));
+    btn_downMapLevel = CreateControl<TButton>(this, GroupBox1, "btn_downMapLevel", 86, 48, 75, 25, QStringLiteral("下移图层"));
     btn_downMapLevel->OnClick = [this](TObject* s) { btn_downMapLevelClick(s); };
-    txt_renamelevel = edit(this, GroupBox1, "txt_renamelevel", 168, 48, 73, 21, QString());
-    btn_topMapLevel = place<TButton>(this, GroupBox1, "btn_topMapLevel", 6, 80, 75, 25, QStringLiteral("置顶图层"));
+    txt_renamelevel = CreateEdit(this, GroupBox1, "txt_renamelevel", 168, 48, 73, 21, QString());
+    btn_topMapLevel = CreateControl<TButton>(this, GroupBox1, "btn_topMapLevel", 6, 80, 75, 25, QStringLiteral("置顶图层"));
     btn_topMapLevel->OnClick = [this](TObject* s) { btn_topMapLevelClick(s); };
-    btn_bottomMapLevel = place<TButton>(this, GroupBox1, "btn_bottomMapLevel", 86, 80, 75, 25, QStringLiteral("置底图层"));
+    btn_bottomMapLevel = CreateControl<TButton>(this, GroupBox1, "btn_bottomMapLevel", 86, 80, 75, 25, QStringLiteral("置底图层"));
     btn_bottomMapLevel->OnClick = [this](TObject* s) { btn_bottomMapLevelClick(s); };
-    tv_level = place<TTreeView>(this, GroupBox1, "tv_level", 2, 120, 241, 419);
+    tv_level = CreateControl<TTreeView>(this, GroupBox1, "tv_level", 2, 120, 241, 419);
     tv_level->SetAlign(alBottom);
     // Once placed, the layer list keeps its top and grows with the window.
     {
@@ -177,8 +152,8 @@ void TForm1::createControls() {
     tv_level->OnChange = [this](TObject* s, TTreeNode* n) { tv_levelChange(s, n); };
 
     // ---- The design canvas over the lower left of the design page
-    img_canvas = place<TImage>(this, Panel2, "img_canvas", 36, 296, 170, 121);
-    GroupBox2 = place<TGroupBox>(this, Panel2, "GroupBox2", 6, 258, 459, 427);
+    img_canvas = CreateControl<TImage>(this, Panel2, "img_canvas", 36, 296, 170, 121);
+    GroupBox2 = CreateControl<TGroupBox>(this, Panel2, "GroupBox2", 6, 258, 459, 427);
     GroupBox2->SetHostsLightButtons(true);
     GroupBox2->widget()->setAutoFillBackground(true);
     GroupBox2->OnClick = [this](TObject* s) { GroupBox2Click(s); };
@@ -191,7 +166,7 @@ void TForm1::createControls() {
     SBar_VMapView->OnChange = [this](TObject* s) { SBar_VMapViewChange(s); };
 
     // ---- Direct children of the window, above the panels
-    Edit8 = edit(this, this, "Edit8", 287, 231, 77, 21, QStringLiteral("UI编辑区域"));
+    Edit8 = CreateEdit(this, this, "Edit8", 287, 231, 77, 21, QStringLiteral("UI编辑区域"));
     Edit8->SetBorderless(true);
     Edit8->SetReadOnly(true);
     Edit8->SetEnabled(false);
@@ -209,7 +184,7 @@ void TForm1::createControls() {
     SBar_HMapView->SetMax(0);
     SBar_HMapView->SetParent(this);
     SBar_HMapView->OnChange = [this](TObject* s) { SBar_HMapViewChange(s); };
-    Label17 = label(this, this, "Label17", 432, -24, QStringLiteral("Label17"));
+    Label17 = CreateLabel(this, this, "Label17", 432, -24, QStringLiteral("Label17"));
     mmo_Save = hiddenMemo(this, this, "mmo_Save");
     mmo_java = hiddenMemo(this, this, "mmo_java");
     mmo_cpp = hiddenMemo(this, this, "mmo_cpp");

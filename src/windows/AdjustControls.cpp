@@ -4,22 +4,6 @@
 
 namespace adjust {
 
-TLabel* label(TForm* owner, const char* name, int l, int t, const QString& caption) {
-    auto* c = new TLabel(owner);
-    c->SetName(QString::fromLatin1(name));
-    c->SetLeft(l);
-    c->SetTop(t);
-    c->SetCaption(caption);
-    c->SetParent(owner);
-    return c;
-}
-
-TEdit* edit(TForm* owner, const char* name, int l, int t, int w, int h, const QString& text) {
-    auto* e = place<TEdit>(owner, name, l, t, w, h);
-    e->SetText(text);
-    return e;
-}
-
 TButton* bottomButton(TForm* owner, const char* name, const QString& caption) {
     auto* b = place<TButton>(owner, name, 0, 0, owner->ClientWidth(), 25, caption);
     b->SetAlign(alBottom);

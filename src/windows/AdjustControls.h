@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "toolkit/widgets/Forms.h"
+#include "toolkit/widgets/Build.h"
 #include "toolkit/widgets/StdCtrls.h"
 
 namespace adjust {
@@ -11,17 +12,14 @@ namespace adjust {
 // Creates a control of the window at its place, with its caption if given.
 template <class T>
 T* place(TForm* owner, const char* name, int l, int t, int w, int h, const QString& caption = {}) {
-    auto* c = new T(owner);
-    c->SetName(QString::fromLatin1(name));
-    c->SetBounds(l, t, w, h);
-    if (!caption.isNull()) c->SetCaption(caption);
-    c->SetParent(owner);
-    return c;
+    return CreateControl<T>(owner, owner, name, l, t, w, h, caption);
 }
-
-// A label sizes itself to its caption.
-TLabel* label(TForm* owner, const char* name, int l, int t, const QString& caption);
-TEdit* edit(TForm* owner, const char* name, int l, int t, int w, int h, const QString& text);
+inline TLabel* label(TForm* owner, const char* name, int l, int t, const QString& caption) {
+    return CreateLabel(owner, owner, name, l, t, caption);
+}
+inline TEdit* edit(TForm* owner, const char* name, int l, int t, int w, int h, const QString& text) {
+    return CreateEdit(owner, owner, name, l, t, w, h, text);
+}
 // A full-width button, 25 high, docked to the bottom edge above the buttons
 // docked before it.
 TButton* bottomButton(TForm* owner, const char* name, const QString& caption);

@@ -3,19 +3,17 @@
 #include <stdexcept>
 
 #include "core/MainFrm.h"
+#include "core/Messages.h"
 #include "toolkit/StrictInt.h"
 #include "windows/AdjustControls.h"
 
 using namespace adjust;
 
+using namespace Messages;
+
 namespace {
 
-const QString kInputWrong = QStringLiteral("输入不正确");
 const QString kNameWrong = QStringLiteral("图块名不可为空");
-const QString kDeleteError = QStringLiteral("删除错误");
-const QString kSaved = QStringLiteral("保存成功");
-const QString kRealX = QStringLiteral("实际X坐标：");
-const QString kRealY = QStringLiteral("实际Y坐标：");
 const QString kWidth = QStringLiteral("宽: ");
 const QString kHeight = QStringLiteral("高: ");
 

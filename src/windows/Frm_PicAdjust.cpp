@@ -5,24 +5,19 @@
 #include <stdexcept>
 
 #include "core/MainFrm.h"
+#include "core/Messages.h"
 #include "core/TextHelpers.h"
 #include "toolkit/StrictInt.h"
 #include "windows/AdjustControls.h"
 
 using namespace adjust;
 
+using namespace Messages;
+
 namespace {
 
-const QString kInputWrong = QStringLiteral("输入不正确");
 const QString kNameWrong = QStringLiteral("错误：图片名为空或过长");
-const QString kDeleteError = QStringLiteral("删除错误");
-const QString kSamePicture = QStringLiteral("导入了相同的图片");
-const QString kUnreadable = QStringLiteral("不可识别的图片");
-const QString kLoadFailed = QStringLiteral("加载失败");
 const QString kReplaced = QStringLiteral("图片替换成功");
-const QString kSaved = QStringLiteral("保存成功");
-const QString kRealX = QStringLiteral("实际X坐标：");
-const QString kRealY = QStringLiteral("实际Y坐标：");
 
 struct ENoTile : std::runtime_error {
     ENoTile() : std::runtime_error("no picture tile selected") {}
@@ -207,7 +202,7 @@ void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
             picture->LoadFromFile(f);
             if (!recordOf(w)) throw ENoTile();
         } catch (...) {
-            ShowMessage(kUnreadable);
+            ShowMessage(kUnrecognisable);
             return;
         }
         // The library would have no entry for the new picture: leave the tile.
