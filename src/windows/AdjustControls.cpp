@@ -30,4 +30,8 @@ QString trimName(const QString& typed) {
     return typed.mid(first, last - first);
 }
 
+void switchLogicInput(TCheckBox* custom, TComboBox* states) {
+    states->SetText(custom->Checked() ? QStringLiteral("请在此输入自定义的数字") : states->Items().value(0));
+}
+
 }  // namespace adjust

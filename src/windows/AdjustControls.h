@@ -4,7 +4,10 @@
 #include <QString>
 
 #include "toolkit/widgets/Forms.h"
+#include "core/Messages.h"
+#include "toolkit/StrictInt.h"
 #include "toolkit/widgets/Build.h"
+#include "toolkit/widgets/Dialogs.h"
 #include "toolkit/widgets/StdCtrls.h"
 
 namespace adjust {
@@ -37,6 +40,27 @@ QString trimName(const QString& typed);
 constexpr int kNameLimit = 255;
 inline bool acceptableName(const QString& typed) {
     return typed.size() < kNameLimit && !trimName(typed).isEmpty();
+}
+
+// The hidden logic-state group, the same in both windows: the combo box
+// switches between the list and a typed number; saving writes the record.
+void switchLogicInput(TCheckBox* custom, TComboBox* states);
+template <class Record>
+void saveLogicState(Record* r, TCheckBox* custom, TComboBox* states) {
+    if (!r) return;  // without a selection there is nothing to save to
+    if (custom->Checked()) {
+        r->isCustomLogic = 1;
+        const auto typed = tryStrToInt(states->Text());
+        if (!typed) {
+            ShowMessage(Messages::kInputWrong);
+            return;
+        }
+        r->logicSt = *typed;
+    } else {
+        r->logicSt = states->ItemIndex();
+        r->isCustomLogic = 0;
+    }
+    ShowMessage(Messages::kSaved);
 }
 
 }  // namespace adjust

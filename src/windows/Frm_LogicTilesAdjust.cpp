@@ -188,26 +188,6 @@ void TFrm_LogicTileAdjust::btn_DelClick(TObject*) {
 
 void TFrm_LogicTileAdjust::btn_HideClick(TObject*) { Hide(); }
 
-void TFrm_LogicTileAdjust::chb_customLogicClick(TObject*) {
-    cmb_logicSt->SetText(chb_customLogic->Checked() ? QStringLiteral("请在此输入自定义的数字")
-                                                    : cmb_logicSt->Items().value(0));
-}
+void TFrm_LogicTileAdjust::chb_customLogicClick(TObject*) { switchLogicInput(chb_customLogic, cmb_logicSt); }
 
-void TFrm_LogicTileAdjust::btn_SaveLogicStClick(TObject*) {
-    // Without a selected block there is nothing to save to.
-    TLogicTileData* r = recordOf(Form1->selectBtn);
-    if (!r) return;
-    if (chb_customLogic->Checked()) {
-        r->isCustomLogic = 1;
-        const auto typed = tryStrToInt(cmb_logicSt->Text());
-        if (!typed) {
-            ShowMessage(kInputWrong);
-            return;
-        }
-        r->logicSt = *typed;
-    } else {
-        r->logicSt = cmb_logicSt->ItemIndex();
-        r->isCustomLogic = 0;
-    }
-    ShowMessage(kSaved);
-}
+void TFrm_LogicTileAdjust::btn_SaveLogicStClick(TObject*) { saveLogicState(recordOf(Form1->selectBtn), chb_customLogic, cmb_logicSt); }

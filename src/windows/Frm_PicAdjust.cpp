@@ -233,26 +233,6 @@ void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
     }
 }
 
-void TFrm_PicsAdjust::chb_customLogicClick(TObject*) {
-    cmb_logicSt->SetText(chb_customLogic->Checked() ? QStringLiteral("请在此输入自定义的数字")
-                                                    : cmb_logicSt->Items().value(0));
-}
+void TFrm_PicsAdjust::chb_customLogicClick(TObject*) { switchLogicInput(chb_customLogic, cmb_logicSt); }
 
-void TFrm_PicsAdjust::btn_SaveLogicStClick(TObject*) {
-    // Without a selected tile there is nothing to save to.
-    TImgTileData* r = recordOf(Form1->selectImg);
-    if (!r) return;
-    if (chb_customLogic->Checked()) {
-        r->isCustomLogic = 1;
-        const auto typed = tryStrToInt(cmb_logicSt->Text());
-        if (!typed) {
-            ShowMessage(kInputWrong);
-            return;
-        }
-        r->logicSt = *typed;
-    } else {
-        r->logicSt = cmb_logicSt->ItemIndex();
-        r->isCustomLogic = 0;
-    }
-    ShowMessage(kSaved);
-}
+void TFrm_PicsAdjust::btn_SaveLogicStClick(TObject*) { saveLogicState(recordOf(Form1->selectImg), chb_customLogic, cmb_logicSt); }
