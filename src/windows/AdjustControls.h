@@ -42,6 +42,18 @@ inline bool acceptableName(const QString& typed) {
     return typed.size() < kNameLimit && !trimName(typed).isEmpty();
 }
 
+// Creates a control hidden: the logic-state group exists but nothing shows it.
+template <class T>
+T* placeHidden(TForm* owner, const char* name, const QRect& r, const QString& caption = {}) {
+    auto* c = new T(owner);
+    c->SetName(QString::fromLatin1(name));
+    c->SetVisible(false);
+    c->SetBounds(r.x(), r.y(), r.width(), r.height());
+    if (!caption.isNull()) c->SetCaption(caption);
+    c->SetParent(owner);
+    return c;
+}
+
 // The hidden logic-state group, the same in both windows: the combo box
 // switches between the list and a typed number; saving writes the record.
 void switchLogicInput(TCheckBox* custom, TComboBox* states);

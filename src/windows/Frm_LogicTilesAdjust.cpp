@@ -71,26 +71,12 @@ void TFrm_LogicTileAdjust::createControls() {
     // The logic-state group exists hidden; nothing shows it.
     Label3 = label(this, "Label3", 183, 138, QStringLiteral("逻辑状态   "));
     Label3->SetVisible(false);
-    chb_customLogic = new TCheckBox(this);
-    chb_customLogic->SetName(QStringLiteral("chb_customLogic"));
-    chb_customLogic->SetVisible(false);
-    chb_customLogic->SetBounds(246, 134, 97, 17);
-    chb_customLogic->SetCaption(QStringLiteral("自定义逻辑   "));
-    chb_customLogic->SetParent(this);
+    chb_customLogic = placeHidden<TCheckBox>(this, "chb_customLogic", QRect(246, 134, 97, 17), QStringLiteral("自定义逻辑   "));
     chb_customLogic->OnClick = [this](TObject* s) { chb_customLogicClick(s); };
-    cmb_logicSt = new TComboBox(this);
-    cmb_logicSt->SetName(QStringLiteral("cmb_logicSt"));
-    cmb_logicSt->SetVisible(false);
-    cmb_logicSt->SetBounds(183, 157, 163, 21);
+    cmb_logicSt = placeHidden<TComboBox>(this, "cmb_logicSt", QRect(183, 157, 163, 21));
     cmb_logicSt->SetItems({QStringLiteral("0:自定义UI图块")});
     cmb_logicSt->SetText(QStringLiteral("0:默认"));
-    cmb_logicSt->SetParent(this);
-    btn_SaveLogicSt = new TButton(this);
-    btn_SaveLogicSt->SetName(QStringLiteral("btn_SaveLogicSt"));
-    btn_SaveLogicSt->SetVisible(false);
-    btn_SaveLogicSt->SetBounds(183, 184, 163, 25);
-    btn_SaveLogicSt->SetCaption(QStringLiteral("保存逻辑状态"));
-    btn_SaveLogicSt->SetParent(this);
+    btn_SaveLogicSt = placeHidden<TButton>(this, "btn_SaveLogicSt", QRect(183, 184, 163, 25), QStringLiteral("保存逻辑状态"));
     btn_SaveLogicSt->OnClick = [this](TObject* s) { btn_SaveLogicStClick(s); };
 
     // Docked first, so it lies at the very bottom with the delete button above.

@@ -81,17 +81,9 @@ void TFrm_PicsAdjust::createControls() {
     // The logic-state group exists hidden; nothing shows it.
     Label3 = label(this, "Label3", 177, 214, QStringLiteral("逻辑状态   "));
     Label3->SetVisible(false);
-    chb_customLogic = new TCheckBox(this);
-    chb_customLogic->SetName(QStringLiteral("chb_customLogic"));
-    chb_customLogic->SetVisible(false);
-    chb_customLogic->SetBounds(240, 218, 97, 17);
-    chb_customLogic->SetCaption(QStringLiteral("自定义逻辑   "));
-    chb_customLogic->SetParent(this);
+    chb_customLogic = placeHidden<TCheckBox>(this, "chb_customLogic", QRect(240, 218, 97, 17), QStringLiteral("自定义逻辑   "));
     chb_customLogic->OnClick = [this](TObject* s) { chb_customLogicClick(s); };
-    cmb_logicSt = new TComboBox(this);
-    cmb_logicSt->SetName(QStringLiteral("cmb_logicSt"));
-    cmb_logicSt->SetVisible(false);
-    cmb_logicSt->SetBounds(177, 241, 163, 21);
+    cmb_logicSt = placeHidden<TComboBox>(this, "cmb_logicSt", QRect(177, 241, 163, 21));
     cmb_logicSt->SetItems({
         QStringLiteral("0:默认"), QStringLiteral("1:障碍区域"), QStringLiteral("2:道具"),
         QStringLiteral("3:开始区域"), QStringLiteral("4:结束区域"), QStringLiteral("5:允许向上"),
@@ -100,13 +92,7 @@ void TFrm_PicsAdjust::createControls() {
         QStringLiteral("12:允许下左"), QStringLiteral("13:允许下右"),
     });
     cmb_logicSt->SetText(QStringLiteral("0:默认"));
-    cmb_logicSt->SetParent(this);
-    btn_SaveLogicSt = new TButton(this);
-    btn_SaveLogicSt->SetName(QStringLiteral("btn_SaveLogicSt"));
-    btn_SaveLogicSt->SetVisible(false);
-    btn_SaveLogicSt->SetBounds(177, 279, 163, 25);
-    btn_SaveLogicSt->SetCaption(QStringLiteral("保存逻辑状态"));
-    btn_SaveLogicSt->SetParent(this);
+    btn_SaveLogicSt = placeHidden<TButton>(this, "btn_SaveLogicSt", QRect(177, 279, 163, 25), QStringLiteral("保存逻辑状态"));
     btn_SaveLogicSt->OnClick = [this](TObject* s) { btn_SaveLogicStClick(s); };
 
     // Docked first, so it lies at the very bottom with the delete button above.
