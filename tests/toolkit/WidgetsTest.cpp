@@ -105,6 +105,10 @@ TEST(TreeView, UserSelectionAndDoubleClickRaiseEvents) {
     QTest::mouseDClick(vp, Qt::LeftButton, {}, at);
     EXPECT_EQ(events, QStringList{"second"});
     EXPECT_EQ(dbl, 1);
+    // A click below the last node keeps the selection.
+    QTest::mouseClick(vp, Qt::LeftButton, {}, QPoint(10, vp->height() - 5));
+    EXPECT_EQ(tree->Selected(), second);
+    EXPECT_EQ(events, QStringList{"second"});
 }
 
 TEST(ScrollBar, MaximumBelowPositionMovesPositionAndRaisesChange) {

@@ -217,6 +217,14 @@ TTreeView::TTreeView(TComponent* AOwner) : TWinControl(AOwner), tree_(new QTreeW
         if (syncing_) return;
         const auto sel = tree_->selectedItems();
         TTreeNode* n = sel.isEmpty() ? nullptr : nodeOf(sel.first());
+        if (!n && selected_) {
+            // A click on empty space keeps the selected node, as tree views
+            // of the platform do; only the program or a deletion clears it.
+            syncing_ = true;
+            tree_->setCurrentItem(selected_->item_);
+            syncing_ = false;
+            return;
+        }
         if (n == selected_) return;
         selected_ = n;
         fireChange(n);
