@@ -83,6 +83,7 @@ int takeRecords(const TRecordTable<T>& scratch, TRecordTable<T>& table, qint64 f
 template <class T>
 qint64 fillScratch(TRecordTable<T>& scratch, const QByteArray& bytes) {
     const qint64 n = std::min<qint64>(bytes.size(), TRecordTable<T>::byteCapacity());
-    if (n > 0) std::memcpy(scratch.bytes(), bytes.constData(), size_t(n));
+    if (n <= 0) return 0;
+    std::memcpy(scratch.bytes(), QByteArrayView(bytes).first(n).data(), size_t(n));
     return n;
 }

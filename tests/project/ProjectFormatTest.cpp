@@ -114,7 +114,9 @@ TEST(ProjectFormat, TakingRecordsFollowsTheStopRule) {
         EXPECT_EQ(tiles.take(), c.taken);
         EXPECT_EQ(blocks.take(), c.taken);
         for (int k = 1; k <= c.taken; ++k) EXPECT_EQ(std::memcmp(&tiles.table[k], &tiles.scratch[k], 288), 0);
-        if (c.taken < kTableEntries) EXPECT_EQ(tiles.table[c.taken + 1].isExist, 0);
+        if (c.taken < kTableEntries) {
+            EXPECT_EQ(tiles.table[c.taken + 1].isExist, 0);
+        }
     }
 }
 
@@ -176,7 +178,9 @@ TEST(PictureDecoding, ResultsFollowThePathsOrder) {
         ASSERT_EQ(pictures.size(), 9u);
         for (int i = 0; i < 9; ++i) {
             ASSERT_EQ(bool(pictures[size_t(i)]), i % 3 == 0) << i;
-            if (i % 3 == 0) EXPECT_EQ(pictures[size_t(i)]->Width(), i + 1);
+            if (i % 3 == 0) {
+                EXPECT_EQ(pictures[size_t(i)]->Width(), i + 1);
+            }
         }
     }
     EXPECT_TRUE(decodePngFiles({}).empty());

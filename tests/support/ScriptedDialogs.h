@@ -14,7 +14,7 @@ public:
     ~ScriptedDialogs() override { setDialogSeam(nullptr); }
 
     // The next file dialog returns this path; std::nullopt cancels it.
-    void answerFile(std::optional<QString> path) { answers.push_back(std::move(path)); }
+    void answerFile(std::optional<QString> path) { answers.push_back({path.has_value(), path.value_or(QString())}); }
 
     void showMessage(const QString& text) override { messages << text; }
     std::optional<QString> runFileDialog(const FileDialogRequest& r) override {
@@ -23,15 +23,20 @@ public:
             unexpectedDialogs++;
             return std::nullopt;
         }
-        auto a = answers.front();
+        const Answer a = answers.front();
         answers.pop_front();
-        return a;
+        if (!a.chosen) return std::nullopt;
+        return a.path;
     }
     void openUrl(const QString& url) override { urls << url; }
 
     QStringList messages;
     QStringList urls;
     std::vector<FileDialogRequest> requests;
-    std::deque<std::optional<QString>> answers;
+    struct Answer {
+        bool chosen;
+        QString path;
+    };
+    std::deque<Answer> answers;
     int unexpectedDialogs = 0;
 };
