@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +60,23 @@ void BM_BareQtFirstPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BareQtFirstPaint)->Unit(benchmark::kMillisecond);
+
+// Whole start-up as a user sees it: a process that starts, shows its window
+// and exits after the first paint; the editor against the bare window.
+void runProbe(benchmark::State& state, const char* mode) {
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        QProcess p;
+        p.start(QStringLiteral(STARTUP_PROBE_PATH), {QString::fromLatin1(mode)});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0) state.SkipWithError("probe failed");
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    }
+}
+void BM_EditorProcessFirstPaint(benchmark::State& state) { runProbe(state, "editor"); }
+void BM_BareProcessFirstPaint(benchmark::State& state) { runProbe(state, "bare"); }
+BENCHMARK(BM_EditorProcessFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_BareProcessFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -11,7 +11,8 @@ TButton* bottomButton(TForm* owner, const char* name, const QString& caption) {
 }
 
 void setFrame(TForm* form, int clientWidth, int clientHeight, bool fixedSize) {
-    QFont font(QStringLiteral("Tahoma"));
+    // Tahoma is not installed here: the Chinese UI font stands in for it.
+    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
     font.setPixelSize(11);
     form->window()->setFont(font);
     form->SetFixedSize(fixedSize);

@@ -106,7 +106,18 @@ TLabel::TLabel(TComponent* AOwner) : TWinControl(AOwner), label_(new QLabel) {
 
 void TLabel::captionChanged() {
     label_->setText(caption_);
-    // Labels size themselves to their caption.
+    fitToCaption();
+}
+
+void TLabel::parentChanged(TWinControl* old) {
+    TWinControl::parentChanged(old);
+    fitToCaption();
+}
+
+void TLabel::fitToCaption() {
+    // Labels size themselves to their caption, in the font of the window
+    // they are in: measured once they have a parent.
+    if (!parent_) return;
     const QSize s = label_->sizeHint();
     SetBounds(Left(), Top(), s.width(), s.height());
 }

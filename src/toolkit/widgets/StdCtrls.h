@@ -58,8 +58,10 @@ public:
 
 protected:
     void captionChanged() override;
+    void parentChanged(TWinControl* old) override;
 
 private:
+    void fitToCaption();
     void applyFont();
     QLabel* label_;
     QColor fontColor_;
