@@ -96,23 +96,31 @@ void TForm1::loadRes(const QString& resFilePath) {
     tv_map->Items().Clear();
     TTreeNode* root = tv_map->Items().Add(nullptr, QStringLiteral("资源"));
 
-    // Resolve every name first, then decode all pictures at once; messages,
+    // Decode all pictures at once under their exact names; only the few not
+    // found that way are looked up ignoring case afterwards. Messages,
     // indices and nodes then follow the file's order.
     const QString folder = resFilePath.left(resFilePath.size() - lastPathComponent(resFilePath).size());
-    TFolderLookup lookup(folder);
     const int n = int(std::min<qsizetype>(text.lines.size(), TImgDataTable::kSize));
-    QStringList listed, found;
+    QStringList listed, exact;
     listed.reserve(n);
-    found.reserve(n);
+    exact.reserve(n);
     for (int i = 0; i < n; ++i) {
         const QString& line = text.lines[i];
-        std::optional<QString> path;
-        if (isPlainFileName(line)) path = lookup.find(line);
-        listed.append(path.value_or(folder + line));
-        found.append(path.value_or(QString()));
+        listed.append(folder + line);
+        exact.append(isPlainFileName(line) ? folder + line : QString());
     }
-    const auto pictures = decodePngFiles(found);
+    auto pictures = decodePngFiles(exact);
+    TFolderLookup lookup(folder);
+    for (int i = 0; i < n; ++i) {
+        if (pictures[size_t(i)] || exact[i].isEmpty() || QFileInfo::exists(exact[i])) continue;
+        if (const auto other = lookup.find(text.lines[i])) {
+            listed[i] = *other;
+            pictures[size_t(i)] = decodePngFiles({*other}).front();
+        }
+    }
 
+    QStringList nodes;
+    nodes.reserve(n);
     for (int i = 0; i < n; ++i) {
         // A picture that cannot be read keeps its entry, without a decoded
         // picture, so that later pictures keep the indices the tiles expect
@@ -120,10 +128,11 @@ void TForm1::loadRes(const QString& resFilePath) {
         // placed from it.
         const int j = appendPicture(loadImages, imgLoadCount, pictures[size_t(i)], listed[i]);
         if (pictures[size_t(i)])
-            tv_map->Items().AddChild(root, numberedNodeText(j, GetFileName(listed[i])));
+            nodes.append(numberedNodeText(j, GetFileName(listed[i])));
         else
             ShowMessage(Messages::kUnrecognisable);
     }
+    tv_map->Items().AddChildren(root, nodes);
     if (text.lines.size() > n) ShowMessage(TableFull::kPictures);
 }
 

@@ -71,6 +71,23 @@ TEST(TreeView, DeletingTheSelectedNodeSelectsFollowingThenPreviousThenParent) {
     }
 }
 
+TEST(TreeView, ManyChildrenAtOnceAreOrdinaryNodes) {
+    Window w;
+    auto* tree = new TTreeView(w.form.get());
+    tree->SetParent(w.form.get());
+    TTreeNode* root = tree->Items().Add(nullptr, "root");
+    tree->Items().AddChild(root, "0*a");
+    tree->Items().AddChildren(root, {"1*b", "2*c"});
+    ASSERT_EQ(root->Count(), 3);
+    EXPECT_EQ(tree->Items().Count(), 4);
+    EXPECT_EQ(tree->Items()[3]->Text(), "2*c");
+    EXPECT_EQ(root->Item(2)->Index(), 2);
+    EXPECT_EQ(root->Item(2)->Parent(), root);
+    EXPECT_EQ(tree->nodeOf(root->Item(1)->item()), root->Item(1));
+    tree->Items().Delete(root->Item(1));
+    EXPECT_EQ(root->Item(1)->Text(), "2*c");
+}
+
 TEST(TreeView, ChangeEventRunsInsideSelectInsertAndClear) {
     Window w;
     auto* tree = new TTreeView(w.form.get());

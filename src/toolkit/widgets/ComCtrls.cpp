@@ -162,6 +162,33 @@ TTreeNode* TTreeNodes::AddChild(TTreeNode* Parent, const QString& S) {
     return insertAt(Parent, int(siblingsOf(Parent).size()), S);
 }
 
+void TTreeNodes::AddChildren(TTreeNode* Parent, const QStringList& texts) {
+    if (texts.isEmpty()) return;
+    auto& sibs = siblingsOf(Parent);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(texts.size());
+    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (!tree_->readOnly_) f |= Qt::ItemIsEditable;
+    for (const QString& text : texts) {
+        auto node = std::make_unique<TTreeNode>();
+        node->tree_ = tree_;
+        node->parent_ = Parent;
+        node->text_ = text;
+        auto* item = new QTreeWidgetItem(QStringList{text});
+        item->setData(0, kNodeRole, QVariant::fromValue(quintptr(node.get())));
+        item->setFlags(f);
+        node->item_ = item;
+        items.append(item);
+        sibs.push_back(std::move(node));
+    }
+    // One insertion for the view instead of one per node.
+    const bool was = tree_->syncing_;
+    tree_->syncing_ = true;
+    if (Parent) Parent->item_->addChildren(items);
+    else tree_->tree_->addTopLevelItems(items);
+    tree_->syncing_ = was;
+}
+
 TTreeNode* TTreeNodes::Insert(TTreeNode* Sibling, const QString& S) {
     if (!Sibling) return Add(nullptr, S);
     return insertAt(Sibling->parent_, Sibling->Index(), S);

@@ -51,6 +51,8 @@ public:
     // Appends a node after the last sibling of Sibling (top level without one).
     TTreeNode* Add(TTreeNode* Sibling, const QString& S);
     TTreeNode* AddChild(TTreeNode* Parent, const QString& S);
+    // Appends many children at once, as many AddChild calls would.
+    void AddChildren(TTreeNode* Parent, const QStringList& texts);
     // Adds a node right before Sibling; Sibling and the nodes after it move
     // one position down. Without a sibling it is appended at the top level.
     TTreeNode* Insert(TTreeNode* Sibling, const QString& S);
