@@ -29,8 +29,7 @@ void TForm1::imgMouseMove(TObject*, TShiftState, int X, int Y) {
     TImage* img = selectImg;
     img->SetBounds(img->Left() + X - oldMouseClickX, img->Top() + Y - oldMouseClickY, img->Width(), img->Height());
     TImgTileData& r = imgTileData[img->Tag() + 1];
-    r.x = img->Left() + SBar_HMapView->Position();
-    r.y = img->Top() + SBar_VMapView->Position();
+    recordCanvasPosition(r, img);
 }
 
 void TForm1::ImgMouseUp(TObject*, TMouseButton, TShiftState, int, int) { isAcceptDrag = false; }
@@ -55,8 +54,7 @@ void TForm1::btnMouseMove(TObject*, TShiftState, int X, int Y) {
     TButton* btn = selectBtn;
     btn->SetBounds(btn->Left() + X - oldBtnClickX, btn->Top() + Y - oldBtnClickY, btn->Width(), btn->Height());
     TLogicTileData& r = LogicTileData[btn->Tag() + 1];
-    r.x = btn->Left() + SBar_HMapView->Position();
-    r.y = btn->Top() + SBar_VMapView->Position();
+    recordCanvasPosition(r, btn);
 }
 
 void TForm1::btnMouseUp(TObject*, TMouseButton, TShiftState, int, int) { isAcceptBtnDrag = false; }

@@ -19,8 +19,7 @@ void TForm1::tv_mapDblClick(TObject*) {
 
     TImgTileData& r = imgTileData[k];
     r.tag = t;
-    r.x = SBar_HMapView->Position() + img->Left();
-    r.y = SBar_VMapView->Position() + img->Top();
+    recordCanvasPosition(r, img);
     r.width = img->Width();
     r.height = img->Height();
     r.imgIndex = int16_t(n);
@@ -52,8 +51,7 @@ void TForm1::tv_logicAreaDblClick(TObject*) {
 
     TLogicTileData& r = LogicTileData[k];
     r.tag = t;
-    r.x = SBar_HMapView->Position() + btn->Left();
-    r.y = SBar_VMapView->Position() + btn->Top();
+    recordCanvasPosition(r, btn);
     r.width = btn->Width();
     r.height = btn->Height();
     r.logicSt = node->Index();

@@ -102,8 +102,7 @@ void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState) {
         TImage* img = selectImg;
         if (nudge(img, Key)) {
             TImgTileData& r = imgTileData[img->Tag() + 1];
-            r.x = img->Left() + SBar_HMapView->Position();
-            r.y = img->Top() + SBar_VMapView->Position();
+            recordCanvasPosition(r, img);
         }
     }
     if (selectBtn && isOpenKeyPadAdjust && isSelectBtn) {
@@ -111,8 +110,7 @@ void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState) {
         TButton* btn = selectBtn;
         if (nudge(btn, Key)) {
             TLogicTileData& r = LogicTileData[btn->Tag() + 1];
-            r.x = btn->Left() + SBar_HMapView->Position();
-            r.y = btn->Top() + SBar_VMapView->Position();
+            recordCanvasPosition(r, btn);
         }
     }
 }

@@ -76,6 +76,18 @@ void TForm1::GroupBox2Click(TObject*) {}
 
 QString TForm1::GetFileName(const QString& str) const { return fileNameWithoutExtension(str); }
 
+TImgTileData* TForm1::recordOf(const TImage* widget) {
+    if (!widget) return nullptr;
+    const int k = widget->Tag() + 1;
+    return TImgTileTable::inRange(k) ? &imgTileData[k] : nullptr;
+}
+
+TLogicTileData* TForm1::recordOf(const TButton* widget) {
+    if (!widget) return nullptr;
+    const int k = widget->Tag() + 1;
+    return TLogicTileTable::inRange(k) ? &LogicTileData[k] : nullptr;
+}
+
 int32_t TForm1::GetImgPathID(const QString& str) const {
     for (int i = 0; i < imgLoadCount; ++i)
         if (loadImages[i].imgPath == str) return i;

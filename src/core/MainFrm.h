@@ -142,6 +142,17 @@ public:
     void GroupBox2Click(TObject* Sender);
     QString GetFileName(const QString& str) const;
     int32_t GetImgPathID(const QString& str) const;
+    // The record a canvas widget shows: entry Tag + 1 of its kind's table, or
+    // nullptr when the widget is missing or its Tag names no entry.
+    TImgTileData* recordOf(const TImage* widget);
+    TLogicTileData* recordOf(const TButton* widget);
+    // Writes a widget's place into its record in canvas coordinates: the view
+    // place plus the scroll positions.
+    template <class Record>
+    void recordCanvasPosition(Record& r, const TControl* widget) const {
+        r.x = widget->Left() + SBar_HMapView->Position();
+        r.y = widget->Top() + SBar_VMapView->Position();
+    }
 
     // ---- Picture library (library/)
     void btn_loadImgClick(TObject* Sender);

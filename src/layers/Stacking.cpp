@@ -5,10 +5,6 @@
 
 void TForm1::orderImgs() {
     TGroupBox* canvas = GroupBox2;
-    auto recordOf = [this](const TControl* c) -> const TImgTileData* {
-        const int k = c->Tag() + 1;
-        return TImgTileTable::inRange(k) ? &imgTileData[k] : nullptr;
-    };
     // Live, shown picture tiles take part; hidden widgets of deleted tiles
     // and the blocks do not.
     auto takingPart = [&](TControl* c) -> TImage* {

@@ -21,12 +21,7 @@ struct ENoBlock : std::runtime_error {
     ENoBlock() : std::runtime_error("no block selected") {}
 };
 
-// The record of a block widget, or nullptr.
-TLogicTileData* recordOf(const TButton* widget) {
-    if (!widget) return nullptr;
-    const int k = widget->Tag() + 1;
-    return TLogicTileTable::inRange(k) ? &Form1->LogicTileData[k] : nullptr;
-}
+TLogicTileData* recordOf(const TButton* widget) { return Form1->recordOf(widget); }
 
 }  // namespace
 
@@ -115,8 +110,7 @@ void TFrm_LogicTileAdjust::btn_SavePosClick(TObject*) {
         if (!r) throw ENoBlock();
         w->SetLeft(StrToInt(txt_XPos->Text()));
         w->SetTop(StrToInt(txt_YPos->Text()));
-        r->x = w->Left() + Form1->SBar_HMapView->Position();
-        r->y = w->Top() + Form1->SBar_VMapView->Position();
+        Form1->recordCanvasPosition(*r, w);
         lab_realX->SetCaption(numberCaption(kRealX, r->x, 3));
         lab_realY->SetCaption(numberCaption(kRealY, r->y, 3));
     } catch (...) {

@@ -23,12 +23,7 @@ struct ENoTile : std::runtime_error {
     ENoTile() : std::runtime_error("no picture tile selected") {}
 };
 
-// The record of a picture tile widget, or nullptr.
-TImgTileData* recordOf(const TImage* widget) {
-    if (!widget) return nullptr;
-    const int k = widget->Tag() + 1;
-    return TImgTileTable::inRange(k) ? &Form1->imgTileData[k] : nullptr;
-}
+TImgTileData* recordOf(const TImage* widget) { return Form1->recordOf(widget); }
 
 // The selected picture tile and its record; throws when there is none.
 TImgTileData& selectedRecord() {
@@ -130,8 +125,7 @@ void TFrm_PicsAdjust::btn_SavePosClick(TObject*) {
         TImgTileData& r = selectedRecord();
         w.SetLeft(StrToInt(txt_XPos->Text()));
         w.SetTop(StrToInt(txt_YPos->Text()));
-        r.x = w.Left() + Form1->SBar_HMapView->Position();
-        r.y = w.Top() + Form1->SBar_VMapView->Position();
+        Form1->recordCanvasPosition(r, &w);
         lab_realX->SetCaption(numberCaption(kRealX, r.x, 3));
         lab_realY->SetCaption(numberCaption(kRealY, r.y, 3));
     } catch (...) {
@@ -211,8 +205,7 @@ void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
         r->width = w->Width();
         r->height = w->Height();
         r->imgIndex = int16_t(Form1->GetImgPathID(f));
-        r->x = w->Left() + Form1->SBar_HMapView->Position();
-        r->y = w->Top() + Form1->SBar_VMapView->Position();
+        Form1->recordCanvasPosition(*r, w);
         ShowMessage(kReplaced);
     } catch (...) {
         ShowMessage(kLoadFailed);
