@@ -57,40 +57,42 @@ void TForm1::btn_createMapSizeClick(TObject*) {
     try {
         mapW = StrToInt(txt_mapW->Text());
         mapH = StrToInt(txt_mapH->Text());
-        // A maximum below the position moves the position, which scrolls the canvas.
-        SBar_HMapView->SetMax(scrollRange(mapW, GroupBox2->Width()));
-        SBar_VMapView->SetMax(scrollRange(mapH, GroupBox2->Height()));
+        fitScrollRanges();
     } catch (...) {
         ShowMessage(kInputWrong);
     }
 }
 
-void TForm1::SBar_HMapViewChange(TObject*) {
-    const int p = SBar_HMapView->Position();
-    SBar_HMapView->SetHint(QString::number(p));
+void TForm1::fitScrollRanges() {
+    // A maximum below the position moves the position, which scrolls the canvas.
+    SBar_HMapView->SetMax(scrollRange(mapW, GroupBox2->Width()));
+    SBar_VMapView->SetMax(scrollRange(mapH, GroupBox2->Height()));
+}
+
+void TForm1::scrollTiles(bool horizontal) {
+    TScrollBar* bar = horizontal ? SBar_HMapView : SBar_VMapView;
+    const int p = bar->Position();
+    bar->SetHint(QString::number(p));
+    // Each axis moves only its own coordinate.
+    auto place = [&](TControl* c, int32_t x, int32_t y) {
+        if (horizontal) c->SetLeft(x - p);
+        else c->SetTop(y - p);
+    };
     moveAllTiles(GroupBox2, [&](TControl* c) {
         if (auto* img = qobject_cast<TImage*>(c)) {
             // Tiles removed with their layer keep their place.
             const TImgTileData& r = imgTileData[img->Tag() + 1];
-            if (r.isExist && r.isVisible) img->SetLeft(r.x - p);
+            if (r.isExist && r.isVisible) place(img, r.x, r.y);
         } else if (auto* btn = qobject_cast<TButton*>(c)) {
-            btn->SetLeft(LogicTileData[btn->Tag() + 1].x - p);
+            const TLogicTileData& r = LogicTileData[btn->Tag() + 1];
+            place(btn, r.x, r.y);
         }
     });
 }
 
-void TForm1::SBar_VMapViewChange(TObject*) {
-    const int p = SBar_VMapView->Position();
-    SBar_VMapView->SetHint(QString::number(p));
-    moveAllTiles(GroupBox2, [&](TControl* c) {
-        if (auto* img = qobject_cast<TImage*>(c)) {
-            const TImgTileData& r = imgTileData[img->Tag() + 1];
-            if (r.isExist && r.isVisible) img->SetTop(r.y - p);
-        } else if (auto* btn = qobject_cast<TButton*>(c)) {
-            btn->SetTop(LogicTileData[btn->Tag() + 1].y - p);
-        }
-    });
-}
+void TForm1::SBar_HMapViewChange(TObject*) { scrollTiles(true); }
+
+void TForm1::SBar_VMapViewChange(TObject*) { scrollTiles(false); }
 
 // The scroll ranges stay as the last background size left them.
 void TForm1::Splitter1Moved(TObject*) { canvasLayoutRule(); }

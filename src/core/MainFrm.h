@@ -180,6 +180,12 @@ public:
     void FormKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
     void btn_OpenKeyPadAdjustClick(TObject* Sender);
     void btn_logicVisibleClick(TObject* Sender);
+    // The scroll maxima follow the background size: the part of it that does
+    // not fit into the canvas, 0 when it all fits.
+    void fitScrollRanges();
+    // Places every block, and every picture tile whose record is live and
+    // shown, at its record's place less the scroll position of one axis.
+    void scrollTiles(bool horizontal);
     // Creates a picture tile widget (showing a copy of the picture, if any)
     // or a block widget on the canvas at 0, 0, named after its tag, with the
     // mouse handlers bound. canvas/TileWidgets.cpp.

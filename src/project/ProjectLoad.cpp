@@ -16,10 +16,6 @@ struct EDamagedProject : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The scroll range over a background of `size` seen through a canvas of
-// `view` pixels; none when the background fits.
-int scrollMaximum(int32_t size, int view) { return int(std::max<qint64>(qint64(size) - view, 0)); }
-
 // A canvas position of a record seen at the scroll position, kept in range.
 int viewCoordinate(int32_t canvas, int position) {
     return int(std::clamp<qint64>(qint64(canvas) - position, INT32_MIN, INT32_MAX));
@@ -162,8 +158,7 @@ void TForm1::loadEx(const QString& exFilePath) {
     txt_screenH->SetText(QString::number(ScreenH));
     txt_mapW->SetText(QString::number(mapW));
     txt_mapH->SetText(QString::number(mapH));
-    SBar_HMapView->SetMax(scrollMaximum(mapW, GroupBox2->Width()));
-    SBar_VMapView->SetMax(scrollMaximum(mapH, GroupBox2->Height()));
+    fitScrollRanges();
 }
 
 void TForm1::createLoadImg() {
