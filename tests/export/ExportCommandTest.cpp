@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "export/UIPosExport.h"
-#include "project/Design.h"
+#include "support/Design.h"
 #include "support/FormFixture.h"
 
 using namespace design;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/TextHelpers.h"
+#include "support/Design.h"
 #include "support/FormFixture.h"
 
 // Readable texts in failure messages.
@@ -46,24 +47,10 @@ protected:
     // A picture tile as placing leaves it: its record, and its widget at x, y
     // in front of the other pictures, showing an opaque picture.
     TImage* addTile(int level, QPoint at = {0, 0}, QColor colour = Qt::red, QSize size = {40, 40}) {
-        const int k = ++form->imgTileCount;
-        const int t = k - 1;
-        TImgTileData& rec = form->imgTileData[k];
-        rec.tag = t;
-        rec.x = at.x();
-        rec.y = at.y();
-        rec.width = size.width();
-        rec.height = size.height();
-        rec.level = int16_t(level);
-        rec.isVisible = 1;
-        rec.isExist = 1;
         QImage picture(size, QImage::Format_ARGB32_Premultiplied);
         picture.fill(colour);
         const TPngImage png(picture);
-        TImage* w = form->createTileWidget(t, &png);
-        w->SetLeft(at.x() - form->SBar_HMapView->Position());
-        w->SetTop(at.y() - form->SBar_VMapView->Position());
-        return w;
+        return design::placeTile(*form, &png, 0, at.x(), at.y(), level);
     }
     TImgTileData& record(const TImage* w) { return form->imgTileData[w->Tag() + 1]; }
     int levelOf(const TImage* w) { return record(w).level; }

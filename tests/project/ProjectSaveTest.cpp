@@ -2,7 +2,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "project/Design.h"
+#include "support/Design.h"
 #include "support/FormFixture.h"
 
 using namespace design;

@@ -6,6 +6,7 @@
 
 #include "core/MainFrm.h"
 #include "core/TextHelpers.h"
+#include "support/Design.h"
 #include "support/Fixtures.h"
 #include "support/FormFixture.h"
 #include "windows/Frm_LogicTilesAdjust.h"
@@ -22,39 +23,12 @@ protected:
     // A picture tile of picture n at canvas x, y, shown at x, y less the
     // scroll positions.
     TImage* addTile(int n, int x, int y) {
-        const int k = ++form->imgTileCount;
-        TImgTileData& r = form->imgTileData[k];
-        r.tag = k - 1;
-        r.x = x;
-        r.y = y;
-        r.imgIndex = int16_t(n);
-        r.isVisible = 1;
-        r.isExist = 1;
-        writeNameField(r.tileName, QStringLiteral("img_ui") + QString::number(k));
         const bool known = n >= 0 && n < form->imgLoadCount;
-        TImage* w = form->createTileWidget(k - 1, known ? form->loadImages[n].imgByteData.get() : nullptr);
-        w->SetLeft(x - form->SBar_HMapView->Position());
-        w->SetTop(y - form->SBar_VMapView->Position());
-        r.width = w->Width();
-        r.height = w->Height();
-        return w;
+        return design::placeTile(*form, known ? form->loadImages[n].imgByteData.get() : nullptr, n, x, y);
     }
 
     TButton* addBlock(int x, int y, int width, int height, const QString& caption = QStringLiteral("自定义UI")) {
-        const int k = ++form->logicTileCount;
-        TLogicTileData& r = form->LogicTileData[k];
-        r.tag = k - 1;
-        r.x = x;
-        r.y = y;
-        r.width = width;
-        r.height = height;
-        r.isCustomLogic = 1;
-        r.isExist = 1;
-        writeNameField(r.tileName, QStringLiteral("custom_UI") + QString::number(k));
-        TButton* b = form->createBlockWidget(k - 1);
-        b->SetBounds(x - form->SBar_HMapView->Position(), y - form->SBar_VMapView->Position(), width, height);
-        b->SetCaption(caption);
-        return b;
+        return design::placeBlock(*form, x, y, width, height, caption);
     }
 
     TImgTileData& recordOf(const TImage* w) { return form->imgTileData[w->Tag() + 1]; }

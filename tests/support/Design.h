@@ -21,32 +21,36 @@ inline int addPicture(TForm1& f, const QString& path) {
     return j;
 }
 
-// A picture tile at canvas x, y, with the record placing would write.
-inline TImgTileData& addTile(TForm1& f, int picture, int x, int y, int16_t level = 0) {
+// A picture tile at canvas x, y with the record placing would write, its
+// widget showing `picture` (none: an empty widget) at x, y less the scroll
+// positions, in front of the other pictures.
+inline TImage* placeTile(TForm1& f, const TPngImage* picture, int imgIndex, int x, int y, int level = 0) {
     const int k = ++f.imgTileCount;
-    TImgTileData& r = f.imgTileData[k];
-    TImage* img = f.createTileWidget(k - 1, f.loadImages[picture].imgByteData.get());
+    TImage* img = f.createTileWidget(k - 1, picture);
     img->SetLeft(x - f.SBar_HMapView->Position());
     img->SetTop(y - f.SBar_VMapView->Position());
+    TImgTileData& r = f.imgTileData[k];
     r.tag = k - 1;
     r.x = x;
     r.y = y;
     r.width = img->Width();
     r.height = img->Height();
-    r.imgIndex = int16_t(picture);
-    r.level = level;
+    r.imgIndex = int16_t(imgIndex);
+    r.level = int16_t(level);
     r.isVisible = 1;
     r.isExist = 1;
     writeNameField(r.tileName, QStringLiteral("img_ui") + QString::number(k));
-    return r;
+    return img;
 }
 
-inline TLogicTileData& addBlock(TForm1& f, int x, int y, int w = 100, int h = 100) {
+// A block at canvas x, y of w × h with the record placing would write.
+inline TButton* placeBlock(TForm1& f, int x, int y, int w = 100, int h = 100,
+                           const QString& caption = QStringLiteral("自定义UI")) {
     const int k = ++f.logicTileCount;
-    TLogicTileData& r = f.LogicTileData[k];
     TButton* b = f.createBlockWidget(k - 1);
     b->SetBounds(x - f.SBar_HMapView->Position(), y - f.SBar_VMapView->Position(), w, h);
-    b->SetCaption(QStringLiteral("自定义UI"));
+    b->SetCaption(caption);
+    TLogicTileData& r = f.LogicTileData[k];
     r.tag = k - 1;
     r.x = x;
     r.y = y;
@@ -55,7 +59,16 @@ inline TLogicTileData& addBlock(TForm1& f, int x, int y, int w = 100, int h = 10
     r.isCustomLogic = 1;
     r.isExist = 1;
     writeNameField(r.tileName, QStringLiteral("custom_UI") + QString::number(k));
-    return r;
+    return b;
+}
+
+// A tile of library picture `picture`; its record.
+inline TImgTileData& addTile(TForm1& f, int picture, int x, int y, int16_t level = 0) {
+    return *f.recordOf(placeTile(f, f.loadImages[picture].imgByteData.get(), picture, x, y, level));
+}
+
+inline TLogicTileData& addBlock(TForm1& f, int x, int y, int w = 100, int h = 100) {
+    return *f.recordOf(placeBlock(f, x, y, w, h));
 }
 
 inline void setLayers(TForm1& f, const QStringList& texts) {
