@@ -52,6 +52,26 @@ protected:
         const TPngImage png(picture);
         return design::placeTile(*form, &png, 0, at.x(), at.y(), level);
     }
+    // A fresh main window with these layers and, on every level from -1 to
+    // one past the last layer, one live tile and one deleted tile, placed
+    // from the front layer to the back (so a re-stack has to reverse them).
+    struct TilesOnEveryLevel {
+        std::vector<TImage*> live, dead;
+    };
+    TilesOnEveryLevel restartWithTilesOnEveryLevel(const QStringList& names) {
+        form.reset();
+        form = std::make_unique<TForm1>(nullptr);
+        form->Show();
+        setLayers(names);
+        TilesOnEveryLevel t;
+        for (int level = -1; level <= int(names.size()); ++level) {
+            t.live.push_back(addTile(level));
+            t.dead.push_back(addTile(level));
+            record(t.dead.back()).isExist = 0;
+        }
+        return t;
+    }
+
     TImgTileData& record(const TImage* w) { return form->imgTileData[w->Tag() + 1]; }
     int levelOf(const TImage* w) { return record(w).level; }
 

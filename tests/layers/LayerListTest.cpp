@@ -77,18 +77,7 @@ TEST_F(LayerTest, DeletingRemovesTheLayersTilesAndShiftsTheOnesBelow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.names.join(',') + " delete " + QString::number(c.d)).toStdString());
-        form.reset();
-        form = std::make_unique<TForm1>(nullptr);
-        form->Show();
-        setLayers(c.names);
-        // Placed from the front layer to the back, so each lies in front of
-        // the ones behind it: the re-stack has to reverse them.
-        std::vector<TImage*> live, dead;
-        for (int level = -1; level <= int(c.names.size()); ++level) {
-            live.push_back(addTile(level));
-            dead.push_back(addTile(level));
-            record(dead.back()).isExist = 0;
-        }
+        const auto [live, dead] = restartWithTilesOnEveryLevel(c.names);
         const int count = form->imgTileCount;
         select(c.d);
         press(form->btn_delNewMapLevel);

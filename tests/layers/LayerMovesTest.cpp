@@ -41,16 +41,7 @@ TEST_F(LayerTest, MovesKeepEveryTileWithItsLayer) {
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.label);
-        form.reset();
-        form = std::make_unique<TForm1>(nullptr);
-        form->Show();
-        setLayers(c.names);
-        std::vector<TImage*> live, dead;
-        for (int level = -1; level <= int(c.names.size()); ++level) {
-            live.push_back(addTile(level));
-            dead.push_back(addTile(level));
-            record(dead.back()).isExist = 0;
-        }
+        const auto [live, dead] = restartWithTilesOnEveryLevel(c.names);
         select(c.selected);
         (form.get()->*c.command)(nullptr);
 
