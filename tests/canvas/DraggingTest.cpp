@@ -10,6 +10,12 @@ protected:
     void press(Qt::MouseButton b, QPoint at) { QTest::mousePress(canvas(), b, {}, at); }
     void moveTo(QPoint at) { QTest::mouseMove(canvas(), at); }
     void release(Qt::MouseButton b, QPoint at) { QTest::mouseRelease(canvas(), b, {}, at); }
+    // Press at one point, move to another and release there.
+    void drag(Qt::MouseButton b, QPoint from, QPoint to) {
+        press(b, from);
+        moveTo(to);
+        release(b, to);
+    }
 };
 
 TEST_F(Dragging, LeftAndMiddleDragTilesAndBlocks) {
@@ -59,9 +65,7 @@ TEST_F(Dragging, RecordsCanvasCoordinatesOfAScrolledView) {
     importPicture(20, 20);
     scrollTo(100, 40);
     TImage* img = placeTile(0);
-    press(Qt::LeftButton, {5, 5});
-    moveTo({15, 25});
-    release(Qt::LeftButton, {15, 25});
+    drag(Qt::LeftButton, {5, 5}, {15, 25});
     EXPECT_EQ(img->BoundsRect().topLeft(), QPoint(10, 20));
     EXPECT_EQ(recordOf(img).x, 110);
     EXPECT_EQ(recordOf(img).y, 60);
@@ -74,16 +78,12 @@ TEST_F(Dragging, PastTheLeftEdgeRecordsNegativeX) {
     btn->SetTop(200);
     recordOf(btn).y = 200;
     // Pointer capture keeps the moves outside the canvas coming.
-    press(Qt::LeftButton, {10, 10});
-    moveTo({-30, 12});
-    release(Qt::LeftButton, {-30, 12});
+    drag(Qt::LeftButton, {10, 10}, {-30, 12});
     EXPECT_EQ(img->Left(), -40);
     EXPECT_EQ(recordOf(img).x, -40);
     EXPECT_EQ(recordOf(img).y, 2);
 
-    press(Qt::MiddleButton, {50, 210});
-    moveTo({-5, 190});
-    release(Qt::MiddleButton, {-5, 190});
+    drag(Qt::MiddleButton, {50, 210}, {-5, 190});
     EXPECT_EQ(recordOf(btn).x, -55);
     EXPECT_EQ(recordOf(btn).y, 180);
 }
@@ -96,9 +96,7 @@ TEST_F(Dragging, RightPressSelectsWithoutDragging) {
     recordOf(btn).x = 100;
 
     // Right on the block: selected, no drag.
-    press(Qt::RightButton, {110, 10});
-    moveTo({150, 50});
-    release(Qt::RightButton, {150, 50});
+    drag(Qt::RightButton, {110, 10}, {150, 50});
     EXPECT_EQ(form->selectBtn, btn);
     EXPECT_TRUE(form->isSelectBtn);
     EXPECT_FALSE(form->isAcceptBtnDrag);
@@ -135,9 +133,7 @@ TEST_F(Dragging, TileWithoutBothFlagsIsSelectedButStays) {
     for (auto flag : {&TImgTileData::isExist, &TImgTileData::isVisible}) {
         form->selectImg = nullptr;
         recordOf(img).*flag = 0;
-        press(Qt::LeftButton, {5, 5});
-        moveTo({25, 25});
-        release(Qt::LeftButton, {25, 25});
+        drag(Qt::LeftButton, {5, 5}, {25, 25});
         EXPECT_EQ(form->selectImg, img);
         EXPECT_TRUE(form->isSelectImg);
         EXPECT_FALSE(form->isAcceptDrag);
@@ -165,9 +161,7 @@ TEST_F(Dragging, DragKeepsTheStackingOrder) {
     front->SetLeft(50);
     recordOf(front).x = 50;
     // Drag the back tile over the front one: it passes behind it.
-    press(Qt::LeftButton, {5, 5});
-    moveTo({55, 5});
-    release(Qt::LeftButton, {55, 5});
+    drag(Qt::LeftButton, {5, 5}, {55, 5});
     EXPECT_EQ(back->Left(), 50);
     const auto& order = form->GroupBox2->graphicChildren();
     EXPECT_EQ(order.front(), back);
