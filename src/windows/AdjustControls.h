@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "toolkit/widgets/Forms.h"
+#include "core/MainFrm.h"
 #include "core/Messages.h"
 #include "toolkit/StrictInt.h"
 #include "toolkit/widgets/Build.h"
@@ -52,6 +53,25 @@ T* placeHidden(TForm* owner, const char* name, const QRect& r, const QString& ca
     if (!caption.isNull()) c->SetCaption(caption);
     c->SetParent(owner);
     return c;
+}
+
+// Save position, the same in both windows: the typed view place moves the
+// widget, its record follows, and the labels show the canvas place. Any
+// failure (no selection, a text that is not a number) shows "输入不正确";
+// the steps done before it stay done.
+template <class Widget>
+void savePosition(Widget* w, TEdit* x, TEdit* y, TLabel* realX, TLabel* realY) {
+    try {
+        auto* r = Form1->recordOf(w);
+        if (!r) throw EConvertError("nothing selected");
+        w->SetLeft(StrToInt(x->Text()));
+        w->SetTop(StrToInt(y->Text()));
+        Form1->recordCanvasPosition(*r, w);
+        realX->SetCaption(numberCaption(Messages::kRealX, r->x, 3));
+        realY->SetCaption(numberCaption(Messages::kRealY, r->y, 3));
+    } catch (...) {
+        ShowMessage(Messages::kInputWrong);
+    }
 }
 
 // The hidden logic-state group, the same in both windows: the combo box

@@ -104,18 +104,7 @@ void TFrm_LogicTileAdjust::openForBlock(TButton* widget) {
 }
 
 void TFrm_LogicTileAdjust::btn_SavePosClick(TObject*) {
-    try {
-        TButton* w = Form1->selectBtn;
-        TLogicTileData* r = recordOf(w);
-        if (!r) throw ENoBlock();
-        w->SetLeft(StrToInt(txt_XPos->Text()));
-        w->SetTop(StrToInt(txt_YPos->Text()));
-        Form1->recordCanvasPosition(*r, w);
-        lab_realX->SetCaption(numberCaption(kRealX, r->x, 3));
-        lab_realY->SetCaption(numberCaption(kRealY, r->y, 3));
-    } catch (...) {
-        ShowMessage(kInputWrong);
-    }
+    savePosition(Form1->selectBtn.data(), txt_XPos, txt_YPos, lab_realX, lab_realY);
 }
 
 // Without a selected block the sliders move alone.

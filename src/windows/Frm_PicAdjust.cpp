@@ -120,17 +120,7 @@ void TFrm_PicsAdjust::openForTile(TImage* widget) {
 }
 
 void TFrm_PicsAdjust::btn_SavePosClick(TObject*) {
-    try {
-        TImage& w = selectedTile();
-        TImgTileData& r = selectedRecord();
-        w.SetLeft(StrToInt(txt_XPos->Text()));
-        w.SetTop(StrToInt(txt_YPos->Text()));
-        Form1->recordCanvasPosition(r, &w);
-        lab_realX->SetCaption(numberCaption(kRealX, r.x, 3));
-        lab_realY->SetCaption(numberCaption(kRealY, r.y, 3));
-    } catch (...) {
-        ShowMessage(kInputWrong);
-    }
+    savePosition(Form1->selectImg.data(), txt_XPos, txt_YPos, lab_realX, lab_realY);
 }
 
 void TFrm_PicsAdjust::btn_SaveLevelClick(TObject*) {
