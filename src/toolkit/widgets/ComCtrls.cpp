@@ -131,67 +131,54 @@ std::vector<std::unique_ptr<TTreeNode>>& TTreeNodes::siblingsOf(TTreeNode* paren
     return parent ? parent->children_ : roots_;
 }
 
-TTreeNode* TTreeNodes::insertAt(TTreeNode* parent, int pos, const QString& text) {
-    auto node = std::make_unique<TTreeNode>();
-    node->tree_ = tree_;
-    node->parent_ = parent;
-    node->text_ = text;
-    auto* item = new QTreeWidgetItem(QStringList{text});
-    item->setData(0, kNodeRole, QVariant::fromValue(quintptr(node.get())));
+TTreeNode* TTreeNodes::insertAt(TTreeNode* parent, int pos, const QStringList& texts) {
+    if (texts.isEmpty()) return nullptr;
+    auto& sibs = siblingsOf(parent);
     Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (!tree_->readOnly_) f |= Qt::ItemIsEditable;
-    item->setFlags(f);
-    node->item_ = item;
-    const bool was = tree_->syncing_;
-    tree_->syncing_ = true;
-    if (parent) parent->item_->insertChild(pos, item);
-    else tree_->tree_->insertTopLevelItem(pos, item);
-    tree_->syncing_ = was;
-    auto& sibs = siblingsOf(parent);
-    TTreeNode* raw = node.get();
-    sibs.insert(sibs.begin() + pos, std::move(node));
-    return raw;
-}
-
-TTreeNode* TTreeNodes::Add(TTreeNode* Sibling, const QString& S) {
-    TTreeNode* parent = Sibling ? Sibling->parent_ : nullptr;
-    return insertAt(parent, int(siblingsOf(parent).size()), S);
-}
-
-TTreeNode* TTreeNodes::AddChild(TTreeNode* Parent, const QString& S) {
-    return insertAt(Parent, int(siblingsOf(Parent).size()), S);
-}
-
-void TTreeNodes::AddChildren(TTreeNode* Parent, const QStringList& texts) {
-    if (texts.isEmpty()) return;
-    auto& sibs = siblingsOf(Parent);
     QList<QTreeWidgetItem*> items;
     items.reserve(texts.size());
-    Qt::ItemFlags f = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (!tree_->readOnly_) f |= Qt::ItemIsEditable;
+    std::vector<std::unique_ptr<TTreeNode>> nodes;
+    nodes.reserve(size_t(texts.size()));
     for (const QString& text : texts) {
         auto node = std::make_unique<TTreeNode>();
         node->tree_ = tree_;
-        node->parent_ = Parent;
+        node->parent_ = parent;
         node->text_ = text;
         auto* item = new QTreeWidgetItem(QStringList{text});
         item->setData(0, kNodeRole, QVariant::fromValue(quintptr(node.get())));
         item->setFlags(f);
         node->item_ = item;
         items.append(item);
-        sibs.push_back(std::move(node));
+        nodes.push_back(std::move(node));
     }
-    // One insertion for the view instead of one per node.
+    // One insertion for the view however many nodes there are.
     const bool was = tree_->syncing_;
     tree_->syncing_ = true;
-    if (Parent) Parent->item_->addChildren(items);
-    else tree_->tree_->addTopLevelItems(items);
+    if (parent) parent->item_->insertChildren(pos, items);
+    else tree_->tree_->insertTopLevelItems(pos, items);
     tree_->syncing_ = was;
+    TTreeNode* first = nodes.front().get();
+    sibs.insert(sibs.begin() + pos, std::make_move_iterator(nodes.begin()), std::make_move_iterator(nodes.end()));
+    return first;
+}
+
+TTreeNode* TTreeNodes::Add(TTreeNode* Sibling, const QString& S) {
+    TTreeNode* parent = Sibling ? Sibling->parent_ : nullptr;
+    return insertAt(parent, int(siblingsOf(parent).size()), {S});
+}
+
+TTreeNode* TTreeNodes::AddChild(TTreeNode* Parent, const QString& S) {
+    return insertAt(Parent, int(siblingsOf(Parent).size()), {S});
+}
+
+void TTreeNodes::AddChildren(TTreeNode* Parent, const QStringList& texts) {
+    insertAt(Parent, int(siblingsOf(Parent).size()), texts);
 }
 
 TTreeNode* TTreeNodes::Insert(TTreeNode* Sibling, const QString& S) {
     if (!Sibling) return Add(nullptr, S);
-    return insertAt(Sibling->parent_, Sibling->Index(), S);
+    return insertAt(Sibling->parent_, Sibling->Index(), {S});
 }
 
 void TTreeNodes::Delete(TTreeNode* Node) {

@@ -65,7 +65,8 @@ public:
 private:
     friend class TTreeView;
     friend class TTreeNode;
-    TTreeNode* insertAt(TTreeNode* parent, int pos, const QString& text);
+    // Inserts nodes with these texts at pos among parent's children; the first.
+    TTreeNode* insertAt(TTreeNode* parent, int pos, const QStringList& texts);
     std::vector<std::unique_ptr<TTreeNode>>& siblingsOf(TTreeNode* parent);
     TTreeView* tree_;
     std::vector<std::unique_ptr<TTreeNode>> roots_;
