@@ -30,6 +30,8 @@ QString lastPathComponent(const QString& path) {
     return path.mid(cut + 1);
 }
 
+QString folderOf(const QString& path) { return path.left(path.size() - lastPathComponent(path).size()); }
+
 QStringList TEditorLogic::SplitString(const QString& ch, const QString& Source) const {
     QStringList list;
     if (Source.isEmpty()) return list;

@@ -52,6 +52,8 @@ int appendPicture(TImgDataTable& table, int32_t& count, std::shared_ptr<TPngImag
 
 // The last component of a path: after its last "/", "\" or ":".
 QString lastPathComponent(const QString& path);
+// The folder part of a path, up to and including its last separator.
+QString folderOf(const QString& path);
 
 class TEditorLogic {
 public:

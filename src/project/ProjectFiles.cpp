@@ -26,9 +26,8 @@ std::optional<QString> TFolderLookup::find(const QString& name) {
 }
 
 std::optional<QString> findIgnoringCase(const QString& path) {
-    const QString name = lastPathComponent(path);
-    TFolderLookup lookup(path.left(path.size() - name.size()));
-    return lookup.find(name);
+    TFolderLookup lookup(folderOf(path));
+    return lookup.find(lastPathComponent(path));
 }
 
 TextLines readTextFile(const QString& path) {

@@ -17,7 +17,7 @@ QStringList sizeLines(int32_t screenW, int32_t screenH, int32_t mapW, int32_t ma
 
 TSiblingPaths siblingPaths(const QString& tileRecordFile) {
     TSiblingPaths p;
-    p.folder = tileRecordFile.left(tileRecordFile.size() - lastPathComponent(tileRecordFile).size());
+    p.folder = folderOf(tileRecordFile);
     const QString base = p.folder + fileNameWithoutExtension(tileRecordFile);
     p.res = base + ProjectExt::kRes;
     p.level = base + ProjectExt::kLevelRead;

@@ -95,7 +95,7 @@ void TForm1::loadRes(const QString& resFilePath) {
     // Decode all pictures at once under their exact names; only the few not
     // found that way are looked up ignoring case afterwards. Messages,
     // indices and nodes then follow the file's order.
-    const QString folder = resFilePath.left(resFilePath.size() - lastPathComponent(resFilePath).size());
+    const QString folder = folderOf(resFilePath);
     const int n = int(std::min<qsizetype>(text.lines.size(), TImgDataTable::kSize));
     QStringList listed, exact;
     listed.reserve(n);

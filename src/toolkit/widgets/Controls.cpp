@@ -188,23 +188,18 @@ void TWinControl::SetChildOrder(TControl* child, int position) {
         if (it == list.begin() + to) return;
         std::rotate(it, it + 1, list.begin() + to + 1);
     }
-    if (child->Visible()) {
-        if (QWidget* w = widget()) {
-            if (QWidget* cw = child->IsWindowed() ? static_cast<TWinControl*>(child)->widget() : nullptr) {
-                // Keep the native stacking of real widgets in step with the list.
-                if (to + 1 < int(list.size())) {
-                    auto* next = static_cast<TWinControl*>(list[size_t(to + 1)])->widget();
-                    if (next) cw->stackUnder(next);
-                } else {
-                    cw->raise();
-                }
-            } else if (restackDepth_ > 0) {
-                restackDirty_ |= child->BoundsRect();
-            } else {
-                clientWidget()->update(child->BoundsRect());
-            }
-            (void)w;
+    if (!child->Visible() || !widget()) return;
+    if (QWidget* cw = child->IsWindowed() ? static_cast<TWinControl*>(child)->widget() : nullptr) {
+        // Keep the native stacking of real widgets in step with the list.
+        if (to + 1 < int(list.size())) {
+            if (auto* next = static_cast<TWinControl*>(list[size_t(to + 1)])->widget()) cw->stackUnder(next);
+        } else {
+            cw->raise();
         }
+    } else if (restackDepth_ > 0) {
+        restackDirty_ |= child->BoundsRect();
+    } else {
+        clientWidget()->update(child->BoundsRect());
     }
 }
 
