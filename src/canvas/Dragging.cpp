@@ -2,12 +2,16 @@
 // tile as the receiver of the moves and the release (pointer capture), also
 // while the pointer is outside it.
 #include "core/MainFrm.h"
+#include "undo/EditStep.h"
 #include "windows/Frm_LogicTilesAdjust.h"
 #include "windows/Frm_PicAdjust.h"
 
 void TForm1::imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int X, int Y) {
     auto* img = qobject_cast<TImage*>(Sender);
     if (!img) return;
+    // One drag is one step, from this press to the release.
+    heldStep.reset();
+    if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragTile, -1, true);
     selectImg = img;
     isSelectImg = true;
     isSelectBtn = false;
@@ -32,11 +36,16 @@ void TForm1::imgMouseMove(TObject*, TShiftState, int X, int Y) {
     recordCanvasPosition(r, img);
 }
 
-void TForm1::ImgMouseUp(TObject*, TMouseButton, TShiftState, int, int) { isAcceptDrag = false; }
+void TForm1::ImgMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+    isAcceptDrag = false;
+    heldStep.reset();
+}
 
 void TForm1::btnMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int X, int Y) {
     auto* btn = qobject_cast<TButton*>(Sender);
     if (!btn) return;
+    heldStep.reset();
+    if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragBlock, -1, true);
     selectBtn = btn;
     isSelectBtn = true;
     isSelectImg = false;
@@ -57,4 +66,7 @@ void TForm1::btnMouseMove(TObject*, TShiftState, int X, int Y) {
     recordCanvasPosition(r, btn);
 }
 
-void TForm1::btnMouseUp(TObject*, TMouseButton, TShiftState, int, int) { isAcceptBtnDrag = false; }
+void TForm1::btnMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
+    isAcceptBtnDrag = false;
+    heldStep.reset();
+}

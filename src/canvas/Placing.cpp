@@ -1,8 +1,10 @@
 // Placing picture tiles and custom UI blocks.
 #include "core/MainFrm.h"
 #include "core/TextHelpers.h"
+#include "undo/EditStep.h"
 
 void TForm1::tv_mapDblClick(TObject*) {
+    TEditStep step(*this, TStepKind::PlaceTile);
     TTreeNode* node = tv_map->Selected();
     if (!node || !node->Text().contains(u'*')) return;  // the root is no picture
     bool ok = false;
@@ -35,6 +37,7 @@ void TForm1::tv_mapDblClick(TObject*) {
 }
 
 void TForm1::tv_logicAreaDblClick(TObject*) {
+    TEditStep step(*this, TStepKind::PlaceBlock);
     TTreeNode* node = tv_logicArea->Selected();
     if (!node) return;
     if (logicTileCount >= TLogicTileTable::kLast) {

@@ -1,10 +1,12 @@
 // The view: sizes, scrolling, the splitter, keyboard nudging, block visibility.
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 #include "core/MainFrm.h"
 #include "core/Messages.h"
 #include "toolkit/StrictInt.h"
+#include "undo/EditStep.h"
 
 using namespace Messages;
 
@@ -32,6 +34,8 @@ bool nudge(TControl* c, uint16_t key) {
     }
 }
 
+bool isNudgeKey(uint16_t key) { return key == 'W' || key == 'A' || key == 'S' || key == 'D'; }
+
 // Moves every tile of the canvas at once and repaints the canvas once
 // afterwards, instead of once per tile.
 template <class PlaceTile>
@@ -45,6 +49,7 @@ void moveAllTiles(TGroupBox* canvas, PlaceTile&& place) {
 }  // namespace
 
 void TForm1::btn_createScreenClick(TObject*) {
+    TEditStep step(*this, TStepKind::ScreenSize);
     try {
         ScreenW = StrToInt(txt_screenW->Text());
         ScreenH = StrToInt(txt_screenH->Text());
@@ -54,6 +59,7 @@ void TForm1::btn_createScreenClick(TObject*) {
 }
 
 void TForm1::btn_createMapSizeClick(TObject*) {
+    TEditStep step(*this, TStepKind::MapSize);
     try {
         mapW = StrToInt(txt_mapW->Text());
         mapH = StrToInt(txt_mapH->Text());
@@ -99,6 +105,14 @@ void TForm1::Splitter1Moved(TObject*) { canvasLayoutRule(); }
 
 void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState) {
     // The key is not consumed: it still reaches the focused control.
+    // A run of nudges of one item is one step.
+    std::optional<TEditStep> step;
+    if (isNudgeKey(Key) && isOpenKeyPadAdjust) {
+        if (selectImg && isSelectImg)
+            step.emplace(*this, TStepKind::NudgeTile, selectImg->Tag());
+        else if (selectBtn && isSelectBtn)
+            step.emplace(*this, TStepKind::NudgeBlock, selectBtn->Tag());
+    }
     if (selectImg && isOpenKeyPadAdjust && isSelectImg) {
         selectBtn = nullptr;
         TImage* img = selectImg;

@@ -1,6 +1,8 @@
 #include "core/MainFrm.h"
 
 #include "core/TextHelpers.h"
+#include "undo/EditHistory.h"
+#include "undo/EditStep.h"
 #include "library/Frm_PicShowPas.h"
 #include "windows/Frm_LogicTilesAdjust.h"
 #include "windows/Frm_PicAdjust.h"
@@ -11,7 +13,10 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     Form1 = this;
     SetName(QStringLiteral("Form1"));
     createControls();
+    history = new TEditHistory(this);
     createMenu();
+    connect(history, &TEditHistory::changed, this, [this] { updateEditMenu(); });
+    updateEditMenu();
     KeyPreview = true;
     OnCreate = [this](TObject* s) { FormCreate(s); };
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
@@ -22,6 +27,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
 }
 
 TForm1::~TForm1() {
+    if (heldStep) heldStep->discard();
+    heldStep.reset();
     if (OnDestroy) OnDestroy(this);
     beginDestroy();
     // The canvas widgets go first, while the tables they refer to still exist.

@@ -3,9 +3,11 @@
 // the handlers of all subsystems. Each subsystem folder implements its own
 // handlers in its own files.
 #include <QPointer>
+#include <memory>
 
 #include "core/EditorLogic.h"
 #include "core/Records.h"
+#include "document/DesignDocument.h"
 #include "toolkit/StringList.h"
 #include "toolkit/widgets/ComCtrls.h"
 #include "toolkit/widgets/Dialogs.h"
@@ -14,6 +16,10 @@
 #include "toolkit/widgets/StdCtrls.h"
 
 class TFrm_PicShow;
+class TEditHistory;
+class TEditStep;
+class TDocumentDelta;
+class TViewDelta;
 class TFrm_PicsAdjust;
 class TFrm_LogicTileAdjust;
 
@@ -101,21 +107,25 @@ public:
     TEditorLogic* editorLogic = nullptr;
     bool isAcceptDrag = false;
     bool isAcceptBtnDrag = false;
-    int32_t imgLoadCount = 0;
-    int32_t imgTileCount = 0;
-    int32_t logicTileCount = 0;
+    // The design itself lives in the document; these names stand for its
+    // fields so that every handler reads and writes the document.
+    std::unique_ptr<TDesignDocument> ownedDocument = std::make_unique<TDesignDocument>();
+    TDesignDocument& document = *ownedDocument;
+    int32_t& imgLoadCount = document.imgLoadCount;
+    int32_t& imgTileCount = document.imgTileCount;
+    int32_t& logicTileCount = document.logicTileCount;
     QPointer<TImage> selectImg;   // empties itself when the widget is destroyed
     QPointer<TButton> selectBtn;
-    TImgDataTable loadImages;
-    TImgTileTable imgTileData;
-    TImgTileTable tmpImgTileData;
-    TLogicTileTable LogicTileData;
-    TLogicTileTable tmpLogicTileData;
-    int32_t ScreenW = 0;
-    int32_t ScreenH = 0;
-    int32_t mapW = 0;
-    int32_t mapH = 0;
-    int32_t nowSelectLevel = 0;
+    TImgDataTable& loadImages = document.loadImages;
+    TImgTileTable& imgTileData = document.imgTileData;
+    TImgTileTable& tmpImgTileData = document.tmpImgTileData;
+    TLogicTileTable& LogicTileData = document.LogicTileData;
+    TLogicTileTable& tmpLogicTileData = document.tmpLogicTileData;
+    int32_t& ScreenW = document.ScreenW;
+    int32_t& ScreenH = document.ScreenH;
+    int32_t& mapW = document.mapW;
+    int32_t& mapH = document.mapH;
+    int32_t& nowSelectLevel = document.nowSelectLevel;
     bool isOpenKeyPadAdjust = false;
     bool isFirstOpenKeyPadAdjust = false;
     bool isLogicVisible = false;
@@ -123,13 +133,10 @@ public:
     int32_t oldMouseClickY = 0;
     int32_t oldBtnClickX = 0;
     int32_t oldBtnClickY = 0;
-    int32_t nowLoadFileSize = 0;
+    int32_t& nowLoadFileSize = document.nowLoadFileSize;
     bool isSelectImg = false;
     bool isSelectBtn = false;
-    // Encoding of the project's text files: the code page, or the Unicode
-    // encoding of the last text file of a loaded project that had a
-    // byte-order mark.
-    TextEncoding projectTextEncoding = TextEncoding::Ansi;
+    TextEncoding& projectTextEncoding = document.projectTextEncoding;
 
     // ---- Start-up and editor state (core/)
     void FormCreate(TObject* Sender);
@@ -217,6 +224,25 @@ public:
 
     // ---- Coordinate export (export/)
     void btnOutputPostionClick(TObject* Sender);
+
+    // ---- Undo and redo (undo/)
+    TMenuItem* M_Undo = nullptr;
+    TMenuItem* M_Redo = nullptr;
+    TEditHistory* history = nullptr;
+    // The drag under way, recorded as one step from press to release.
+    std::unique_ptr<TEditStep> heldStep;
+    int stepDepth = 0;
+    bool isReplaying = false;
+    void M_UndoClick(TObject* Sender);
+    void M_RedoClick(TObject* Sender);
+    void updateEditMenu();
+    // The layer texts of the document follow the layer list, and back.
+    void levelTextsFromTree();
+    void showLevelTexts();
+    // Selects the layer at that position, or none for -1.
+    void showLevelSelection(int index);
+    // Brings the document and the view to before (undo) or after a step.
+    void replayStep(const TDocumentDelta& doc, const TViewDelta& view, bool undo);
 
     // ---- Menus, help and about (shell/)
     void M_ExitClick(TObject* Sender);

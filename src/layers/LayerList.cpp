@@ -3,6 +3,7 @@
 
 #include "core/TextHelpers.h"
 #include "layers/LayerTiles.h"
+#include "undo/EditStep.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void TForm1::renumberLevels() {
 }
 
 void TForm1::btn_createNewMapLevelClick(TObject*) {
+    TEditStep step(*this, TStepKind::NewLayer);
     TTreeNodes& items = tv_level->Items();
     const int before = items.TopCount();
     if (before == 0) {
@@ -53,6 +55,7 @@ void TForm1::btn_createNewMapLevelClick(TObject*) {
 }
 
 void TForm1::btn_delNewMapLevelClick(TObject*) {
+    TEditStep step(*this, TStepKind::DeleteLayer);
     TTreeNode* node = tv_level->Selected();
     if (!node) {
         ShowMessage(layers::kNoLayerSelected);
@@ -87,6 +90,7 @@ void TForm1::btn_delNewMapLevelClick(TObject*) {
 }
 
 void TForm1::btn_mapLevelRenameClick(TObject*) {
+    TEditStep step(*this, TStepKind::RenameLayer);
     const QString name = txt_renamelevel->Text();
     if (isBlank(name)) {
         ShowMessage(QStringLiteral("图层名不可为空"));

@@ -1,5 +1,6 @@
 // Moving layers up, down, to the top and to the bottom.
 #include "layers/LayerTiles.h"
+#include "undo/EditStep.h"
 
 namespace {
 
@@ -59,7 +60,19 @@ void moveSelectedLayer(TForm1& form, LayerMove m) {
 
 }  // namespace
 
-void TForm1::btn_upMapLevelClick(TObject*) { moveSelectedLayer(*this, LayerMove::Up); }
-void TForm1::btn_downMapLevelClick(TObject*) { moveSelectedLayer(*this, LayerMove::Down); }
-void TForm1::btn_topMapLevelClick(TObject*) { moveSelectedLayer(*this, LayerMove::ToTop); }
-void TForm1::btn_bottomMapLevelClick(TObject*) { moveSelectedLayer(*this, LayerMove::ToBottom); }
+void TForm1::btn_upMapLevelClick(TObject*) {
+    TEditStep step(*this, TStepKind::LayerUp);
+    moveSelectedLayer(*this, LayerMove::Up);
+}
+void TForm1::btn_downMapLevelClick(TObject*) {
+    TEditStep step(*this, TStepKind::LayerDown);
+    moveSelectedLayer(*this, LayerMove::Down);
+}
+void TForm1::btn_topMapLevelClick(TObject*) {
+    TEditStep step(*this, TStepKind::LayerTop);
+    moveSelectedLayer(*this, LayerMove::ToTop);
+}
+void TForm1::btn_bottomMapLevelClick(TObject*) {
+    TEditStep step(*this, TStepKind::LayerBottom);
+    moveSelectedLayer(*this, LayerMove::ToBottom);
+}

@@ -8,6 +8,8 @@
 #include "project/PictureDecoding.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectFormat.h"
+#include "undo/EditHistory.h"
+#include "undo/EditStep.h"
 
 namespace {
 
@@ -32,6 +34,10 @@ void TForm1::btn_loadMapClick(TObject*) {
         const TSiblingPaths paths = siblingPaths(tileFile);
         TFolderLookup folder(paths.folder);
         auto sibling = [&](const QString& path) { return folder.find(lastPathComponent(path)); };
+
+        // The steps of the design that the load replaces cannot be undone.
+        heldStep.reset();
+        history->clear();
 
         imgLoadCount = 0;
         imgTileCount = 0;
@@ -70,6 +76,7 @@ void TForm1::btn_loadMapClick(TObject*) {
         }
 
         createLoadImg();
+        levelTextsFromTree();
 
         btn_loadMap->SetEnabled(false);
         ShowMessage(QStringLiteral("所有数据加载完毕,若重新加载新UI工程，请关闭程序后再打开"));

@@ -17,10 +17,8 @@ void TForm1::btn_saveMapClick(TObject*) {
         writeFileSafely(base + ProjectExt::kRes,
                         encodeLines(pictureListLines(loadImages, imgLoadCount), projectTextEncoding));
 
-        QStringList layers;
-        const TTreeNodes& nodes = tv_level->Items();
-        for (int i = 0; i < nodes.Count(); ++i) layers.append(nodes.Item(i)->Text());
-        writeFileSafely(base + ProjectExt::kLevelWritten, encodeLines(layers, projectTextEncoding));
+        levelTextsFromTree();
+        writeFileSafely(base + ProjectExt::kLevelWritten, encodeLines(document.levelTexts, projectTextEncoding));
 
         writeFileSafely(base + ProjectExt::kEx, encodeLines(sizeLines(ScreenW, ScreenH, mapW, mapH), projectTextEncoding));
 

@@ -1,5 +1,6 @@
 // The main menu, the help and about texts, and the link label.
 #include "core/MainFrm.h"
+#include "undo/EditHistory.h"
 #include "shell/HelpText.h"
 #include "shell/Maker.h"
 
@@ -7,6 +8,13 @@ void TForm1::createMenu() {
     QMenu* file = AddMenu(QStringLiteral("文件"));
     M_Exit = AddMenuItem(file, QStringLiteral("退出"), QKeySequence(Qt::CTRL | Qt::Key_F4));
     M_Exit->OnClick = [this](TObject* s) { M_ExitClick(s); };
+    QMenu* edit = AddMenu(QStringLiteral("编辑"));
+    M_Undo = AddMenuItem(edit, QStringLiteral("撤销"), QKeySequence(QKeySequence::Undo));
+    M_Undo->action()->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    M_Undo->OnClick = [this](TObject* s) { M_UndoClick(s); };
+    M_Redo = AddMenuItem(edit, QStringLiteral("重做"), QKeySequence(Qt::CTRL | Qt::Key_Y));
+    M_Redo->action()->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    M_Redo->OnClick = [this](TObject* s) { M_RedoClick(s); };
     QMenu* help = AddMenu(QStringLiteral("帮助"));
     N12 = AddMenuItem(help, QStringLiteral("查看帮助"), QKeySequence(Qt::CTRL | Qt::Key_H));
     N12->OnClick = [this](TObject* s) { N12Click(s); };

@@ -5,6 +5,7 @@
 #include "core/MainFrm.h"
 #include "core/Messages.h"
 #include "toolkit/StrictInt.h"
+#include "undo/EditStep.h"
 #include "windows/AdjustControls.h"
 
 using namespace adjust;
@@ -104,12 +105,15 @@ void TFrm_LogicTileAdjust::openForBlock(TButton* widget) {
 }
 
 void TFrm_LogicTileAdjust::btn_SavePosClick(TObject*) {
+    TEditStep step(*Form1, TStepKind::BlockPosition);
     savePosition(Form1->selectBtn.data(), txt_XPos, txt_YPos, lab_realX, lab_realY);
 }
 
 // Without a selected block the sliders move alone.
 void TFrm_LogicTileAdjust::trBar_WidthChange(TObject*) {
     TButton* w = Form1->selectBtn;
+    // One slider drag over a block is one step.
+    TEditStep step(*Form1, TStepKind::BlockWidth, w ? w->Tag() : -1);
     TLogicTileData* r = recordOf(w);
     if (!r) return;
     w->SetWidth(trBar_Width->Position());
@@ -119,6 +123,7 @@ void TFrm_LogicTileAdjust::trBar_WidthChange(TObject*) {
 
 void TFrm_LogicTileAdjust::trBar_HeightChange(TObject*) {
     TButton* w = Form1->selectBtn;
+    TEditStep step(*Form1, TStepKind::BlockHeight, w ? w->Tag() : -1);
     TLogicTileData* r = recordOf(w);
     if (!r) return;
     w->SetHeight(trBar_Height->Position());
@@ -127,6 +132,7 @@ void TFrm_LogicTileAdjust::trBar_HeightChange(TObject*) {
 }
 
 void TFrm_LogicTileAdjust::btnReNameClick(TObject*) {
+    TEditStep step(*Form1, TStepKind::BlockName);
     const QString typed = txtReName->Text();
     if (!acceptableName(typed)) {
         ShowMessage(kNameWrong);
@@ -142,6 +148,7 @@ void TFrm_LogicTileAdjust::btnReNameClick(TObject*) {
 }
 
 void TFrm_LogicTileAdjust::btn_DelClick(TObject*) {
+    TEditStep step(*Form1, TStepKind::DeleteBlock);
     try {
         TButton* w = Form1->selectBtn;
         if (!w) throw ENoBlock();
@@ -159,4 +166,7 @@ void TFrm_LogicTileAdjust::btn_HideClick(TObject*) { Hide(); }
 
 void TFrm_LogicTileAdjust::chb_customLogicClick(TObject*) { switchLogicInput(chb_customLogic, cmb_logicSt); }
 
-void TFrm_LogicTileAdjust::btn_SaveLogicStClick(TObject*) { saveLogicState(recordOf(Form1->selectBtn), chb_customLogic, cmb_logicSt); }
+void TFrm_LogicTileAdjust::btn_SaveLogicStClick(TObject*) {
+    TEditStep step(*Form1, TStepKind::BlockLogic);
+    saveLogicState(recordOf(Form1->selectBtn), chb_customLogic, cmb_logicSt);
+}

@@ -8,6 +8,7 @@
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
 #include "toolkit/StrictInt.h"
+#include "undo/EditStep.h"
 #include "windows/AdjustControls.h"
 
 using namespace adjust;
@@ -120,10 +121,12 @@ void TFrm_PicsAdjust::openForTile(TImage* widget) {
 }
 
 void TFrm_PicsAdjust::btn_SavePosClick(TObject*) {
+    TEditStep step(*Form1, TStepKind::TilePosition);
     savePosition(Form1->selectImg.data(), txt_XPos, txt_YPos, lab_realX, lab_realY);
 }
 
 void TFrm_PicsAdjust::btn_SaveLevelClick(TObject*) {
+    TEditStep step(*Form1, TStepKind::TileLevel);
     try {
         const int32_t typed = StrToInt(txt_level->Text());
         selectedRecord().level = int16_t(uint16_t(uint32_t(typed) & 0xFFFFu));
@@ -134,6 +137,7 @@ void TFrm_PicsAdjust::btn_SaveLevelClick(TObject*) {
 }
 
 void TFrm_PicsAdjust::btnRenameClick(TObject*) {
+    TEditStep step(*Form1, TStepKind::TileName);
     const QString typed = txtRename->Text();
     if (!acceptableName(typed)) {
         ShowMessage(kNameWrong);
@@ -144,6 +148,7 @@ void TFrm_PicsAdjust::btnRenameClick(TObject*) {
 }
 
 void TFrm_PicsAdjust::btn_DelClick(TObject*) {
+    TEditStep step(*Form1, TStepKind::DeleteTile);
     try {
         TImage& w = selectedTile();
         const int tag = w.Tag();
@@ -159,6 +164,7 @@ void TFrm_PicsAdjust::btn_DelClick(TObject*) {
 void TFrm_PicsAdjust::btn_HideClick(TObject*) { Hide(); }
 
 void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
+    TEditStep step(*Form1, TStepKind::TilePicture);
     try {
         if (!OpenDialog1->Execute() || OpenDialog1->FileName.isEmpty()) return;
         const QString f = OpenDialog1->FileName;
@@ -204,4 +210,7 @@ void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
 
 void TFrm_PicsAdjust::chb_customLogicClick(TObject*) { switchLogicInput(chb_customLogic, cmb_logicSt); }
 
-void TFrm_PicsAdjust::btn_SaveLogicStClick(TObject*) { saveLogicState(recordOf(Form1->selectImg), chb_customLogic, cmb_logicSt); }
+void TFrm_PicsAdjust::btn_SaveLogicStClick(TObject*) {
+    TEditStep step(*Form1, TStepKind::TileLogic);
+    saveLogicState(recordOf(Form1->selectImg), chb_customLogic, cmb_logicSt);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The design as a document: the picture library, the tile and block tables,
+// the layers, the sizes and the current layer. It knows no window; the main
+// window shows it, and load, save and export work on it alone.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+#include "core/EditorLogic.h"
+#include "core/Records.h"
+#include "toolkit/StringList.h"
+
+struct TDesignDocument {
+    int32_t imgLoadCount = 0;
+    int32_t imgTileCount = 0;
+    int32_t logicTileCount = 0;
+    TImgDataTable loadImages;
+    TImgTileTable imgTileData;
+    TImgTileTable tmpImgTileData;
+    TLogicTileTable LogicTileData;
+    TLogicTileTable tmpLogicTileData;
+    int32_t ScreenW = 960;
+    int32_t ScreenH = 640;
+    int32_t mapW = 960;
+    int32_t mapH = 640;
+    // The layer given to new picture tiles: a position in levelTexts.
+    int32_t nowSelectLevel = 0;
+    // The layer node texts ("0*背景层"), from the top of the list, in front.
+    QStringList levelTexts{QStringLiteral("0*背景层")};
+    // The name of the project last saved, as the main window shows it.
+    QString mapName;
+    int32_t nowLoadFileSize = 0;
+    // Encoding of the project's text files: the code page, or the Unicode
+    // encoding of the last text file of a loaded project that had a
+    // byte-order mark.
+    TextEncoding projectTextEncoding = TextEncoding::Ansi;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// What one step changed in the document: the records, counts, sizes, layer
+// texts and current layer that differ between before and after it, and
+// nothing else, so a long history costs what its steps changed.
+#include <QStringList>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "document/DesignDocument.h"
+
+// The parts of the document a step may change, as they were when it began.
+class TDocumentSnapshot {
+public:
+    explicit TDocumentSnapshot(const TDesignDocument& doc);
+
+private:
+    friend class TDocumentDelta;
+    struct Scalars {
+        int32_t imgTileCount, logicTileCount, ScreenW, ScreenH, mapW, mapH, nowSelectLevel;
+    };
+    Scalars scalars_;
+    std::vector<TImgTileData> tiles_;      // records 1..imgTileCount
+    std::vector<TLogicTileData> blocks_;   // records 1..logicTileCount
+    QStringList levelTexts_;
+};
+
+class TDocumentDelta {
+public:
+    // The difference between a snapshot and the document as it is now.
+    static TDocumentDelta between(const TDocumentSnapshot& before, const TDesignDocument& after);
+
+    bool isEmpty() const;
+    // Puts the document back as it was before (undo) or after the step.
+    void apply(TDesignDocument& doc, bool undo) const;
+    // Folds a later step into this one: its before stays, the later after wins.
+    void fold(const TDocumentDelta& later);
+    // What the delta holds in memory, in bytes.
+    size_t cost() const;
+    // Record numbers the delta touches.
+    std::vector<int> tileNumbers() const;
+    std::vector<int> blockNumbers() const;
+
+private:
+    template <class T>
+    struct Change {
+        int k;
+        T before;
+        T after;
+    };
+    // A scalar field that changed: which one, and its two values.
+    struct ScalarChange {
+        int field;
+        int32_t before;
+        int32_t after;
+    };
+    std::vector<Change<TImgTileData>> tiles_;
+    std::vector<Change<TLogicTileData>> blocks_;
+    std::vector<ScalarChange> scalars_;
+    std::optional<QStringList> levelsBefore_, levelsAfter_;
+    // The current layer comes back with every step, as the selection does,
+    // whether the step itself moved it or the user had chosen another one.
+    int32_t currentLayerBefore_ = 0, currentLayerAfter_ = 0;
+};

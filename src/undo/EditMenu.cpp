@@ -1,0 +1,73 @@
+// The edit menu: undo and redo of the steps in the history.
+#include "core/MainFrm.h"
+#include "document/DocumentDelta.h"
+#include "undo/EditHistory.h"
+#include "undo/EditStep.h"
+#include "undo/ViewState.h"
+
+namespace {
+const QString kUndo = QStringLiteral("撤销");
+const QString kRedo = QStringLiteral("重做");
+
+QString itemCaption(const QString& verb, const QString& step) { return step.isEmpty() ? verb : verb + u' ' + step; }
+}  // namespace
+
+void TForm1::M_UndoClick(TObject*) {
+    heldStep.reset();  // a drag under way ends as a step before it is undone
+    history->undo();
+}
+
+void TForm1::M_RedoClick(TObject*) {
+    heldStep.reset();
+    history->redo();
+}
+
+void TForm1::updateEditMenu() {
+    if (!M_Undo) return;
+    M_Undo->SetCaption(itemCaption(kUndo, history->undoText()));
+    M_Undo->action()->setEnabled(history->canUndo());
+    M_Redo->SetCaption(itemCaption(kRedo, history->redoText()));
+    M_Redo->action()->setEnabled(history->canRedo());
+}
+
+void TForm1::levelTextsFromTree() {
+    const TTreeNodes& items = tv_level->Items();
+    QStringList texts;
+    texts.reserve(items.TopCount());
+    for (int i = 0; i < items.TopCount(); ++i) texts.append(items.Top(i)->Text());
+    document.levelTexts = std::move(texts);
+}
+
+void TForm1::showLevelTexts() {
+    TTreeNodes& items = tv_level->Items();
+    const QStringList& texts = document.levelTexts;
+    if (items.TopCount() == texts.size()) {
+        for (int i = 0; i < items.TopCount(); ++i)
+            if (items.Top(i)->Text() != texts[i]) items.Top(i)->SetText(texts[i]);
+        return;
+    }
+    items.Clear();
+    for (const QString& t : texts) items.Add(nullptr, t);
+}
+
+void TForm1::showLevelSelection(int index) {
+    TTreeNodes& items = tv_level->Items();
+    tv_level->SetSelected(index >= 0 && index < items.TopCount() ? items.Top(index) : nullptr);
+}
+
+void TForm1::replayStep(const TDocumentDelta& doc, const TViewDelta& view, bool undo) {
+    isReplaying = true;
+    doc.apply(document, undo);
+    const int32_t level = nowSelectLevel;
+    showLevelTexts();
+    view.apply(*this, undo);
+    // Selecting the layer runs the layer list's handler; the step's current
+    // layer is the one to keep.
+    nowSelectLevel = level;
+    txt_screenW->SetText(QString::number(ScreenW));
+    txt_screenH->SetText(QString::number(ScreenH));
+    txt_mapW->SetText(QString::number(mapW));
+    txt_mapH->SetText(QString::number(mapH));
+    fitScrollRanges();
+    isReplaying = false;
+}

@@ -1,0 +1,100 @@
+#include "undo/EditStep.h"
+
+#include "core/MainFrm.h"
+
+QString stepText(TStepKind kind) {
+    switch (kind) {
+    case TStepKind::PlaceTile: return QStringLiteral("放置图块");
+    case TStepKind::PlaceBlock: return QStringLiteral("放置自定义UI图块");
+    case TStepKind::DragTile: return QStringLiteral("移动图块");
+    case TStepKind::DragBlock: return QStringLiteral("移动自定义UI图块");
+    case TStepKind::NudgeTile: return QStringLiteral("微调图块");
+    case TStepKind::NudgeBlock: return QStringLiteral("微调自定义UI图块");
+    case TStepKind::TilePosition: return QStringLiteral("修改图块坐标");
+    case TStepKind::TileLevel: return QStringLiteral("修改图块图层");
+    case TStepKind::TileName: return QStringLiteral("图片重命名");
+    case TStepKind::TilePicture: return QStringLiteral("更换图片");
+    case TStepKind::TileLogic: return QStringLiteral("修改图块逻辑状态");
+    case TStepKind::DeleteTile: return QStringLiteral("删除图块");
+    case TStepKind::BlockPosition: return QStringLiteral("修改自定义UI图块坐标");
+    case TStepKind::BlockWidth: return QStringLiteral("修改自定义UI图块宽度");
+    case TStepKind::BlockHeight: return QStringLiteral("修改自定义UI图块高度");
+    case TStepKind::BlockName: return QStringLiteral("重命名自定义UI图块");
+    case TStepKind::BlockLogic: return QStringLiteral("修改自定义UI图块逻辑状态");
+    case TStepKind::DeleteBlock: return QStringLiteral("删除自定义UI图块");
+    case TStepKind::NewLayer: return QStringLiteral("新建图层");
+    case TStepKind::DeleteLayer: return QStringLiteral("删除图层");
+    case TStepKind::RenameLayer: return QStringLiteral("图层命名");
+    case TStepKind::LayerUp: return QStringLiteral("上移图层");
+    case TStepKind::LayerDown: return QStringLiteral("下移图层");
+    case TStepKind::LayerTop: return QStringLiteral("置顶图层");
+    case TStepKind::LayerBottom: return QStringLiteral("置底图层");
+    case TStepKind::ScreenSize: return QStringLiteral("生成屏幕大小");
+    case TStepKind::MapSize: return QStringLiteral("生成背景大小");
+    }
+    return QString();
+}
+
+TEditStep::TEditStep(TForm1& form, TStepKind kind, int mergeKey, bool held)
+    : form_(form), kind_(kind), mergeKey_(mergeKey), held_(held) {
+    // A step inside another one (a handler run by a handler) is part of it.
+    if (form_.isReplaying || form_.stepDepth > 0) {
+        if (!held_) ++form_.stepDepth;
+        return;
+    }
+    if (!held_) {
+        ++form_.stepDepth;
+        // A drag still under way goes on as a step of its own afterwards.
+        if (form_.heldStep) {
+            reopenHeld_ = form_.heldStep->kind();
+            form_.heldStep.reset();
+        }
+    }
+    open_ = true;
+    form_.levelTextsFromTree();
+    document_.emplace(form_.document);
+    view_ = captureView(form_);
+}
+
+TEditStep::~TEditStep() {
+    if (!held_) --form_.stepDepth;
+    if (!open_) return;
+    form_.levelTextsFromTree();
+    TDocumentDelta doc = TDocumentDelta::between(*document_, form_.document);
+    TViewDelta view = TViewDelta::between(view_, captureView(form_));
+    // Only a change of the design is a step; a press that only selects is
+    // not. A refused command that still re-stacked the canvas belongs to the
+    // step before it, so that a redo of that step stacks the same way.
+    if (!doc.isEmpty()) {
+        form_.history->push(new TStepCommand(form_, kind_, mergeKey_, std::move(doc), std::move(view)));
+    } else if (view.changesItems()) {
+        if (auto* last = static_cast<TStepCommand*>(form_.history->newest())) last->foldView(view);
+    }
+    if (reopenHeld_ && (form_.isAcceptDrag || form_.isAcceptBtnDrag))
+        form_.heldStep = std::make_unique<TEditStep>(form_, *reopenHeld_, -1, true);
+}
+
+TStepCommand::TStepCommand(TForm1& form, TStepKind kind, int mergeKey, TDocumentDelta document, TViewDelta view)
+    : THistoryCommand(stepText(kind)),
+      form_(form),
+      kind_(kind),
+      mergeKey_(mergeKey),
+      document_(std::move(document)),
+      view_(std::move(view)) {}
+
+void TStepCommand::undo() { form_.replayStep(document_, view_, true); }
+void TStepCommand::redo() { form_.replayStep(document_, view_, false); }
+
+int TStepCommand::id() const { return mergeKey_ >= 0 ? int(kind_) : -1; }
+
+bool TStepCommand::mergeWith(const QUndoCommand* other) {
+    const auto* o = static_cast<const TStepCommand*>(other);
+    if (o->kind_ != kind_ || o->mergeKey_ != mergeKey_) return false;
+    document_.fold(o->document_);
+    view_.fold(o->view_);
+    // Back where it began (D, then A): the step is no step at all.
+    setObsolete(document_.isEmpty());
+    return true;
+}
+
+size_t TStepCommand::cost() const { return sizeof(*this) + document_.cost() + view_.cost(); }

@@ -1,0 +1,72 @@
+#pragma once
+// One undoable step of the editor. A command handler opens a TEditStep at
+// its start; when the step closes, what the handler changed in the document
+// and on the canvas goes into the history as one command. A handler that is
+// refused or changes nothing leaves no step.
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "document/DocumentDelta.h"
+#include "undo/EditHistory.h"
+#include "undo/ViewState.h"
+
+class TForm1;
+
+enum class TStepKind {
+    PlaceTile, PlaceBlock, DragTile, DragBlock, NudgeTile, NudgeBlock,
+    TilePosition, TileLevel, TileName, TilePicture, TileLogic, DeleteTile,
+    BlockPosition, BlockWidth, BlockHeight, BlockName, BlockLogic, DeleteBlock,
+    NewLayer, DeleteLayer, RenameLayer, LayerUp, LayerDown, LayerTop, LayerBottom,
+    ScreenSize, MapSize,
+};
+
+// What the edit menu calls the step ("撤销 移动图块").
+QString stepText(TStepKind kind);
+
+class TEditStep {
+public:
+    // mergeKey names the item of a step that folds into the one before it
+    // (a run of nudges, one slider drag); -1 for steps that never fold.
+    // A held step (a drag, from press to release) stays open across events
+    // and does not swallow the steps of other commands: one that starts
+    // meanwhile closes it first.
+    TEditStep(TForm1& form, TStepKind kind, int mergeKey = -1, bool held = false);
+    ~TEditStep();
+    TEditStep(const TEditStep&) = delete;
+    TEditStep& operator=(const TEditStep&) = delete;
+
+    TStepKind kind() const { return kind_; }
+    // Closes the step without recording it (the editor is going away).
+    void discard() { open_ = false; }
+
+private:
+    TForm1& form_;
+    TStepKind kind_;
+    int mergeKey_;
+    bool held_;
+    bool open_ = false;
+    std::optional<TStepKind> reopenHeld_;
+    std::optional<TDocumentSnapshot> document_;
+    TViewState view_;
+};
+
+// A step in the history: the document's and the view's changes.
+class TStepCommand : public THistoryCommand {
+public:
+    TStepCommand(TForm1& form, TStepKind kind, int mergeKey, TDocumentDelta document, TViewDelta view);
+    void undo() override;
+    void redo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
+    size_t cost() const override;
+    // Takes in a change of the view that came with no change of the design.
+    void foldView(const TViewDelta& later) { view_.fold(later); }
+
+private:
+    TForm1& form_;
+    TStepKind kind_;
+    int mergeKey_;
+    TDocumentDelta document_;
+    TViewDelta view_;
+};

@@ -1,0 +1,211 @@
+#include "undo/ViewState.h"
+
+#include <QHash>
+#include <QWidget>
+#include <algorithm>
+
+#include "core/MainFrm.h"
+
+namespace {
+
+std::vector<int64_t> orderOf(const std::vector<TCanvasItem>& items) {
+    std::vector<int64_t> keys;
+    keys.reserve(items.size());
+    for (const TCanvasItem& i : items) keys.push_back(i.key());
+    return keys;
+}
+
+int32_t tagOf(const TControl* c) { return c ? c->Tag() : -1; }
+
+int64_t keyOf(const TControl* c) { return (int64_t(bool(qobject_cast<const TButton*>(c))) << 32) | uint32_t(c->Tag()); }
+
+// The canvas widgets by key; the first of two with one key wins.
+QHash<int64_t, TControl*> widgetsByKey(TGroupBox* canvas) {
+    QHash<int64_t, TControl*> out;
+    out.reserve(canvas->ControlCount());
+    for (int i = 0; i < canvas->ControlCount(); ++i) {
+        TControl* c = canvas->Controls(i);
+        if (qobject_cast<TImage*>(c) || qobject_cast<TButton*>(c))
+            if (!out.contains(keyOf(c))) out.insert(keyOf(c), c);
+    }
+    return out;
+}
+
+const TPngImage* pictureOf(const TForm1& form, int16_t imgIndex) {
+    return imgIndex >= 0 && imgIndex < form.imgLoadCount ? form.loadImages[imgIndex].imgByteData.get() : nullptr;
+}
+
+TControl* showItem(TForm1& form, TControl* w, const TCanvasItem* was, const TCanvasItem& item) {
+    if (item.block) {
+        auto* btn = static_cast<TButton*>(w);
+        if (!btn) btn = form.createBlockWidget(item.tag);
+        btn->SetCaption(item.caption);
+        btn->SetBounds(item.bounds.x(), item.bounds.y(), item.bounds.width(), item.bounds.height());
+        // Showing or hiding all blocks is a view choice of its own.
+        btn->SetVisible(form.isLogicVisible);
+        return btn;
+    }
+    auto* img = static_cast<TImage*>(w);
+    const TPngImage* picture = pictureOf(form, item.imgIndex);
+    if (!img) {
+        img = form.createTileWidget(item.tag, picture);
+        if (!picture) img->SetOutlineWhenEmpty(true);
+    } else if (!was || was->imgIndex != item.imgIndex) {
+        if (picture) img->AssignPicture(*picture);
+    }
+    img->SetBounds(item.bounds.x(), item.bounds.y(), item.bounds.width(), item.bounds.height());
+    img->SetVisible(item.visible);
+    return img;
+}
+
+}  // namespace
+
+TViewState captureView(const TForm1& form) {
+    TViewState s;
+    TGroupBox* canvas = form.GroupBox2;
+    s.items.reserve(size_t(canvas->ControlCount()));
+    for (int i = 0; i < canvas->ControlCount(); ++i) {
+        TControl* c = canvas->Controls(i);
+        if (auto* img = qobject_cast<TImage*>(c)) {
+            const TImgTileData* r = const_cast<TForm1&>(form).recordOf(img);
+            s.items.push_back({false, img->Tag(), img->Visible(), img->BoundsRect(), QString(), r ? r->imgIndex : int16_t(-1)});
+        } else if (auto* btn = qobject_cast<TButton*>(c)) {
+            s.items.push_back({true, btn->Tag(), true, btn->BoundsRect(), btn->Caption(), -1});
+        }
+    }
+    TTreeNode* level = form.tv_level->Selected();
+    s.selection = {tagOf(form.selectImg.data()), tagOf(form.selectBtn.data()), form.isSelectImg, form.isSelectBtn,
+                   level ? level->Index() : -1};
+    return s;
+}
+
+TViewDelta TViewDelta::between(const TViewState& before, const TViewState& after) {
+    TViewDelta d;
+    // Each item's place among the items of its kind.
+    auto places = [](const std::vector<TCanvasItem>& items) {
+        QHash<int64_t, std::pair<const TCanvasItem*, int>> out;
+        out.reserve(qsizetype(items.size()));
+        int tiles = 0, blocks = 0;
+        for (const TCanvasItem& i : items) out.insert(i.key(), {&i, i.block ? blocks++ : tiles++});
+        return out;
+    };
+    const auto was = places(before.items);
+    const auto now = places(after.items);
+    for (const TCanvasItem& i : after.items) {
+        const auto b = was.value(i.key(), {nullptr, -1});
+        if (!b.first)
+            d.items_.push_back({i.key(), std::nullopt, i, -1, now.value(i.key()).second});
+        else if (!(*b.first == i))
+            d.items_.push_back({i.key(), *b.first, i, b.second, now.value(i.key()).second});
+    }
+    for (const TCanvasItem& i : before.items)
+        if (!now.contains(i.key())) d.items_.push_back({i.key(), i, std::nullopt, was.value(i.key()).second, -1});
+
+    // The stacking is kept whole only when the items on both sides moved
+    // among each other; most steps leave it alone.
+    std::vector<int64_t> ob, oa;
+    for (const TCanvasItem& i : before.items)
+        if (now.contains(i.key())) ob.push_back(i.key());
+    for (const TCanvasItem& i : after.items)
+        if (was.contains(i.key())) oa.push_back(i.key());
+    if (ob != oa) {
+        d.orderBefore_ = orderOf(before.items);
+        d.orderAfter_ = orderOf(after.items);
+    }
+    d.selectionBefore_ = before.selection;
+    d.selectionAfter_ = after.selection;
+    return d;
+}
+
+void TViewDelta::apply(TForm1& form, bool undo) const {
+    TGroupBox* canvas = form.GroupBox2;
+    QWidget* w = canvas->clientWidget();
+    const bool wasEnabled = w->updatesEnabled();
+    w->setUpdatesEnabled(false);
+    QHash<int64_t, TControl*> widgets = widgetsByKey(canvas);
+    std::vector<std::pair<int, TControl*>> created;
+    for (const ItemChange& c : items_) {
+        const auto& target = undo ? c.before : c.after;
+        const auto& other = undo ? c.after : c.before;
+        TControl* existing = widgets.value(c.key);
+        if (!target) {
+            delete existing;  // empties the selection that named it
+            widgets.remove(c.key);
+            continue;
+        }
+        TControl* shown = showItem(form, existing, other ? &*other : nullptr, *target);
+        widgets.insert(c.key, shown);
+        if (!existing) created.push_back({undo ? c.positionBefore : c.positionAfter, shown});
+    }
+    canvas->BeginRestack();
+    if (const auto& order = undo ? orderBefore_ : orderAfter_) {
+        int graphic = 0, windowed = 0;
+        for (int64_t key : *order)
+            if (TControl* c = widgets.value(key)) canvas->SetChildOrder(c, c->IsWindowed() ? windowed++ : graphic++);
+    } else {
+        // The others keep their order: put back each new one where it lay,
+        // the lowest place first so that later places stay right.
+        std::sort(created.begin(), created.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [position, c] : created)
+            if (position >= 0) canvas->SetChildOrder(c, position);
+    }
+    canvas->EndRestack();
+    w->setUpdatesEnabled(wasEnabled);
+
+    const TSelection& s = undo ? selectionBefore_ : selectionAfter_;
+    auto* img = s.imgTag >= 0 ? qobject_cast<TImage*>(widgets.value((int64_t(0) << 32) | uint32_t(s.imgTag))) : nullptr;
+    auto* btn = s.btnTag >= 0 ? qobject_cast<TButton*>(widgets.value((int64_t(1) << 32) | uint32_t(s.btnTag))) : nullptr;
+    form.selectImg = img;
+    form.selectBtn = btn;
+    form.isSelectImg = s.isSelectImg;
+    form.isSelectBtn = s.isSelectBtn;
+    form.showLevelSelection(s.selectedLevel);
+}
+
+void TViewDelta::fold(const TViewDelta& later) {
+    for (const ItemChange& l : later.items_) {
+        auto it = std::find_if(items_.begin(), items_.end(), [&](const ItemChange& m) { return m.key == l.key; });
+        if (it == items_.end()) {
+            items_.push_back(l);
+        } else {
+            it->after = l.after;
+            it->positionAfter = l.positionAfter;
+        }
+    }
+    if (later.orderBefore_) {
+        if (!orderBefore_) orderBefore_ = orderBeforeFrom(*later.orderBefore_);
+        orderAfter_ = later.orderAfter_;
+    }
+    selectionAfter_ = later.selectionAfter_;
+}
+
+std::vector<int64_t> TViewDelta::orderBeforeFrom(const std::vector<int64_t>& after) const {
+    // Without what this step created, and with what it removed put back at
+    // its place among the items of its kind.
+    std::vector<int64_t> kinds[2];
+    for (int64_t key : after) {
+        const bool created = std::any_of(items_.begin(), items_.end(),
+                                         [&](const ItemChange& c) { return c.key == key && !c.before; });
+        if (!created) kinds[key >> 32].push_back(key);
+    }
+    std::vector<const ItemChange*> removed;
+    for (const ItemChange& c : items_)
+        if (c.before && !c.after) removed.push_back(&c);
+    std::sort(removed.begin(), removed.end(),
+              [](const ItemChange* a, const ItemChange* b) { return a->positionBefore < b->positionBefore; });
+    for (const ItemChange* c : removed) {
+        auto& list = kinds[c->key >> 32];
+        list.insert(list.begin() + std::clamp<qsizetype>(c->positionBefore, 0, qsizetype(list.size())), c->key);
+    }
+    kinds[0].insert(kinds[0].end(), kinds[1].begin(), kinds[1].end());
+    return kinds[0];
+}
+
+size_t TViewDelta::cost() const {
+    size_t n = sizeof(*this) + items_.capacity() * sizeof(ItemChange);
+    for (const ItemChange& c : items_)
+        for (const auto* i : {&c.before, &c.after})
+            if (*i) n += size_t((*i)->caption.size()) * 2;
+    if (orderBefore_) n += (orderBefore_->capacity() + orderAfter_->capacity()) * sizeof(int64_t);
+    return n;
+}
