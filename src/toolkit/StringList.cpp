@@ -81,16 +81,24 @@ QByteArray readWholeFile(const QString& path) {
 }
 
 void writeFileSafely(const QString& path, const char* data, qint64 size) {
+    // QSaveFile::commit() (Qt 6.4) ignores a failed flush of its write buffer,
+    // say on a full disk, and renames the short file over the old one. So the
+    // file is unbuffered: each write below reaches it or reports why, and any
+    // error fails the write before the rename.
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) throw EFileError("cannot create " + path.toStdString());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) throw EFileError("cannot create " + path.toStdString());
     qint64 done = 0;
     while (done < size) {
-        qint64 w = f.write(data + done, size - done);
+        const qint64 w = f.write(data + done, size - done);  // a full disk first cuts a write short
         if (w <= 0) {
             f.cancelWriting();
             throw EFileError("cannot write " + path.toStdString());
         }
         done += w;
+    }
+    if (!f.flush() || f.error() != QFileDevice::NoError) {
+        f.cancelWriting();
+        throw EFileError("cannot write " + path.toStdString());
     }
     if (!f.commit()) throw EFileError("cannot write " + path.toStdString());
 }
