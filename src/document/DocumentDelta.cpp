@@ -14,11 +14,6 @@ auto* scalarField(Doc& d, int field) {
 constexpr int kScalarFields = 6;
 
 template <class T>
-bool sameBytes(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-template <class T>
 std::vector<T> copyRecords(const TRecordTable<T>& table, int count) {
     const int n = std::clamp(count, 0, kTableEntries);
     std::vector<T> out(static_cast<size_t>(n));
@@ -31,30 +26,70 @@ std::vector<T> copyRecords(const TRecordTable<T>& table, int count) {
 template <class Change, class T>
 void diffRecords(std::vector<Change>& out, const std::vector<T>& before, const TRecordTable<T>& table, int afterCount) {
     const int n = std::max<int>(int(before.size()), std::clamp(afterCount, 0, kTableEntries));
-    T zero;
-    std::memset(static_cast<void*>(&zero), 0, sizeof(T));
+    static const T zero{};
     for (int k = 1; k <= n; ++k) {
-        const T& b = size_t(k) <= before.size() ? before[size_t(k - 1)] : zero;
-        const T& a = table[k];
-        if (!sameBytes(a, b)) out.push_back({k, b, a});
+        const auto* b = reinterpret_cast<const uint8_t*>(size_t(k) <= before.size() ? &before[size_t(k - 1)] : &zero);
+        const auto* a = reinterpret_cast<const uint8_t*>(&table[k]);
+        size_t first = 0, last = sizeof(T);
+        while (first < last && a[first] == b[first]) ++first;
+        if (first == last) continue;
+        while (a[last - 1] == b[last - 1]) --last;
+        Change c{k, uint16_t(first), {}};
+        c.bytes.reserve(2 * (last - first));
+        c.bytes.insert(c.bytes.end(), b + first, b + last);
+        c.bytes.insert(c.bytes.end(), a + first, a + last);
+        out.push_back(std::move(c));
     }
 }
 
 template <class Change, class T>
 void applyRecords(const std::vector<Change>& changes, TRecordTable<T>& table, bool undo) {
-    for (const Change& c : changes) table[c.k] = undo ? c.before : c.after;
+    for (const Change& c : changes) {
+        auto* r = reinterpret_cast<uint8_t*>(&table[c.k]);
+        std::memcpy(r + c.offset, c.bytes.data() + (undo ? 0 : c.span()), c.span());
+    }
+}
+
+// Two changes of one record whose spans overlap or touch, as one: the union
+// of the spans, before as the earlier one found it, after as the later left
+// it. Outside its own span each change's before and after are the same.
+template <class Change>
+Change joined(const Change& earlier, const Change& later) {
+    const size_t from = std::min<size_t>(earlier.offset, later.offset);
+    const size_t to = std::max(earlier.offset + earlier.span(), later.offset + later.span());
+    std::vector<uint8_t> before(to - from), after(to - from);
+    auto put = [&](std::vector<uint8_t>& dst, const Change& c, bool afterSide) {
+        std::memcpy(dst.data() + (c.offset - from), c.bytes.data() + (afterSide ? c.span() : 0), c.span());
+    };
+    put(before, later, false);
+    put(before, earlier, false);
+    put(after, earlier, true);
+    put(after, later, true);
+    Change c{earlier.k, uint16_t(from), std::move(before)};
+    c.bytes.insert(c.bytes.end(), after.begin(), after.end());
+    return c;
+}
+
+template <class Change>
+bool meets(const Change& a, const Change& b) {
+    return a.k == b.k && a.offset <= b.offset + b.span() && b.offset <= a.offset + a.span();
 }
 
 template <class Change>
 void foldRecords(std::vector<Change>& mine, const std::vector<Change>& later) {
-    for (const Change& l : later) {
-        auto it = std::find_if(mine.begin(), mine.end(), [&](const Change& m) { return m.k == l.k; });
-        if (it == mine.end()) {
-            mine.push_back(l);
-        } else {
-            it->after = l.after;
-            if (sameBytes(it->before, it->after)) mine.erase(it);  // back as it was
+    for (Change l : later) {
+        // Join every earlier span of the record that this one meets; spans
+        // that do not meet stay apart, as the bytes between them never changed.
+        for (auto it = mine.begin(); it != mine.end();) {
+            if (meets(*it, l)) {
+                l = joined(*it, l);
+                it = mine.erase(it);
+            } else {
+                ++it;
+            }
         }
+        const size_t n = l.span();
+        if (!std::equal(l.bytes.begin(), l.bytes.begin() + n, l.bytes.begin() + n)) mine.push_back(std::move(l));
     }
 }
 
@@ -123,8 +158,11 @@ size_t TDocumentDelta::cost() const {
             for (const QString& s : *l) n += sizeof(QString) + size_t(s.size()) * 2;
         return n;
     };
-    return sizeof(*this) + tiles_.capacity() * sizeof(tiles_[0]) + blocks_.capacity() * sizeof(blocks_[0]) +
-           scalars_.capacity() * sizeof(ScalarChange) + texts(levelsBefore_) + texts(levelsAfter_);
+    size_t n = sizeof(*this) + (tiles_.capacity() + blocks_.capacity()) * sizeof(Change) +
+               scalars_.capacity() * sizeof(ScalarChange) + texts(levelsBefore_) + texts(levelsAfter_);
+    for (const auto* list : {&tiles_, &blocks_})
+        for (const Change& c : *list) n += c.bytes.capacity();
+    return n;
 }
 
 std::vector<int> TDocumentDelta::tileNumbers() const {

@@ -42,11 +42,13 @@ public:
     std::vector<int> blockNumbers() const;
 
 private:
-    template <class T>
+    // A record that changed: only the span of bytes from its first to its
+    // last differing byte, before and after (a drag changes 8 of 288).
     struct Change {
         int k;
-        T before;
-        T after;
+        uint16_t offset;
+        std::vector<uint8_t> bytes;  // the span before, then the span after
+        size_t span() const { return bytes.size() / 2; }
     };
     // A scalar field that changed: which one, and its two values.
     struct ScalarChange {
@@ -54,8 +56,8 @@ private:
         int32_t before;
         int32_t after;
     };
-    std::vector<Change<TImgTileData>> tiles_;
-    std::vector<Change<TLogicTileData>> blocks_;
+    std::vector<Change> tiles_;
+    std::vector<Change> blocks_;
     std::vector<ScalarChange> scalars_;
     std::optional<QStringList> levelsBefore_, levelsAfter_;
     // The current layer comes back with every step, as the selection does,
