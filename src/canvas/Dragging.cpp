@@ -15,6 +15,7 @@ void TForm1::imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int
     selectImg = img;
     isSelectImg = true;
     isSelectBtn = false;
+    showCanvasStatus();
     if (Button == mbRight) {
         frm_PicsAdjust->openForTile(img);
         return;
@@ -24,20 +25,25 @@ void TForm1::imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int
     oldMouseClickX = X;
     oldMouseClickY = Y;
     isAcceptDrag = true;
+    beginSnapping(img);
 }
 
-void TForm1::imgMouseMove(TObject*, TShiftState, int X, int Y) {
+void TForm1::imgMouseMove(TObject*, TShiftState Shift, int X, int Y) {
     if (!isAcceptDrag || !selectImg) return;
     // The offset from the press point moves the tile, so the pressed point
-    // stays under the pointer.
+    // stays under the pointer, unless the tile snaps to a line near it.
     TImage* img = selectImg;
-    img->SetBounds(img->Left() + X - oldMouseClickX, img->Top() + Y - oldMouseClickY, img->Width(), img->Height());
+    const QRect proposed(img->Left() + X - oldMouseClickX, img->Top() + Y - oldMouseClickY, img->Width(), img->Height());
+    const QPoint to = snappedPlace(proposed, Shift);
+    img->SetBounds(to.x(), to.y(), img->Width(), img->Height());
     TImgTileData& r = imgTileData[img->Tag() + 1];
     recordCanvasPosition(r, img);
+    showCanvasStatus();
 }
 
 void TForm1::ImgMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
     isAcceptDrag = false;
+    endSnapping();
     heldStep.reset();
 }
 
@@ -49,6 +55,7 @@ void TForm1::btnMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int
     selectBtn = btn;
     isSelectBtn = true;
     isSelectImg = false;
+    showCanvasStatus();
     if (Button == mbRight) {
         frm_LogicTileAdjust->openForBlock(btn);
         return;
@@ -56,17 +63,22 @@ void TForm1::btnMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int
     oldBtnClickX = X;
     oldBtnClickY = Y;
     isAcceptBtnDrag = true;
+    beginSnapping(btn);
 }
 
-void TForm1::btnMouseMove(TObject*, TShiftState, int X, int Y) {
+void TForm1::btnMouseMove(TObject*, TShiftState Shift, int X, int Y) {
     if (!isAcceptBtnDrag || !selectBtn) return;
     TButton* btn = selectBtn;
-    btn->SetBounds(btn->Left() + X - oldBtnClickX, btn->Top() + Y - oldBtnClickY, btn->Width(), btn->Height());
+    const QRect proposed(btn->Left() + X - oldBtnClickX, btn->Top() + Y - oldBtnClickY, btn->Width(), btn->Height());
+    const QPoint to = snappedPlace(proposed, Shift);
+    btn->SetBounds(to.x(), to.y(), btn->Width(), btn->Height());
     TLogicTileData& r = LogicTileData[btn->Tag() + 1];
     recordCanvasPosition(r, btn);
+    showCanvasStatus();
 }
 
 void TForm1::btnMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
     isAcceptBtnDrag = false;
+    endSnapping();
     heldStep.reset();
 }

@@ -1,6 +1,7 @@
 // The view: sizes, scrolling, the splitter, keyboard nudging, block visibility.
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "core/MainFrm.h"
@@ -23,13 +24,13 @@ int scrollRange(int32_t mapSize, int canvasSize) {
     return int(std::clamp<int64_t>(int64_t(mapSize) - canvasSize, 0, INT32_MAX));
 }
 
-// Moves a control by one pixel for W, A, S or D; false for any other key.
-bool nudge(TControl* c, uint16_t key) {
+// Moves a control by `step` pixels for W, A, S or D; false for any other key.
+bool nudge(TControl* c, uint16_t key, int step) {
     switch (key) {
-    case 'W': c->SetTop(c->Top() - 1); return true;
-    case 'S': c->SetTop(c->Top() + 1); return true;
-    case 'A': c->SetLeft(c->Left() - 1); return true;
-    case 'D': c->SetLeft(c->Left() + 1); return true;
+    case 'W': c->SetTop(c->Top() - step); return true;
+    case 'S': c->SetTop(c->Top() + step); return true;
+    case 'A': c->SetLeft(c->Left() - step); return true;
+    case 'D': c->SetLeft(c->Left() + step); return true;
     default: return false;
     }
 }
@@ -56,6 +57,7 @@ void TForm1::btn_createScreenClick(TObject*) {
     } catch (...) {
         ShowMessage(kInputWrong);
     }
+    canvasOverlayChanged();  // the screen frame
 }
 
 void TForm1::btn_createMapSizeClick(TObject*) {
@@ -70,9 +72,12 @@ void TForm1::btn_createMapSizeClick(TObject*) {
 }
 
 void TForm1::fitScrollRanges() {
-    // A maximum below the position moves the position, which scrolls the canvas.
-    SBar_HMapView->SetMax(scrollRange(mapW, GroupBox2->Width()));
-    SBar_VMapView->SetMax(scrollRange(mapH, GroupBox2->Height()));
+    // The canvas shows as many background pixels as fit at the zoom. A
+    // maximum below the position moves the position, which scrolls the canvas.
+    auto fitting = [&](int canvasSize) { return int(std::floor(canvasSize / canvasView.zoom + 1e-9)); };
+    SBar_HMapView->SetMax(scrollRange(mapW, fitting(GroupBox2->Width())));
+    SBar_VMapView->SetMax(scrollRange(mapH, fitting(GroupBox2->Height())));
+    canvasOverlayChanged();  // the background's frame
 }
 
 void TForm1::scrollTiles(bool horizontal) {
@@ -100,10 +105,24 @@ void TForm1::SBar_HMapViewChange(TObject*) { scrollTiles(true); }
 
 void TForm1::SBar_VMapViewChange(TObject*) { scrollTiles(false); }
 
-// The scroll ranges stay as the last background size left them.
-void TForm1::Splitter1Moved(TObject*) { canvasLayoutRule(); }
+// The scroll ranges follow the canvas, which follows the splitter and the
+// window.
+void TForm1::Splitter1Moved(TObject*) {
+    canvasLayoutRule();
+    fitScrollRanges();
+}
 
-void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState) {
+void TForm1::TabSheet5Resize(TObject*) {
+    canvasLayoutRule();
+    fitScrollRanges();
+}
+
+int TForm1::nudgeStep(TShiftState Shift) const {
+    if (!(Shift & Qt::ShiftModifier)) return 1;
+    return canvasView.showGrid ? canvasView.gridStep : TCanvasView::kLongNudge;
+}
+
+void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
     // The key is not consumed: it still reaches the focused control.
     // A run of nudges of one item is one step.
     std::optional<TEditStep> step;
@@ -116,7 +135,7 @@ void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState) {
     if (selectImg && isOpenKeyPadAdjust && isSelectImg) {
         selectBtn = nullptr;
         TImage* img = selectImg;
-        if (nudge(img, Key)) {
+        if (nudge(img, Key, nudgeStep(Shift))) {
             TImgTileData& r = imgTileData[img->Tag() + 1];
             recordCanvasPosition(r, img);
         }
@@ -124,7 +143,7 @@ void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState) {
     if (selectBtn && isOpenKeyPadAdjust && isSelectBtn) {
         selectImg = nullptr;
         TButton* btn = selectBtn;
-        if (nudge(btn, Key)) {
+        if (nudge(btn, Key, nudgeStep(Shift))) {
             TLogicTileData& r = LogicTileData[btn->Tag() + 1];
             recordCanvasPosition(r, btn);
         }

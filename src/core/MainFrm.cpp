@@ -1,5 +1,7 @@
 #include "core/MainFrm.h"
 
+#include <algorithm>
+
 #include "core/TextHelpers.h"
 #include "undo/EditHistory.h"
 #include "undo/EditStep.h"
@@ -15,7 +17,10 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     createControls();
     history = new TEditHistory(this);
     createMenu();
-    connect(history, &TEditHistory::changed, this, [this] { updateEditMenu(); });
+    connect(history, &TEditHistory::changed, this, [this] {
+        updateEditMenu();
+        showCanvasStatus();
+    });
     updateEditMenu();
     KeyPreview = true;
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -47,6 +52,7 @@ void TForm1::initData() {
     tv_map->Items().Add(nullptr, QStringLiteral("图片"));
     tv_level->Items().Add(nullptr, QStringLiteral("0*背景层"));
     canvasLayoutRule();
+    TabSheet5->OnResize = [this](TObject* s) { TabSheet5Resize(s); };
     frm_picShow = new TFrm_PicShow(this);
     frm_PicsAdjust = new TFrm_PicsAdjust(this);
     frm_LogicTileAdjust = new TFrm_LogicTileAdjust(this);
@@ -54,17 +60,26 @@ void TForm1::initData() {
     ScreenH = 640;
     mapW = 960;
     mapH = 640;
-    SBar_HMapView->SetMax(mapW - GroupBox2->Width());
-    SBar_VMapView->SetMax(mapH - GroupBox2->Height());
+    fitScrollRanges();
+    loadDeviceProfiles();
+    showCanvasStatus();
 }
 
 void TForm1::canvasLayoutRule() {
-    GroupBox2->SetWidth(GroupBox1->Left() - 20);
-    SBar_VMapView->SetLeft(GroupBox2->Left() + GroupBox2->Width());
-    SBar_VMapView->SetHeight(GroupBox2->Height());
+    // The canvas starts below its horizontal scroll bar, so that its top
+    // rows can be seen and pressed, and ends above the status line, which
+    // keeps to the bottom of the design page.
+    constexpr int kStatusHeight = 18, kBelowStatus = 10, kAboveStatus = 2;
+    const int top = SBar_HMapView->Top() + SBar_HMapView->Height() - Panel2->Top();
+    const int statusTop = PageControl2->Top() + PageControl2->Height() - kBelowStatus - kStatusHeight;
+    GroupBox2->SetBounds(GroupBox2->Left(), top, GroupBox1->Left() - 20, std::max(0, statusTop - kAboveStatus - top));
+    SBar_VMapView->SetBounds(GroupBox2->Left() + GroupBox2->Width(), GroupBox2->Top(), SBar_VMapView->Width(),
+                             GroupBox2->Height());
     SBar_HMapView->SetLeft(Splitter1->Left() + Splitter1->Width() + 5);
     SBar_HMapView->SetWidth(GroupBox2->Width());
     Edit8->SetLeft(Splitter1->Left() + Splitter1->Width() + 5);
+    lab_canvasStatus->SetLeft(GroupBox2->Left());
+    lab_canvasStatus->SetTop(statusTop);
 }
 
 void TForm1::FormClose(TObject*, TCloseAction&) {

@@ -2,9 +2,12 @@
 // The main window: every control of the editor, the whole editor state, and
 // the handlers of all subsystems. Each subsystem folder implements its own
 // handlers in its own files.
+#include <QPointF>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
+#include "canvas/CanvasView.h"
 #include "core/EditorLogic.h"
 #include "core/Records.h"
 #include "document/DesignDocument.h"
@@ -22,6 +25,7 @@ class TDocumentDelta;
 class TViewDelta;
 class TFrm_PicsAdjust;
 class TFrm_LogicTileAdjust;
+class QPainter;
 
 class TForm1 : public TForm {
     Q_OBJECT
@@ -201,6 +205,55 @@ public:
     TImage* createTileWidget(int tag, const TPngImage* picture);
     TButton* createBlockWidget(int tag);
 
+    // ---- Canvas view: zoom, frames, grid, snapping, status line (canvas/)
+    TLabel* lab_device = nullptr;
+    TComboBox* cmb_device = nullptr;
+    TCheckBox* chb_showGrid = nullptr;
+    TComboBox* cmb_gridStep = nullptr;
+    TCheckBox* chb_snap = nullptr;
+    TButton* btn_fitView = nullptr;
+    TLabel* lab_canvasStatus = nullptr;
+    TMenuItem* M_ZoomIn = nullptr;
+    TMenuItem* M_ZoomOut = nullptr;
+    TMenuItem* M_ZoomActual = nullptr;
+    TMenuItem* M_ZoomFit = nullptr;
+    TCanvasView canvasView;
+    // The design page changed its size: the canvas follows it.
+    void TabSheet5Resize(TObject* Sender);
+    // Zooms keeping the background pixel at `anchor` (canvas widget pixels)
+    // where it is, as far as the scroll ranges allow.
+    void zoomTo(double zoom, QPointF anchor);
+    void M_ZoomInClick(TObject* Sender);
+    void M_ZoomOutClick(TObject* Sender);
+    void M_ZoomActualClick(TObject* Sender);
+    void btn_fitViewClick(TObject* Sender);
+    // Ctrl+wheel zooms about the pointer; the wheel alone scrolls.
+    void canvasWheel(QPointF at, QPoint angleDelta, Qt::KeyboardModifiers mods);
+    // The background pixel under the mouse, or none when it left the canvas.
+    void canvasPointer(std::optional<QPointF> at);
+    void cmb_deviceChange(TObject* Sender);
+    void chb_showGridClick(TObject* Sender);
+    void cmb_gridStepChange(TObject* Sender);
+    void chb_snapClick(TObject* Sender);
+    // Reads the device profiles; a broken file of the user's is reported.
+    void loadDeviceProfiles();
+    // The profile whose safe area is shaded: the chosen one, while the
+    // screen size is its size.
+    const TDeviceProfile* shownDevice() const;
+    void paintCanvasOverlay(QPainter& p, const QRect& exposed);
+    // The frames, grid and safe area follow the sizes and the view.
+    void canvasOverlayChanged();
+    void showCanvasStatus();
+    // The nudge of W, A, S, D: one pixel, or with Shift the grid step while
+    // the grid is shown and 10 pixels otherwise.
+    int nudgeStep(TShiftState Shift) const;
+    // Snapping of a drag: the lines are gathered at the press, each move
+    // places the dragged widget's proposed view box (Alt held: as it is),
+    // and the release takes the guide lines away.
+    void beginSnapping(const TControl* dragged);
+    QPoint snappedPlace(const QRect& viewBox, TShiftState Shift);
+    void endSnapping();
+
     // ---- Layers (layers/)
     void renumberLevels();
     void btn_createNewMapLevelClick(TObject* Sender);
@@ -258,6 +311,7 @@ public:
 private:
     void createControls();  // shell/MainFrmLayout.cpp
     void createMenu();      // shell/MainMenu.cpp
+    void createViewControls();  // shell/ViewControls.cpp
 };
 
 // The one main window, from the moment it is created.

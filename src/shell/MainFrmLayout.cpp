@@ -196,4 +196,6 @@ void TForm1::createControls() {
     OpenDialog2 = new TOpenDialog(this);
     OpenDialog2->Filter = QStringLiteral("*.UI_Korvalin_dat|*.UI_Korvalin_dat");
     SaveDialog2 = new TSaveDialog(this);
+
+    createViewControls();
 }

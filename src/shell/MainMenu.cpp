@@ -15,6 +15,16 @@ void TForm1::createMenu() {
     M_Redo = AddMenuItem(edit, QStringLiteral("重做"), QKeySequence(Qt::CTRL | Qt::Key_Y));
     M_Redo->action()->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     M_Redo->OnClick = [this](TObject* s) { M_RedoClick(s); };
+    QMenu* view = AddMenu(QStringLiteral("视图"));
+    M_ZoomIn = AddMenuItem(view, QStringLiteral("放大"), QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    M_ZoomIn->action()->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+    M_ZoomIn->OnClick = [this](TObject* s) { M_ZoomInClick(s); };
+    M_ZoomOut = AddMenuItem(view, QStringLiteral("缩小"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    M_ZoomOut->OnClick = [this](TObject* s) { M_ZoomOutClick(s); };
+    M_ZoomActual = AddMenuItem(view, QStringLiteral("实际大小"), QKeySequence(Qt::CTRL | Qt::Key_0));
+    M_ZoomActual->OnClick = [this](TObject* s) { M_ZoomActualClick(s); };
+    M_ZoomFit = AddMenuItem(view, QStringLiteral("适合窗口"), QKeySequence());
+    M_ZoomFit->OnClick = [this](TObject* s) { btn_fitViewClick(s); };
     QMenu* help = AddMenu(QStringLiteral("帮助"));
     N12 = AddMenuItem(help, QStringLiteral("查看帮助"), QKeySequence(Qt::CTRL | Qt::Key_H));
     N12->OnClick = [this](TObject* s) { N12Click(s); };

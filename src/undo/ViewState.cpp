@@ -35,12 +35,23 @@ const TPngImage* pictureOf(const TForm1& form, int16_t imgIndex) {
     return imgIndex >= 0 && imgIndex < form.imgLoadCount ? form.loadImages[imgIndex].imgByteData.get() : nullptr;
 }
 
+// Where an item's widget goes. The view may have scrolled or zoomed since
+// the step: a live item goes where its record is shown now, as scrolling
+// would have placed it; a hidden tile keeps the place it had.
+QRect placeOf(const TForm1& form, const TCanvasItem& item, bool live, int32_t x, int32_t y) {
+    if (!live) return item.bounds;
+    return QRect(x - form.SBar_HMapView->Position(), y - form.SBar_VMapView->Position(), item.bounds.width(),
+                 item.bounds.height());
+}
+
 TControl* showItem(TForm1& form, TControl* w, const TCanvasItem* was, const TCanvasItem& item) {
     if (item.block) {
         auto* btn = static_cast<TButton*>(w);
         if (!btn) btn = form.createBlockWidget(item.tag);
         btn->SetCaption(item.caption);
-        btn->SetBounds(item.bounds.x(), item.bounds.y(), item.bounds.width(), item.bounds.height());
+        const TLogicTileData* r = form.recordOf(btn);
+        const QRect place = placeOf(form, item, r, r ? r->x : 0, r ? r->y : 0);
+        btn->SetBounds(place.x(), place.y(), place.width(), place.height());
         // Showing or hiding all blocks is a view choice of its own.
         btn->SetVisible(form.isLogicVisible);
         return btn;
@@ -53,7 +64,9 @@ TControl* showItem(TForm1& form, TControl* w, const TCanvasItem* was, const TCan
     } else if (!was || was->imgIndex != item.imgIndex) {
         if (picture) img->AssignPicture(*picture);
     }
-    img->SetBounds(item.bounds.x(), item.bounds.y(), item.bounds.width(), item.bounds.height());
+    const TImgTileData* r = form.recordOf(img);
+    const QRect place = placeOf(form, item, r && r->isExist && r->isVisible && item.visible, r ? r->x : 0, r ? r->y : 0);
+    img->SetBounds(place.x(), place.y(), place.width(), place.height());
     img->SetVisible(item.visible);
     return img;
 }

@@ -32,20 +32,20 @@ TEST_F(View, BackgroundSizeSetsTheScrollMaxima) {
         QStringList messages;
         int mapW, mapH;
     };
-    // The canvas is 468 × 427 with the design geometry.
+    // The canvas is 468 × 400 with the design geometry.
     const Case cases[] = {
-        {"2000", "1500", {1532, 1073}, {}, 2000, 1500},
+        {"2000", "1500", {1532, 1100}, {}, 2000, 1500},
         {"400", "300", {0, 0}, {}, 400, 300},
-        {"468", "428", {0, 1}, {}, 468, 428},
-        {" $7D0", "0x5DC", {1532, 1073}, {}, 2000, 1500},
+        {"468", "401", {0, 1}, {}, 468, 401},
+        {" $7D0", "0x5DC", {1532, 1100}, {}, 2000, 1500},
         {"-2147483648", "-5", {0, 0}, {}, INT32_MIN, -5},
         {"1000", "", {0, 0}, {kBadInput}, 1000, -5},       // mapW set, the maxima stay
         {"abc", "900", {0, 0}, {kBadInput}, 1000, -5},     // nothing set
         {"2147483648", "900", {0, 0}, {kBadInput}, 1000, -5},
-        {"960", "640", {492, 213}, {}, 960, 640},
+        {"960", "640", {492, 240}, {}, 960, 640},
     };
     ASSERT_EQ(form->GroupBox2->Width(), 468);
-    ASSERT_EQ(form->GroupBox2->Height(), 427);
+    ASSERT_EQ(form->GroupBox2->Height(), 400);
     for (const Case& c : cases) {
         SCOPED_TRACE((c.w + " x " + c.h).toStdString());
         dialogs.messages.clear();
@@ -71,7 +71,7 @@ TEST_F(View, ScreenSizeIsKeptAsTyped) {
     EXPECT_EQ(dialogs.messages, QStringList{kBadInput});
     EXPECT_EQ(form->ScreenW, 800);
     EXPECT_EQ(form->ScreenH, 720);
-    EXPECT_EQ(maxima(), QPoint(492, 213));  // the view does not change
+    EXPECT_EQ(maxima(), QPoint(492, 240));  // the view does not change
 }
 
 TEST_F(View, ScrollingMovesBlocksAndLiveTilesOnly) {
@@ -119,14 +119,14 @@ TEST_F(View, NewMaximumBelowThePositionScrollsTheCanvas) {
     scrollTo(300, 200);
     TImage* img = placeTile(0);  // records 300, 200
     setMapSize("600", "500");
-    EXPECT_EQ(maxima(), QPoint(132, 73));
+    EXPECT_EQ(maxima(), QPoint(132, 100));
     EXPECT_EQ(form->SBar_HMapView->Position(), 132);
-    EXPECT_EQ(form->SBar_VMapView->Position(), 73);
-    EXPECT_EQ(img->BoundsRect().topLeft(), QPoint(168, 127));
+    EXPECT_EQ(form->SBar_VMapView->Position(), 100);
+    EXPECT_EQ(img->BoundsRect().topLeft(), QPoint(168, 100));
     EXPECT_EQ(form->SBar_HMapView->Hint(), QStringLiteral("132"));
 }
 
-TEST_F(View, SplitterRefitsTheCanvasButKeepsTheMaxima) {
+TEST_F(View, SplitterRefitsTheCanvasAndItsScrollRanges) {
     setMapSize("2000", "1500");
     QWidget* splitter = form->Splitter1->widget();
     QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(3, 100));
@@ -140,7 +140,7 @@ TEST_F(View, SplitterRefitsTheCanvasButKeepsTheMaxima) {
     EXPECT_EQ(form->SBar_HMapView->Left(), 223 + 8 + 5);
     EXPECT_EQ(form->SBar_HMapView->Width(), 518);
     EXPECT_EQ(form->Edit8->Left(), 223 + 8 + 5);
-    EXPECT_EQ(maxima(), QPoint(1532, 1073));
+    EXPECT_EQ(maxima(), QPoint(2000 - 518, 1100));
 }
 
 TEST_F(View, NudgingMovesTheSelectedTileByOnePixel) {
@@ -160,7 +160,11 @@ TEST_F(View, NudgingMovesTheSelectedTileByOnePixel) {
     const Step steps[] = {
         {Qt::Key_D, {}, {11, 20}},
         {Qt::Key_S, {}, {11, 21}},
-        {Qt::Key_W, Qt::ShiftModifier, {11, 20}},  // Shift does not matter
+        {Qt::Key_W, Qt::ShiftModifier, {11, 11}},  // Shift moves by ten
+        {Qt::Key_D, Qt::ShiftModifier, {21, 11}},
+        {Qt::Key_A, Qt::ShiftModifier, {11, 11}},
+        {Qt::Key_S, Qt::ShiftModifier, {11, 21}},
+        {Qt::Key_W, {}, {11, 20}},
         {Qt::Key_A, {}, {10, 20}},
         {Qt::Key_D, {}, {11, 20}},
         {Qt::Key_Q, {}, {11, 20}},

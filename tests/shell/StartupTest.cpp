@@ -60,27 +60,28 @@ TEST_F(StartUp, CanvasLayoutRuleWithTheDesignGeometry) {
     EXPECT_EQ(form->ClientWidth(), 1024);
     EXPECT_EQ(form->ClientHeight(), 696);
     EXPECT_EQ(form->GroupBox1->Left(), 488);
-    EXPECT_EQ(form->GroupBox2->BoundsRect(), QRect(6, 258, 468, 427));
-    EXPECT_EQ(form->SBar_VMapView->Left(), 474);
-    EXPECT_EQ(form->SBar_VMapView->Height(), 427);
+    // Below the horizontal scroll bar (248 + 17) and above the status line.
+    EXPECT_EQ(form->GroupBox2->BoundsRect(), QRect(6, 265, 468, 400));
+    EXPECT_EQ(form->SBar_VMapView->BoundsRect(), QRect(474, 265, 17, 400));
+    EXPECT_EQ(form->lab_canvasStatus->BoundsRect().topLeft(), QPoint(6, 667));
     EXPECT_EQ(form->SBar_HMapView->Left(), 286);
     EXPECT_EQ(form->SBar_HMapView->Width(), 468);
     EXPECT_EQ(form->Edit8->Left(), 286);
     EXPECT_EQ(form->SBar_HMapView->Min(), 0);
     EXPECT_EQ(form->SBar_HMapView->Max(), 492);
     EXPECT_EQ(form->SBar_VMapView->Min(), 0);
-    EXPECT_EQ(form->SBar_VMapView->Max(), 213);
+    EXPECT_EQ(form->SBar_VMapView->Max(), 240);
     EXPECT_EQ(form->SBar_HMapView->Position(), 0);
     EXPECT_EQ(form->SBar_VMapView->Position(), 0);
 }
 
-TEST_F(StartUp, ResizingKeepsTheCanvasWidthAndTheSplitterRefitsIt) {
+TEST_F(StartUp, ResizingAndTheSplitterRefitTheCanvas) {
     form->SetClientSize(1400, 900);
     form->SetWindowState(wsMaximized);
     QCoreApplication::processEvents();
     EXPECT_NE(form->GroupBox1->Left(), 488) << "the layer manager follows the window";
-    EXPECT_EQ(form->GroupBox2->Width(), 468);
-    EXPECT_EQ(form->SBar_HMapView->Max(), 492);
+    EXPECT_EQ(form->GroupBox2->Width(), form->GroupBox1->Left() - 20);
+    EXPECT_EQ(form->SBar_HMapView->Max(), std::max(0, 960 - form->GroupBox2->Width()));
 
     QWidget* split = form->Splitter1->widget();
     QTest::mousePress(split, Qt::LeftButton, {}, {4, 300});
@@ -92,7 +93,7 @@ TEST_F(StartUp, ResizingKeepsTheCanvasWidthAndTheSplitterRefitsIt) {
     EXPECT_EQ(form->Edit8->Left(), 223 + 8 + 5);
     EXPECT_EQ(form->SBar_HMapView->Width(), form->GroupBox2->Width());
     EXPECT_EQ(form->SBar_VMapView->Left(), 6 + form->GroupBox2->Width());
-    EXPECT_EQ(form->SBar_HMapView->Max(), 492) << "the scroll maxima are not recomputed";
+    EXPECT_EQ(form->SBar_HMapView->Max(), std::max(0, 960 - form->GroupBox2->Width())) << "the scroll maxima follow";
 }
 
 TEST_F(StartUp, HelpAboutAndSite) {

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "toolkit/widgets/Forms.h"
 
@@ -106,7 +107,7 @@ void TControl::MouseLeave() {
 
 void TControl::invalidateInParent(const QRect& r) {
     if (!parent_ || r.isEmpty()) return;
-    if (QWidget* w = parent_->clientWidget()) w->update(r);
+    parent_->updateClient(r);
 }
 
 // --------------------------------------------------------- TGraphicControl
@@ -199,14 +200,14 @@ void TWinControl::SetChildOrder(TControl* child, int position) {
     } else if (restackDepth_ > 0) {
         restackDirty_ |= child->BoundsRect();
     } else {
-        clientWidget()->update(child->BoundsRect());
+        updateClient(child->BoundsRect());
     }
 }
 
 void TWinControl::EndRestack() {
     if (restackDepth_ == 0 || --restackDepth_ > 0) return;
     // One rectangle: Qt's dirty region grows slowly with thousands of them.
-    if (!restackDirty_.isEmpty() && widget()) clientWidget()->update(restackDirty_);
+    if (!restackDirty_.isEmpty() && widget()) updateClient(restackDirty_);
     restackDirty_ = QRect();
 }
 
@@ -255,6 +256,42 @@ void TWinControl::Realign() {
     each(alClient, [&](TControl* c) { set(c, l, t, rr - l, b - t); });
 }
 
+void TWinControl::SetZoom(double z) {
+    if (z <= 0 || z == zoom_) return;
+    zoom_ = z;
+    if (QWidget* w = clientWidget()) w->update();
+}
+
+QRect TWinControl::toClient(const QRect& r) const {
+    if (zoom_ == 1.0) return r;
+    // Whole pixels that cover the area; one more for smoothed edges.
+    const int l = int(std::floor(r.x() * zoom_)) - 1;
+    const int t = int(std::floor(r.y() * zoom_)) - 1;
+    const int rr = int(std::ceil((r.x() + r.width()) * zoom_)) + 1;
+    const int b = int(std::ceil((r.y() + r.height()) * zoom_)) + 1;
+    return QRect(QPoint(l, t), QPoint(rr - 1, b - 1));
+}
+
+QRect TWinControl::fromClient(const QRect& r) const {
+    if (zoom_ == 1.0) return r;
+    const int l = int(std::floor(r.x() / zoom_));
+    const int t = int(std::floor(r.y() / zoom_));
+    const int rr = int(std::ceil((r.x() + r.width()) / zoom_));
+    const int b = int(std::ceil((r.y() + r.height()) / zoom_));
+    return QRect(QPoint(l, t), QPoint(rr - 1, b - 1));
+}
+
+QPoint TWinControl::fromClient(const QPointF& pt) const {
+    if (zoom_ == 1.0) return pt.toPoint();
+    // The unscaled pixel the point lies in, also left of or above the origin.
+    return QPoint(int(std::floor(pt.x() / zoom_)), int(std::floor(pt.y() / zoom_)));
+}
+
+void TWinControl::updateClient(const QRect& r) {
+    if (r.isEmpty()) return;
+    if (QWidget* w = clientWidget()) w->update(toClient(r));
+}
+
 void TWinControl::SetFocus() {
     if (widget_) widget_->setFocus(Qt::OtherFocusReason);
 }
@@ -273,7 +310,10 @@ void TWinControl::SetColor(const QColor& c) {
 void TWinControl::boundsChanged(const QRect& old) {
     if (widget_) {
         if (!topLevel_) widget_->setGeometry(bounds_);
-        if (old.size() != bounds_.size()) Realign();
+        if (old.size() != bounds_.size()) {
+            Realign();
+            if (OnResize && eventsAllowed()) OnResize(this);
+        }
     } else if (visible_) {
         invalidateInParent(old);
         invalidateInParent(bounds_);
@@ -327,8 +367,21 @@ WidgetHost::WidgetHost(TWinControl* control, QWidget* parent) : QWidget(parent),
 void WidgetHost::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     if (paintFrame) paintFrame(p);
-    control_->paintChildren(p, e->rect());
+    const double zoom = control_->Zoom();
+    if (zoom == 1.0) {
+        control_->paintChildren(p, e->rect());
+    } else {
+        p.save();
+        p.scale(zoom, zoom);
+        // Pixel-exact when enlarged, smoothed when reduced.
+        p.setRenderHint(QPainter::SmoothPixmapTransform, zoom < 1.0);
+        control_->paintChildren(p, control_->fromClient(e->rect()));
+        p.restore();
+    }
+    if (paintOverlay) paintOverlay(p, e->rect());
 }
+
+QPoint WidgetHost::unscaled(const QMouseEvent* e) const { return control_->fromClient(e->position()); }
 
 TControl* WidgetHost::targetAt(const QPoint& pt) const {
     if (TControl* c = control_->lightControlAt(pt)) return c;
@@ -343,7 +396,7 @@ static QPoint localTo(const TControl* c, const TWinControl* host, const QPoint& 
 // pressed: the release of the previous one may never have come (a message
 // box opened by a short-cut while the button was down takes it).
 void WidgetHost::capturePress(QMouseEvent* e) {
-    if (!captured_ || e->buttons() == e->button()) captured_ = targetAt(e->position().toPoint());
+    if (!captured_ || e->buttons() == e->button()) captured_ = targetAt(unscaled(e));
     // A button takes the keyboard focus when pressed; light buttons have no
     // widget of their own, so their canvas takes it for them.
     TControl* c = captured_;
@@ -351,7 +404,7 @@ void WidgetHost::capturePress(QMouseEvent* e) {
 }
 
 void WidgetHost::mousePressEvent(QMouseEvent* e) {
-    const QPoint pt = e->position().toPoint();
+    const QPoint pt = unscaled(e);
     capturePress(e);
     if (TControl* c = captured_) {
         const QPoint l = localTo(c, control_, pt);
@@ -360,7 +413,7 @@ void WidgetHost::mousePressEvent(QMouseEvent* e) {
 }
 
 void WidgetHost::mouseDoubleClickEvent(QMouseEvent* e) {
-    const QPoint pt = e->position().toPoint();
+    const QPoint pt = unscaled(e);
     capturePress(e);
     if (TControl* c = captured_) {
         c->DblClick();
@@ -372,7 +425,7 @@ void WidgetHost::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void WidgetHost::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint pt = e->position().toPoint();
+    const QPoint pt = unscaled(e);
     TControl* c = captured_ ? captured_.data() : targetAt(pt);
     if (!c) return;
     const QPoint l = localTo(c, control_, pt);
@@ -380,15 +433,15 @@ void WidgetHost::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void WidgetHost::mouseReleaseEvent(QMouseEvent* e) {
-    const QPoint pt = e->position().toPoint();
+    const QPoint pt = unscaled(e);
     QPointer<TControl> c = captured_ ? captured_.data() : targetAt(pt);
     if (e->buttons() == Qt::NoButton) captured_ = nullptr;
     if (!c) return;
     const QPoint l = localTo(c, control_, pt);
     c->MouseUp(toMouseButton(e->button()), e->modifiers(), l.x(), l.y());
     if (c && e->buttons() == Qt::NoButton && e->button() == Qt::LeftButton) {
-        const QRect area = c == control_ ? rect() : c->BoundsRect();
-        if (area.contains(pt)) c->Click();
+        const bool inside = c == control_ ? rect().contains(e->position().toPoint()) : c->BoundsRect().contains(pt);
+        if (inside) c->Click();
     }
 }
 

@@ -177,6 +177,21 @@ public:
     virtual QRect AlignRect() const;
     void Realign();
 
+    // The scale at which the widget shows its children (the design canvas
+    // zooms). Children keep their places and sizes in unscaled units; the
+    // host widget scales when it paints and unscales the mouse.
+    double Zoom() const { return zoom_; }
+    void SetZoom(double z);
+    // Unscaled units to widget pixels and back.
+    QRect toClient(const QRect& r) const;
+    QRect fromClient(const QRect& r) const;
+    QPoint fromClient(const QPointF& pt) const;
+    // Repaints an area given in unscaled units.
+    void updateClient(const QRect& r);
+
+    // Runs after the control changed its size.
+    TNotifyEvent OnResize;
+
     void SetFocus();
     QColor Color() const { return color_; }
     void SetColor(const QColor& c);
@@ -205,6 +220,7 @@ private:
     bool hostsLightButtons_ = false;
     QColor color_;
     QSize lastAlignSize_;
+    double zoom_ = 1.0;
     int restackDepth_ = 0;
     QRect restackDirty_;
 
@@ -222,6 +238,8 @@ public:
     explicit WidgetHost(TWinControl* control, QWidget* parent = nullptr);
     TWinControl* control() const { return control_; }
     std::function<void(QPainter&)> paintFrame;
+    // Drawn above the children, in widget pixels, for the area exposed.
+    std::function<void(QPainter&, const QRect&)> paintOverlay;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -234,6 +252,8 @@ protected:
 
 private:
     TControl* targetAt(const QPoint& pt) const;
+    // The mouse position in the control's unscaled units.
+    QPoint unscaled(const QMouseEvent* e) const;
     void capturePress(QMouseEvent* e);
     TWinControl* control_;
     QPointer<TControl> captured_;

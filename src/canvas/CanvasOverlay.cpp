@@ -1,0 +1,114 @@
+// What the canvas draws over the tiles: the grid, the edge of the
+// background, the phone's screen with its unsafe margins shaded, and the
+// guide lines of a snapped drag. All of it is placed in background pixels
+// and drawn one screen pixel wide at any zoom.
+#include <QPainter>
+#include <QWidget>
+#include <cmath>
+
+#include "core/MainFrm.h"
+
+namespace {
+
+// Background pixels to canvas widget pixels.
+struct ToScreen {
+    double zoom;
+    QPoint scroll;
+    double x(double bx) const { return (bx - scroll.x()) * zoom; }
+    double y(double by) const { return (by - scroll.y()) * zoom; }
+    QRect rect(const QRect& b) const {
+        const int l = int(std::lround(x(b.x()))), t = int(std::lround(y(b.y())));
+        const int r = int(std::lround(x(b.x() + b.width()))), bt = int(std::lround(y(b.y() + b.height())));
+        return QRect(l, t, r - l, bt - t);
+    }
+};
+
+const QColor kGridColour(0, 0, 0, 36);
+const QColor kOutsideBackground(0, 0, 0, 28);
+const QColor kBackgroundEdge(90, 90, 90);
+const QColor kScreenEdge(0, 120, 215);
+const QColor kUnsafe(230, 40, 40, 60);
+const QColor kGuide(255, 0, 200);
+
+// Grid lines every step, from the background's origin, but never closer
+// than a few screen pixels.
+void drawGrid(QPainter& p, const ToScreen& s, int step, const QRect& background, const QRect& exposed) {
+    constexpr double kClosest = 4;
+    int every = step;
+    while (every * s.zoom < kClosest) every *= 2;
+    const QRect area = s.rect(background).intersected(exposed);
+    if (area.isEmpty()) return;
+    p.setPen(kGridColour);
+    const double bx0 = area.left() / s.zoom + s.scroll.x(), bx1 = (area.right() + 1) / s.zoom + s.scroll.x();
+    for (double bx = std::ceil(bx0 / every) * every; bx <= bx1; bx += every) {
+        const int x = int(std::lround(s.x(bx)));
+        p.drawLine(x, area.top(), x, area.bottom());
+    }
+    const double by0 = area.top() / s.zoom + s.scroll.y(), by1 = (area.bottom() + 1) / s.zoom + s.scroll.y();
+    for (double by = std::ceil(by0 / every) * every; by <= by1; by += every) {
+        const int y = int(std::lround(s.y(by)));
+        p.drawLine(area.left(), y, area.right(), y);
+    }
+}
+
+void drawFrame(QPainter& p, const QRect& r, const QColor& colour, Qt::PenStyle style) {
+    p.setPen(QPen(colour, 1, style));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+}
+
+}  // namespace
+
+void TForm1::canvasOverlayChanged() {
+    if (GroupBox2) GroupBox2->widget()->update();
+}
+
+const TDeviceProfile* TForm1::shownDevice() const {
+    const int i = canvasView.device;
+    if (i < 0 || i >= int(canvasView.devices.size())) return nullptr;
+    const TDeviceProfile& d = canvasView.devices[size_t(i)];
+    return d.width == ScreenW && d.height == ScreenH ? &d : nullptr;
+}
+
+void TForm1::paintCanvasOverlay(QPainter& p, const QRect& exposed) {
+    const ToScreen s{canvasView.zoom, QPoint(SBar_HMapView->Position(), SBar_VMapView->Position())};
+    const QRect whole = GroupBox2->widget()->rect();
+    const QRect background(0, 0, std::max(mapW, 0), std::max(mapH, 0));
+    p.save();
+    p.setClipRect(exposed);
+    p.setRenderHint(QPainter::Antialiasing, false);
+
+    if (canvasView.showGrid) drawGrid(p, s, canvasView.gridStep, background, exposed);
+
+    // Beyond the background: a veil, and its edge.
+    const QRect bg = s.rect(background);
+    QRegion outside(whole);
+    outside -= bg;
+    for (const QRect& r : outside) p.fillRect(r, kOutsideBackground);
+    drawFrame(p, bg, kBackgroundEdge, Qt::DashLine);
+
+    // The phone's screen from the background's origin, its unsafe margins
+    // shaded.
+    const QRect screen = s.rect(QRect(0, 0, std::max(ScreenW, 0), std::max(ScreenH, 0)));
+    if (const TDeviceProfile* d = shownDevice()) {
+        const TSafeInsets& m = d->safe;
+        const QRect safe = s.rect(QRect(m.left, m.top, d->width - m.left - m.right, d->height - m.top - m.bottom));
+        QRegion unsafe(screen);
+        unsafe -= safe;
+        for (const QRect& r : unsafe) p.fillRect(r, kUnsafe);
+        if (unsafe.rectCount() > 0) drawFrame(p, safe, kUnsafe.darker(150), Qt::DotLine);
+    }
+    drawFrame(p, screen, kScreenEdge, Qt::SolidLine);
+
+    p.setPen(QPen(kGuide, 1));
+    for (const TGuide& g : canvasView.guides) {
+        if (g.vertical) {
+            const int x = int(std::floor(s.x(g.at)));
+            p.drawLine(x, whole.top(), x, whole.bottom());
+        } else {
+            const int y = int(std::floor(s.y(g.at)));
+            p.drawLine(whole.left(), y, whole.right(), y);
+        }
+    }
+    p.restore();
+}

@@ -1,0 +1,36 @@
+// The status line under the canvas: the zoom, the background pixel under
+// the pointer, and the place and size of the item that nudging moves.
+#include "core/MainFrm.h"
+
+namespace {
+
+QString zoomText(double zoom) { return QString::number(zoom * 100, 'g', 3) + u'%'; }
+
+QString boxText(int x, int y, int w, int h) {
+    return QStringLiteral("X %1  Y %2  宽 %3  高 %4").arg(x).arg(y).arg(w).arg(h);
+}
+
+}  // namespace
+
+void TForm1::canvasPointer(std::optional<QPointF> at) {
+    std::optional<QPoint> pixel;
+    if (at) pixel = GroupBox2->fromClient(*at) + QPoint(SBar_HMapView->Position(), SBar_VMapView->Position());
+    if (pixel == canvasView.pointer) return;
+    canvasView.pointer = pixel;
+    showCanvasStatus();
+}
+
+void TForm1::showCanvasStatus() {
+    if (!lab_canvasStatus) return;
+    QString selected = QStringLiteral("无");
+    if (isSelectImg && selectImg) {
+        if (const TImgTileData* r = recordOf(selectImg.data())) selected = boxText(r->x, r->y, r->width, r->height);
+    } else if (isSelectBtn && selectBtn) {
+        if (const TLogicTileData* r = recordOf(selectBtn.data())) selected = boxText(r->x, r->y, r->width, r->height);
+    }
+    const QString pointer = canvasView.pointer
+                                ? QStringLiteral("%1, %2").arg(canvasView.pointer->x()).arg(canvasView.pointer->y())
+                                : QStringLiteral("—");
+    const QString text = QStringLiteral("缩放：%1    指针：%2    选中：%3").arg(zoomText(canvasView.zoom), pointer, selected);
+    if (text != lab_canvasStatus->Caption()) lab_canvasStatus->SetCaption(text);
+}

@@ -1,0 +1,93 @@
+// The grid and snapping of dragged tiles and blocks. The drag handlers ask
+// for the snapped place before they write the record, so a snapped drag is
+// recorded in the drag's own step.
+#include <cmath>
+
+#include "core/MainFrm.h"
+#include "toolkit/StrictInt.h"
+
+namespace {
+
+// The canvas area of a guide line, in unzoomed view units.
+QRect guideArea(const TGuide& g, QPoint scroll, const TGroupBox* canvas) {
+    const QRect view = canvas->fromClient(QRect(QPoint(0, 0), canvas->BoundsRect().size()));
+    if (g.vertical) return QRect(int(std::floor(g.at)) - scroll.x() - 1, view.top(), 3, view.height());
+    return QRect(view.left(), int(std::floor(g.at)) - scroll.y() - 1, view.width(), 3);
+}
+
+// Shows these guide lines instead of the ones shown, repainting only where
+// lines go or come.
+void showGuides(TForm1& f, std::vector<TGuide> guides) {
+    if (guides == f.canvasView.guides) return;
+    const QPoint scroll(f.SBar_HMapView->Position(), f.SBar_VMapView->Position());
+    for (const TGuide& g : f.canvasView.guides) f.GroupBox2->updateClient(guideArea(g, scroll, f.GroupBox2));
+    f.canvasView.guides = std::move(guides);
+    for (const TGuide& g : f.canvasView.guides) f.GroupBox2->updateClient(guideArea(g, scroll, f.GroupBox2));
+}
+
+}  // namespace
+
+void TForm1::chb_showGridClick(TObject*) {
+    canvasView.showGrid = chb_showGrid->Checked();
+    canvasOverlayChanged();
+}
+
+void TForm1::cmb_gridStepChange(TObject*) {
+    // A step being typed counts once it is a number of pixels.
+    try {
+        const int step = StrToInt(cmb_gridStep->Text());
+        if (step < 1 || step == canvasView.gridStep) return;
+        canvasView.gridStep = step;
+        if (canvasView.showGrid) canvasOverlayChanged();
+    } catch (...) {
+    }
+}
+
+void TForm1::chb_snapClick(TObject*) { canvasView.snap = chb_snap->Checked(); }
+
+void TForm1::beginSnapping(const TControl* dragged) {
+    TSnapLines& lines = canvasView.snapLines;
+    lines.clear();
+    if (!canvasView.snap) return;
+    // Only what is shown counts: tiles hidden or deleted with their layer do
+    // not, nor blocks while the blocks are hidden. Of those, the ones on
+    // the screen, that is in the part of the background in view.
+    const QPoint scroll(SBar_HMapView->Position(), SBar_VMapView->Position());
+    const QRect view = GroupBox2->fromClient(QRect(QPoint(0, 0), GroupBox2->BoundsRect().size())).translated(scroll);
+    auto add = [&](const QRect& box) {
+        if (box.intersects(view)) lines.addBox(box);
+    };
+    for (const TControl* c : GroupBox2->graphicChildren()) {
+        const auto* img = qobject_cast<const TImage*>(c);
+        const TImgTileData* r = img ? recordOf(img) : nullptr;
+        if (c != dragged && r && c->Visible() && r->isExist && r->isVisible) add(QRect(r->x, r->y, r->width, r->height));
+    }
+    for (const TControl* c : GroupBox2->windowedChildren()) {
+        const auto* btn = qobject_cast<const TButton*>(c);
+        const TLogicTileData* r = btn ? recordOf(btn) : nullptr;
+        if (c != dragged && r && c->Visible() && r->isExist) add(QRect(r->x, r->y, r->width, r->height));
+    }
+    lines.addBox(QRect(0, 0, ScreenW, ScreenH));
+    lines.addBox(QRect(0, 0, mapW, mapH));
+    lines.finish();
+}
+
+QPoint TForm1::snappedPlace(const QRect& viewBox, TShiftState Shift) {
+    // Alt held lets the item go where the pointer takes it.
+    if (!canvasView.snap || canvasView.snapLines.empty() || (Shift & Qt::AltModifier)) {
+        showGuides(*this, {});
+        return viewBox.topLeft();
+    }
+    const QPoint scroll(SBar_HMapView->Position(), SBar_VMapView->Position());
+    const int grid = canvasView.showGrid ? canvasView.gridStep : 0;
+    TSnapLines::Result r =
+        canvasView.snapLines.snap(viewBox.translated(scroll), TCanvasView::kSnapReach / canvasView.zoom, grid);
+    showGuides(*this, std::move(r.guides));
+    return r.topLeft - scroll;
+}
+
+void TForm1::endSnapping() {
+    // No guide line stays behind after the drag.
+    showGuides(*this, {});
+    canvasView.snapLines.clear();
+}

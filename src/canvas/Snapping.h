@@ -1,0 +1,39 @@
+#pragma once
+// Snapping a dragged item, each axis on its own, in background pixels: to
+// the nearest edge or centre line of the other items, the screen and the
+// background within reach, else to the grid. The lines are gathered once at
+// the press and kept sorted, so that a move costs two binary searches.
+#include <QPoint>
+#include <QRect>
+#include <vector>
+
+// A guide line drawn while an item is snapped to it: a vertical line at
+// x = at, or a horizontal one at y = at, in background pixels.
+struct TGuide {
+    bool vertical = true;
+    double at = 0;
+    bool operator==(const TGuide&) const = default;
+};
+
+class TSnapLines {
+public:
+    void clear();
+    // The left, centre and right lines and the top, middle and bottom ones.
+    void addBox(const QRect& box);
+    // Sorts the lines; call once after the last box.
+    void finish();
+    bool empty() const { return xs_.empty(); }
+
+    struct Result {
+        QPoint topLeft;
+        std::vector<TGuide> guides;
+    };
+    // Where `box` lands: an axis with a line within `reach` of the box's
+    // start, centre or end moves by the smallest such distance; an axis
+    // without one goes to the nearest multiple of `grid` when that is above
+    // 0, else stays.
+    Result snap(const QRect& box, double reach, int grid) const;
+
+private:
+    std::vector<double> xs_, ys_;
+};
