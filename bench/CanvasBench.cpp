@@ -280,10 +280,12 @@ void dragMoveByMouse(benchmark::State& state, double zoom, bool snapping) {
 
 void BM_Canvas_DragMoveByMouse(benchmark::State& state) { dragMoveByMouse(state, 1.0, false); }
 void BM_Canvas_DragMoveSnapping(benchmark::State& state) { dragMoveByMouse(state, 1.0, true); }
+void BM_Canvas_DragMoveByMouseAt25(benchmark::State& state) { dragMoveByMouse(state, kQuarter, false); }
 void BM_Canvas_DragMoveSnappingAt25(benchmark::State& state) { dragMoveByMouse(state, kQuarter, true); }
 
 // Snapping alone: what a move costs beside the drag with all 4002 items in
-// view, and gathering their lines at the press.
+// view (their lines, the guides to draw), and gathering the lines at the
+// press.
 void BM_Snap_Move(benchmark::State& state) {
     Scene& s = scene(kQuarter);
     TForm1& f = *s.form;
@@ -292,12 +294,12 @@ void BM_Snap_Move(benchmark::State& state) {
     f.beginSnapping(img);
     state.counters["items"] = double(f.GroupBox2->ControlCount());
     std::mt19937 random(7);
-    int snapped = 0;
+    size_t guides = 0;
     for (auto _ : state) {
         const QRect box(int(random() % 1800), int(random() % 1400), img->Width(), img->Height());
-        snapped += f.snappedPlace(box, {}) != box.topLeft();
+        guides += f.canvasView.snapLines.snap(box, TCanvasView::kSnapReach / kQuarter, 0).guides.size();
     }
-    state.counters["snapped"] = double(snapped) / double(state.iterations());
+    state.counters["guides_per_move"] = double(guides) / double(state.iterations());
     f.endSnapping();
     setSnapping(f, false);
     Scene::settle();
@@ -376,6 +378,7 @@ BENCHMARK(BM_Floor_RepaintAt25)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Canvas_RenderAt25)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Canvas_RepaintAt25)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Canvas_ZoomStepAt25)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Canvas_DragMoveByMouseAt25)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Canvas_DragMoveSnappingAt25)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Snap_Move)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Snap_Press)->Unit(benchmark::kMillisecond)->UseRealTime();

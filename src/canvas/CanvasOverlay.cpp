@@ -104,10 +104,10 @@ void TForm1::paintCanvasOverlay(QPainter& p, const QRect& exposed) {
     for (const TGuide& g : canvasView.guides) {
         if (g.vertical) {
             const int x = int(std::floor(s.x(g.at)));
-            p.drawLine(x, whole.top(), x, whole.bottom());
+            p.drawLine(x, int(std::floor(s.y(g.from))), x, int(std::ceil(s.y(g.to))));
         } else {
             const int y = int(std::floor(s.y(g.at)));
-            p.drawLine(whole.left(), y, whole.right(), y);
+            p.drawLine(int(std::floor(s.x(g.from))), y, int(std::ceil(s.x(g.to))), y);
         }
     }
     p.restore();

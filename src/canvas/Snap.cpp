@@ -9,10 +9,10 @@
 namespace {
 
 // The canvas area of a guide line, in unzoomed view units.
-QRect guideArea(const TGuide& g, QPoint scroll, const TGroupBox* canvas) {
-    const QRect view = canvas->fromClient(QRect(QPoint(0, 0), canvas->BoundsRect().size()));
-    if (g.vertical) return QRect(int(std::floor(g.at)) - scroll.x() - 1, view.top(), 3, view.height());
-    return QRect(view.left(), int(std::floor(g.at)) - scroll.y() - 1, view.width(), 3);
+QRect guideArea(const TGuide& g, QPoint scroll) {
+    const int at = int(std::floor(g.at)) - 1, from = int(std::floor(g.from)) - 1, to = int(std::ceil(g.to)) + 1;
+    if (g.vertical) return QRect(at - scroll.x(), from - scroll.y(), 3, to - from);
+    return QRect(from - scroll.x(), at - scroll.y(), to - from, 3);
 }
 
 // Shows these guide lines instead of the ones shown, repainting only where
@@ -20,9 +20,9 @@ QRect guideArea(const TGuide& g, QPoint scroll, const TGroupBox* canvas) {
 void showGuides(TForm1& f, std::vector<TGuide> guides) {
     if (guides == f.canvasView.guides) return;
     const QPoint scroll(f.SBar_HMapView->Position(), f.SBar_VMapView->Position());
-    for (const TGuide& g : f.canvasView.guides) f.GroupBox2->updateClient(guideArea(g, scroll, f.GroupBox2));
+    for (const TGuide& g : f.canvasView.guides) f.GroupBox2->updateClient(guideArea(g, scroll));
     f.canvasView.guides = std::move(guides);
-    for (const TGuide& g : f.canvasView.guides) f.GroupBox2->updateClient(guideArea(g, scroll, f.GroupBox2));
+    for (const TGuide& g : f.canvasView.guides) f.GroupBox2->updateClient(guideArea(g, scroll));
 }
 
 }  // namespace

@@ -6,32 +6,53 @@
 
 namespace {
 
+using Line = TSnapLines::Line;
+
+bool before(const Line& l, double p) { return l.at < p; }
+
 // The line nearest to p, if there is one within reach.
-std::optional<double> nearestLine(const std::vector<double>& lines, double p, double reach) {
-    const auto it = std::lower_bound(lines.begin(), lines.end(), p);
+std::optional<double> nearestLine(const std::vector<Line>& lines, double p, double reach) {
+    const auto it = std::lower_bound(lines.begin(), lines.end(), p, before);
     std::optional<double> best;
-    if (it != lines.end() && *it - p <= reach) best = *it;
-    if (it != lines.begin() && p - *(it - 1) <= reach && (!best || p - *(it - 1) < *best - p)) best = *(it - 1);
+    if (it != lines.end() && it->at - p <= reach) best = it->at;
+    if (it != lines.begin() && p - (it - 1)->at <= reach && (!best || p - (it - 1)->at < *best - p)) best = (it - 1)->at;
     return best;
 }
 
-int snapAxis(const std::vector<double>& lines, int start, int size, double reach, int grid, bool vertical,
-             std::vector<TGuide>& guides) {
-    const double points[3] = {double(start), start + size / 2.0, double(start + size)};
-    std::optional<double> delta;
-    for (double p : points)
-        if (const auto line = nearestLine(lines, p, reach))
-            if (!delta || std::abs(*line - p) < std::abs(*delta)) delta = *line - p;
-    if (!delta) return grid > 0 ? int(std::lround(double(start) / grid)) * grid : start;
-    const int moved = int(std::lround(start + *delta));
-    // Every line that the moved box now meets, within half a pixel (an odd
-    // size puts the centre between two pixels).
-    for (double p : {double(moved), moved + size / 2.0, double(moved + size)})
-        for (auto it = std::lower_bound(lines.begin(), lines.end(), p - 0.5); it != lines.end() && *it <= p + 0.5; ++it) {
-            const TGuide g{vertical, *it};
+struct AxisSnap {
+    int start;
+    std::optional<double> line;  // the line snapped to
+};
+
+AxisSnap snapAxis(const std::vector<Line>& lines, int start, int size, double reach, int grid) {
+    std::optional<double> delta, line;
+    for (double p : {double(start), start + size / 2.0, double(start + size)})
+        if (const auto l = nearestLine(lines, p, reach))
+            if (!delta || std::abs(*l - p) < std::abs(*delta)) delta = *l - p, line = l;
+    if (delta) return {int(std::lround(start + *delta)), line};
+    return {grid > 0 ? int(std::lround(double(start) / grid)) * grid : start, std::nullopt};
+}
+
+// The line snapped to (an odd size leaves the centre half a pixel off it)
+// and every other line that the box's start, centre or end now lies on.
+// Each is drawn from the box to the nearest box that the line belongs to.
+void addGuides(const std::vector<Line>& lines, const AxisSnap& axis, int size, int across, int acrossSize,
+               bool vertical, std::vector<TGuide>& guides) {
+    const double from = across, to = across + acrossSize;
+    auto gap = [&](const Line& l) { return std::max({0.0, l.from - to, from - l.to}); };
+    for (double p : {double(axis.start), axis.start + size / 2.0, double(axis.start + size)}) {
+        auto it = std::lower_bound(lines.begin(), lines.end(), p - 0.5, before);
+        while (it != lines.end() && it->at <= p + 0.5) {
+            // The boxes of one line lie together; the nearest one is shown.
+            const double at = it->at;
+            const Line* nearest = &*it;
+            for (; it != lines.end() && it->at == at; ++it)
+                if (gap(*it) < gap(*nearest)) nearest = &*it;
+            if (at != p && at != axis.line) continue;
+            const TGuide g{vertical, at, std::min(nearest->from, from), std::max(nearest->to, to)};
             if (std::find(guides.begin(), guides.end(), g) == guides.end()) guides.push_back(g);
         }
-    return moved;
+    }
 }
 
 }  // namespace
@@ -43,20 +64,20 @@ void TSnapLines::clear() {
 
 void TSnapLines::addBox(const QRect& box) {
     const double x = box.x(), y = box.y(), w = box.width(), h = box.height();
-    xs_.insert(xs_.end(), {x, x + w / 2, x + w});
-    ys_.insert(ys_.end(), {y, y + h / 2, y + h});
+    for (double at : {x, x + w / 2, x + w}) xs_.push_back({at, y, y + h});
+    for (double at : {y, y + h / 2, y + h}) ys_.push_back({at, x, x + w});
 }
 
 void TSnapLines::finish() {
-    for (auto* v : {&xs_, &ys_}) {
-        std::sort(v->begin(), v->end());
-        v->erase(std::unique(v->begin(), v->end()), v->end());
-    }
+    for (auto* v : {&xs_, &ys_}) std::sort(v->begin(), v->end(), [](const Line& a, const Line& b) { return a.at < b.at; });
 }
 
 TSnapLines::Result TSnapLines::snap(const QRect& box, double reach, int grid) const {
+    const AxisSnap x = snapAxis(xs_, box.x(), box.width(), reach, grid);
+    const AxisSnap y = snapAxis(ys_, box.y(), box.height(), reach, grid);
     Result r;
-    r.topLeft.setX(snapAxis(xs_, box.x(), box.width(), reach, grid, true, r.guides));
-    r.topLeft.setY(snapAxis(ys_, box.y(), box.height(), reach, grid, false, r.guides));
+    r.topLeft = QPoint(x.start, y.start);
+    addGuides(xs_, x, box.width(), y.start, box.height(), true, r.guides);
+    addGuides(ys_, y, box.height(), x.start, box.width(), false, r.guides);
     return r;
 }

@@ -8,10 +8,13 @@
 #include <vector>
 
 // A guide line drawn while an item is snapped to it: a vertical line at
-// x = at, or a horizontal one at y = at, in background pixels.
+// x = at from y = from to y = to, or a horizontal one at y = at from x =
+// from to x = to, in background pixels. It reaches over the dragged item
+// and the nearest item that the line belongs to.
 struct TGuide {
     bool vertical = true;
     double at = 0;
+    double from = 0, to = 0;
     bool operator==(const TGuide&) const = default;
 };
 
@@ -34,6 +37,11 @@ public:
     // 0, else stays.
     Result snap(const QRect& box, double reach, int grid) const;
 
+    // A line of one box and how far the box reaches along it.
+    struct Line {
+        double at, from, to;
+    };
+
 private:
-    std::vector<double> xs_, ys_;
+    std::vector<Line> xs_, ys_;
 };

@@ -63,11 +63,14 @@ TEST_P(SnappingAtZoom, ToANeighbourAndTheScreenCentreAlwaysUnlessAltIsHeld) {
     // corner, or where it can at 25 %, which cannot scroll before 0.
     const QPoint centreView(std::max(0, 480 - bg(200)), std::max(0, 320 - bg(200)));
     const QPoint centreOnScreen = QPoint(int(std::lround((480 - centreView.x()) * z)), int(std::lround((320 - centreView.y()) * z)));
+    // A guide reaches over the neighbour and the dragged tile below it, or
+    // over the screen.
+    const double top = far.y() + bg(80), bottom = far.y() + bg(280);
     const Target targets[] = {
-        {"left edge to the neighbour's right edge", far, {300, 240}, {1, 0}, {{true, double(far.x() + bg(300))}}},
-        {"centre to the neighbour's centre", far, {152, 240}, {1, 0}, {{true, double(far.x() + bg(200))}}},
+        {"left edge to the neighbour's right edge", far, {300, 240}, {1, 0}, {{true, double(far.x() + bg(300)), top, bottom}}},
+        {"centre to the neighbour's centre", far, {152, 240}, {1, 0}, {{true, double(far.x() + bg(200)), top, bottom}}},
         {"centre to the screen's centre", centreView, centreOnScreen - QPoint(48, 20), {1, 1},
-         {{true, 480}, {false, 320}}},
+         {{true, 480, 0, 640}, {false, 320, 0, 960}}},
     };
     struct Pull {
         int by;  // screen pixels off the line

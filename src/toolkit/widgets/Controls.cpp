@@ -345,11 +345,32 @@ void TWinControl::parentChanged(TWinControl* old) {
     widget_->setVisible(visible_ && host);
 }
 
-void TWinControl::paintChildren(QPainter& p, const QRect& exposed) {
+void TWinControl::paintChildren(QPainter& p, const std::vector<QRect>& areas, const std::vector<QRectF>& clips) {
+    if (areas.empty()) return;
+    QRect all;
+    for (const QRect& a : areas) all |= a;
+    // Back to front; a child that meets several areas is drawn into each
+    // within it only, so that the areas keep the stacking order.
+    auto paint = [&](TControl* c) {
+        const QRect b = c->BoundsRect();
+        if (!b.intersects(all)) return;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            if (!b.intersects(areas[i])) continue;
+            if (areas.size() == 1 || areas[i].contains(b)) {
+                c->Paint(p);
+                if (areas.size() > 1) return;
+                continue;
+            }
+            p.save();
+            p.setClipRect(clips[i], Qt::IntersectClip);
+            c->Paint(p);
+            p.restore();
+        }
+    };
     for (TControl* c : graphic_)
-        if (c->Visible() && c->BoundsRect().intersects(exposed)) c->Paint(p);
+        if (c->Visible()) paint(c);
     for (TControl* c : windowed_)
-        if (isLight(c) && c->Visible() && c->BoundsRect().intersects(exposed)) c->Paint(p);
+        if (c->Visible() && isLight(c)) paint(c);
 }
 
 TControl* TWinControl::lightControlAt(const QPoint& pt) const {
@@ -367,17 +388,29 @@ WidgetHost::WidgetHost(TWinControl* control, QWidget* parent) : QWidget(parent),
 void WidgetHost::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     if (paintFrame) paintFrame(p);
+    // Areas far apart (a moved tile and the guide lines of a snapped drag)
+    // are painted as themselves rather than as the rectangle around them,
+    // up to a number past which the rectangle is cheaper.
+    constexpr int kSeparateAreas = 64;
+    const QRegion& region = e->region();
+    std::vector<QRect> device;
+    if (region.rectCount() <= 1 || region.rectCount() > kSeparateAreas) device.push_back(e->rect());
+    else device.assign(region.begin(), region.end());
     const double zoom = control_->Zoom();
-    if (zoom == 1.0) {
-        control_->paintChildren(p, e->rect());
-    } else {
-        p.save();
+    std::vector<QRect> areas;
+    std::vector<QRectF> clips;
+    for (const QRect& r : device) {
+        areas.push_back(control_->fromClient(r));
+        clips.push_back(QRectF(r.x() / zoom, r.y() / zoom, r.width() / zoom, r.height() / zoom));
+    }
+    p.save();
+    if (zoom != 1.0) {
         p.scale(zoom, zoom);
         // Pixel-exact when enlarged, smoothed when reduced.
         p.setRenderHint(QPainter::SmoothPixmapTransform, zoom < 1.0);
-        control_->paintChildren(p, control_->fromClient(e->rect()));
-        p.restore();
     }
+    control_->paintChildren(p, areas, clips);
+    p.restore();
     if (paintOverlay) paintOverlay(p, e->rect());
 }
 

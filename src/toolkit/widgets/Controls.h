@@ -196,8 +196,10 @@ public:
     QColor Color() const { return color_; }
     void SetColor(const QColor& c);
 
-    // Used by the host widget.
-    void paintChildren(QPainter& p, const QRect& exposed);
+    // Used by the host widget: paints the children that meet the areas
+    // (unscaled units), each only within the areas it meets, given as
+    // `clips` in the painter's units.
+    void paintChildren(QPainter& p, const std::vector<QRect>& areas, const std::vector<QRectF>& clips);
     TControl* lightControlAt(const QPoint& pt) const;
 
 protected:

@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QHash>
 #include <QPainter>
+#include <QtMath>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -87,18 +89,74 @@ void TButton::captionChanged() {
     else invalidateInParent(bounds_);
 }
 
+namespace {
+
+// The faces of light buttons drawn so far: buttons of one size and caption
+// look alike, so their face is drawn once at the scale the canvas shows it
+// and copied afterwards.
+struct FaceKey {
+    QSize size;
+    qreal scale;
+    bool enabled;
+    qint64 palette;
+    QString caption;
+    bool operator==(const FaceKey&) const = default;
+};
+size_t qHash(const FaceKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.size.width(), k.size.height(), k.scale, k.enabled, k.palette, k.caption);
+}
+
+class FaceCache {
+public:
+    const QImage* find(const FaceKey& k) const {
+        auto it = faces_.constFind(k);
+        return it == faces_.constEnd() ? nullptr : &*it;
+    }
+    const QImage& insert(const FaceKey& k, QImage face) {
+        // A few sizes and zooms are in use at a time: start afresh when full.
+        constexpr qint64 kMaxBytes = qint64(32) << 20;
+        const qint64 bytes = face.sizeInBytes();
+        if (bytes_ + bytes > kMaxBytes) {
+            faces_.clear();
+            bytes_ = 0;
+        }
+        bytes_ += bytes;
+        return *faces_.insert(k, std::move(face));
+    }
+
+private:
+    QHash<FaceKey, QImage> faces_;
+    qint64 bytes_ = 0;
+};
+
+}  // namespace
+
 void TButton::Paint(QPainter& p) {
     QWidget* host = parent_ ? parent_->clientWidget() : nullptr;
-    if (!host) return;
-    QStyleOptionButton opt;
-    opt.initFrom(host);
-    opt.state = QStyle::State_Raised | (enabled_ ? QStyle::State_Enabled : QStyle::State_None);
-    opt.rect = bounds_;
-    opt.text = caption_;
-    p.save();
-    p.setClipRect(bounds_);
-    host->style()->drawControl(QStyle::CE_PushButton, &opt, &p, host);
-    p.restore();
+    if (!host || bounds_.isEmpty()) return;
+    static FaceCache faces;
+    const FaceKey key{bounds_.size(), p.transform().m11(), enabled_, host->palette().cacheKey(), caption_};
+    const QImage* cached = faces.find(key);
+    if (!cached) {
+        const qreal scale = key.scale;
+        const QSize pixels(qCeil(bounds_.width() * scale), qCeil(bounds_.height() * scale));
+        if (pixels.isEmpty()) return;
+        QImage face(pixels, QImage::Format_ARGB32_Premultiplied);
+        face.fill(Qt::transparent);
+        QPainter fp(&face);
+        fp.setFont(host->font());
+        fp.scale(qreal(pixels.width()) / bounds_.width(), qreal(pixels.height()) / bounds_.height());
+        QStyleOptionButton opt;
+        opt.initFrom(host);
+        opt.state = QStyle::State_Raised | (enabled_ ? QStyle::State_Enabled : QStyle::State_None);
+        opt.rect = QRect(QPoint(0, 0), bounds_.size());
+        opt.text = caption_;
+        fp.setClipRect(opt.rect);
+        host->style()->drawControl(QStyle::CE_PushButton, &opt, &fp, host);
+        fp.end();
+        cached = &faces.insert(key, std::move(face));
+    }
+    p.drawImage(QRectF(bounds_), *cached, QRectF(cached->rect()));
 }
 
 // -------------------------------------------------------------------- TEdit
