@@ -6,6 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QtMath>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -97,7 +101,9 @@ Scene& scene(double zoom = 1.0) {
     return *theScene;
 }
 
-// The floor: what any canvas must paint at least, at the canvas's zoom.
+// The floor: what any canvas must paint at least, at the canvas's zoom:
+// the visible pictures, and the button faces, each drawn beforehand once
+// for its size and caption at the zoom, so that painting only copies them.
 class FloorWidget : public QWidget {
 public:
     explicit FloorWidget(const TGroupBox* canvas) : zoom_(canvas->Zoom()) {
@@ -110,8 +116,13 @@ public:
         for (TControl* c : canvas->graphicChildren())
             if (c->Visible() && c->BoundsRect().intersects(area))
                 pictures_.push_back({c->BoundsRect().topLeft(), static_cast<TImage*>(c)->Picture()});
-        for (TControl* c : canvas->windowedChildren())
-            if (c->Visible() && c->BoundsRect().intersects(area)) buttons_.push_back({c->BoundsRect(), c->Caption()});
+        QHash<QString, QImage> faces;
+        for (TControl* c : canvas->windowedChildren()) {
+            if (!c->Visible() || !c->BoundsRect().intersects(area)) continue;
+            const QString key = QStringLiteral("%1x%2 ").arg(c->Width()).arg(c->Height()) + c->Caption();
+            if (!faces.contains(key)) faces.insert(key, face(c->BoundsRect().size(), c->Caption()));
+            buttons_.push_back({c->BoundsRect(), faces.value(key)});
+        }
     }
     size_t visibleItems() const { return pictures_.size() + buttons_.size(); }
 
@@ -123,20 +134,28 @@ protected:
             p.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ < 1.0);
         }
         for (const auto& [at, picture] : pictures_) p.drawImage(at, picture);
-        QStyleOptionButton opt;
-        opt.initFrom(this);
-        opt.state = QStyle::State_Raised | QStyle::State_Enabled;
-        for (const auto& [rect, caption] : buttons_) {
-            opt.rect = rect;
-            opt.text = caption;
-            style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
-        }
+        for (const auto& [rect, face] : buttons_) p.drawImage(QRectF(rect), face, QRectF(face.rect()));
     }
 
 private:
+    QImage face(QSize size, const QString& caption) {
+        QImage img(QSize(qCeil(size.width() * zoom_), qCeil(size.height() * zoom_)), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setFont(font());
+        p.scale(qreal(img.width()) / size.width(), qreal(img.height()) / size.height());
+        QStyleOptionButton opt;
+        opt.initFrom(this);
+        opt.state = QStyle::State_Raised | QStyle::State_Enabled;
+        opt.rect = QRect(QPoint(0, 0), size);
+        opt.text = caption;
+        style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
+        return img;
+    }
+
     double zoom_;
     std::vector<std::pair<QPoint, QImage>> pictures_;
-    std::vector<std::pair<QRect, QString>> buttons_;
+    std::vector<std::pair<QRect, QImage>> buttons_;
 };
 
 QImage target(const QWidget* w) { return QImage(w->size(), QImage::Format_ARGB32_Premultiplied); }
@@ -156,6 +175,24 @@ void floorRepaint(benchmark::State& state, double zoom) {
     floor.show();
     Scene::settle();
     for (auto _ : state) {
+        floor.update();
+        Scene::paintPending();
+    }
+}
+
+// The floor of a scroll step: the floor's repaint, and the scroll bar
+// moving a step and repainting itself, with no handler behind it.
+void BM_Floor_ScrollStep(benchmark::State& state) {
+    Scene& s = scene();
+    FloorWidget floor(s.form->GroupBox2);
+    floor.show();
+    Scene::settle();
+    QScrollBar* bar = s.form->SBar_HMapView->scrollBar();
+    int step = 1;
+    for (auto _ : state) {
+        const QSignalBlocker quiet(bar);
+        bar->setValue(bar->value() + step);
+        step = -step;
         floor.update();
         Scene::paintPending();
     }
@@ -366,6 +403,7 @@ BENCHMARK(BM_Floor_Render)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Floor_Repaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Canvas_Render)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Canvas_Repaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Floor_ScrollStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Canvas_ScrollStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Canvas_ScrollStepHandlerOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Canvas_DragMoveByMouse)->Unit(benchmark::kMillisecond)->UseRealTime();

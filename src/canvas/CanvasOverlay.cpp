@@ -51,10 +51,29 @@ void drawGrid(QPainter& p, const ToScreen& s, int step, const QRect& background,
     }
 }
 
-void drawFrame(QPainter& p, const QRect& r, const QColor& colour, Qt::PenStyle style) {
-    p.setPen(QPen(colour, 1, style));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+// The four edges of a frame, each only where it crosses the area painted
+// (a large background's frame is mostly far outside the view), with the
+// dashes kept in place along the edge.
+void drawFrame(QPainter& p, const QRect& r, const QColor& colour, Qt::PenStyle style, const QRect& area) {
+    if (r.isEmpty()) return;
+    const QRect inner = r.adjusted(0, 0, -1, -1);
+    auto edge = [&](QPoint a, QPoint b) {
+        const bool across = a.y() == b.y();
+        const int lo = across ? std::max(a.x(), area.left() - 1) : std::max(a.y(), area.top() - 1);
+        const int hi = across ? std::min(b.x(), area.right() + 1) : std::min(b.y(), area.bottom() + 1);
+        const int fixed = across ? a.y() : a.x();
+        if (lo > hi || fixed < (across ? area.top() : area.left()) - 1 || fixed > (across ? area.bottom() : area.right()) + 1)
+            return;
+        QPen pen(colour, 1, style);
+        pen.setDashOffset(lo - (across ? a.x() : a.y()));
+        p.setPen(pen);
+        if (across) p.drawLine(lo, fixed, hi, fixed);
+        else p.drawLine(fixed, lo, fixed, hi);
+    };
+    edge(inner.topLeft(), inner.topRight());
+    edge(inner.bottomLeft(), inner.bottomRight());
+    edge(inner.topLeft(), inner.bottomLeft());
+    edge(inner.topRight(), inner.bottomRight());
 }
 
 }  // namespace
@@ -72,7 +91,6 @@ const TDeviceProfile* TForm1::shownDevice() const {
 
 void TForm1::paintCanvasOverlay(QPainter& p, const QRect& exposed) {
     const ToScreen s{canvasView.zoom, QPoint(SBar_HMapView->Position(), SBar_VMapView->Position())};
-    const QRect whole = GroupBox2->widget()->rect();
     const QRect background(0, 0, std::max(mapW, 0), std::max(mapH, 0));
     p.save();
     p.setClipRect(exposed);
@@ -82,10 +100,12 @@ void TForm1::paintCanvasOverlay(QPainter& p, const QRect& exposed) {
 
     // Beyond the background: a veil, and its edge.
     const QRect bg = s.rect(background);
-    QRegion outside(whole);
-    outside -= bg;
-    for (const QRect& r : outside) p.fillRect(r, kOutsideBackground);
-    drawFrame(p, bg, kBackgroundEdge, Qt::DashLine);
+    if (!bg.contains(exposed)) {
+        QRegion outside(exposed);
+        outside -= bg;
+        for (const QRect& r : outside) p.fillRect(r, kOutsideBackground);
+    }
+    drawFrame(p, bg, kBackgroundEdge, Qt::DashLine, exposed);
 
     // The phone's screen from the background's origin, its unsafe margins
     // shaded.
@@ -96,9 +116,9 @@ void TForm1::paintCanvasOverlay(QPainter& p, const QRect& exposed) {
         QRegion unsafe(screen);
         unsafe -= safe;
         for (const QRect& r : unsafe) p.fillRect(r, kUnsafe);
-        if (unsafe.rectCount() > 0) drawFrame(p, safe, kUnsafe.darker(150), Qt::DotLine);
+        if (unsafe.rectCount() > 0) drawFrame(p, safe, kUnsafe.darker(150), Qt::DotLine, exposed);
     }
-    drawFrame(p, screen, kScreenEdge, Qt::SolidLine);
+    drawFrame(p, screen, kScreenEdge, Qt::SolidLine, exposed);
 
     p.setPen(QPen(kGuide, 1));
     for (const TGuide& g : canvasView.guides) {

@@ -27,5 +27,6 @@ struct TCanvasView {
     TSnapLines snapLines;  // gathered at the press of a drag
     std::vector<TGuide> guides;
     std::optional<QPoint> pointer;  // the background pixel under the mouse
+    QPoint scrolled;  // the scroll positions the widgets are placed for
     int wheelRest = 0;  // Ctrl+wheel turns short of a whole notch
 };

@@ -37,16 +37,6 @@ bool nudge(TControl* c, uint16_t key, int step) {
 
 bool isNudgeKey(uint16_t key) { return key == 'W' || key == 'A' || key == 'S' || key == 'D'; }
 
-// Moves every tile of the canvas at once and repaints the canvas once
-// afterwards, instead of once per tile.
-template <class PlaceTile>
-void moveAllTiles(TGroupBox* canvas, PlaceTile&& place) {
-    QWidget* w = canvas->clientWidget();
-    const bool wasEnabled = w->updatesEnabled();
-    w->setUpdatesEnabled(false);
-    for (int i = 0; i < canvas->ControlCount(); ++i) place(canvas->Controls(i));
-    w->setUpdatesEnabled(wasEnabled);  // repaints the whole canvas
-}
 }  // namespace
 
 void TForm1::btn_createScreenClick(TObject*) {
@@ -84,21 +74,50 @@ void TForm1::scrollTiles(bool horizontal) {
     TScrollBar* bar = horizontal ? SBar_HMapView : SBar_VMapView;
     const int p = bar->Position();
     bar->SetHint(QString::number(p));
+    int& shown = horizontal ? canvasView.scrolled.rx() : canvasView.scrolled.ry();
+    const int by = shown - p;
+    shown = p;
     // Each axis moves only its own coordinate.
+    bool allAlike = true;  // every shown child moved by the view's step
     auto place = [&](TControl* c, int32_t x, int32_t y) {
+        const int was = horizontal ? c->Left() : c->Top();
         if (horizontal) c->SetLeft(x - p);
         else c->SetTop(y - p);
+        allAlike = allAlike && (!c->Visible() || (horizontal ? c->Left() : c->Top()) == was + by);
     };
-    moveAllTiles(GroupBox2, [&](TControl* c) {
+    GroupBox2->BeginQuietMoves();
+    for (int i = 0; i < GroupBox2->ControlCount(); ++i) {
+        TControl* c = GroupBox2->Controls(i);
         if (auto* img = qobject_cast<TImage*>(c)) {
             // Tiles removed with their layer keep their place.
             const TImgTileData& r = imgTileData[img->Tag() + 1];
             if (r.isExist && r.isVisible) place(img, r.x, r.y);
+            else allAlike = allAlike && !img->Visible();
         } else if (auto* btn = qobject_cast<TButton*>(c)) {
             const TLogicTileData& r = LogicTileData[btn->Tag() + 1];
             place(btn, r.x, r.y);
         }
-    });
+    }
+    GroupBox2->EndQuietMoves();
+    showScrolledCanvas(horizontal ? QPoint(by, 0) : QPoint(0, by), allAlike);
+}
+
+void TForm1::showScrolledCanvas(QPoint by, bool allAlike) {
+    QWidget* w = GroupBox2->widget();
+    if (by.isNull()) return;
+    const QPointF exact = QPointF(by) * canvasView.zoom;
+    const QPoint pixels = exact.toPoint();
+    if (!allAlike || QPointF(pixels) != exact || std::abs(pixels.x()) >= w->width() ||
+        std::abs(pixels.y()) >= w->height()) {
+        w->update();
+        return;
+    }
+    w->scroll(pixels.x(), pixels.y());
+    // The group box's frame keeps to the edges: the strips along them are
+    // painted again, as wide as the frame and the step.
+    const int strip = 2 + std::max(std::abs(pixels.x()), std::abs(pixels.y()));
+    const QRect all = w->rect();
+    w->update(QRegion(all) - QRegion(all.adjusted(strip, strip, -strip, -strip)));
 }
 
 void TForm1::SBar_HMapViewChange(TObject*) { scrollTiles(true); }

@@ -199,6 +199,10 @@ public:
     // Places every block, and every picture tile whose record is live and
     // shown, at its record's place less the scroll position of one axis.
     void scrollTiles(bool horizontal);
+    // Shows the canvas moved by `by` (unzoomed units): when every shown
+    // item moved alike by whole screen pixels, the picture on screen moves
+    // and only the strip it uncovers is painted; otherwise all of it.
+    void showScrolledCanvas(QPoint by, bool allAlike);
     // Creates a picture tile widget (showing a copy of the picture, if any)
     // or a block widget on the canvas at 0, 0, named after its tag, with the
     // mouse handlers bound. canvas/TileWidgets.cpp.

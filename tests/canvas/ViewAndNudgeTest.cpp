@@ -1,5 +1,6 @@
 // Sizes, scrolling, the splitter, keyboard nudging and block visibility.
 #include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "CanvasFixture.h"
@@ -111,6 +112,42 @@ TEST_F(View, ScrollingMovesBlocksAndLiveTilesOnly) {
     // Records do not change by scrolling.
     EXPECT_EQ(recordOf(live).x, 200);
     EXPECT_EQ(recordOf(block).y, 150);
+}
+
+// Scrolling moves the picture already on screen where it can and paints
+// only what it uncovers: the screen must show what a full paint shows.
+TEST_F(View, ScrolledCanvasOnScreenIsAFullPaint) {
+    setMapSize("2000", "1500");
+    for (int i = 0; i < 3; ++i) importPicture(30 + 10 * i, 20 + 5 * i, QColor::fromHsv(i * 100, 200, 220));
+    for (int i = 0; i < 40; ++i) {
+        TImage* img = placeTile(i % 3);
+        recordOf(img).x = (i * 37) % 600;
+        recordOf(img).y = (i * 53) % 500;
+    }
+    for (int i = 0; i < 5; ++i) placeBlock();
+    QTest::mouseClick(form->chb_showGrid->widget(), Qt::LeftButton, {}, QPoint(5, 10));
+    scrollTo(1, 1);
+    scrollTo(0, 0);  // every item at its record's place
+    auto onScreen = [&] {
+        QCoreApplication::processEvents();
+        QWidget* w = form->window();
+        const QPoint at = canvas()->mapTo(w, QPoint(0, 0));
+        return w->screen()->grabWindow(w->winId(), at.x(), at.y(), canvas()->width(), canvas()->height()).toImage();
+    };
+    struct Step {
+        double zoom;
+        QPoint to;
+    };
+    const Step steps[] = {{1, {1, 0}}, {1, {2, 1}}, {1, {40, 1}}, {1, {39, 30}}, {2, {45, 32}}, {2, {44, 35}}, {0.5, {47, 35}}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(QString("%1 at %2, %3").arg(s.zoom).arg(s.to.x()).arg(s.to.y()).toStdString());
+        if (s.zoom != form->canvasView.zoom) form->zoomTo(s.zoom, QPointF(0, 0));
+        scrollTo(s.to.x(), s.to.y());
+        const QImage shown = onScreen().convertToFormat(QImage::Format_RGB32);
+        const QImage painted = canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(shown.size(), painted.size());
+        EXPECT_TRUE(shown == painted);
+    }
 }
 
 TEST_F(View, NewMaximumBelowThePositionScrollsTheCanvas) {

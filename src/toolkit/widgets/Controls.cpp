@@ -288,7 +288,7 @@ QPoint TWinControl::fromClient(const QPointF& pt) const {
 }
 
 void TWinControl::updateClient(const QRect& r) {
-    if (r.isEmpty()) return;
+    if (r.isEmpty() || quietDepth_ > 0) return;
     if (QWidget* w = clientWidget()) w->update(toClient(r));
 }
 
@@ -345,8 +345,22 @@ void TWinControl::parentChanged(TWinControl* old) {
     widget_->setVisible(visible_ && host);
 }
 
+// Whether a child's bounds meet an area; inline, as it runs for every
+// child of a canvas of thousands on every paint.
+static inline bool meets(const QRect& b, const QRect& a) {
+    return b.left() <= a.right() && a.left() <= b.right() && b.top() <= a.bottom() && a.top() <= b.bottom();
+}
+
 void TWinControl::paintChildren(QPainter& p, const std::vector<QRect>& areas, const std::vector<QRectF>& clips) {
     if (areas.empty()) return;
+    if (areas.size() == 1) {
+        const QRect& area = areas.front();
+        for (TControl* c : graphic_)
+            if (c->visible_ && meets(c->bounds_, area)) c->Paint(p);
+        for (TControl* c : windowed_)
+            if (c->visible_ && meets(c->bounds_, area) && isLight(c)) c->Paint(p);
+        return;
+    }
     QRect all;
     for (const QRect& a : areas) all |= a;
     // Back to front; a child that meets several areas is drawn into each
@@ -356,10 +370,9 @@ void TWinControl::paintChildren(QPainter& p, const std::vector<QRect>& areas, co
         if (!b.intersects(all)) return;
         for (size_t i = 0; i < areas.size(); ++i) {
             if (!b.intersects(areas[i])) continue;
-            if (areas.size() == 1 || areas[i].contains(b)) {
+            if (areas[i].contains(b)) {
                 c->Paint(p);
-                if (areas.size() > 1) return;
-                continue;
+                return;
             }
             p.save();
             p.setClipRect(clips[i], Qt::IntersectClip);

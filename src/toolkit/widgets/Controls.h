@@ -165,6 +165,10 @@ public:
     // non-windowed children once, at the end, rather than once per child.
     void BeginRestack() { ++restackDepth_; }
     void EndRestack();
+    // Between these, moving or changing children repaints nothing: the
+    // caller repaints what changed (all of it, or by scrolling the widget).
+    void BeginQuietMoves() { ++quietDepth_; }
+    void EndQuietMoves() { --quietDepth_; }
     const std::vector<TControl*>& graphicChildren() const { return graphic_; }
     const std::vector<TControl*>& windowedChildren() const { return windowed_; }
 
@@ -224,6 +228,7 @@ private:
     QSize lastAlignSize_;
     double zoom_ = 1.0;
     int restackDepth_ = 0;
+    int quietDepth_ = 0;
     QRect restackDirty_;
 
 protected:

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QHash>
 #include <QPainter>
+#include <unordered_map>
 #include <QtMath>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -94,23 +95,18 @@ namespace {
 // The faces of light buttons drawn so far: buttons of one size and caption
 // look alike, so their face is drawn once at the scale the canvas shows it
 // and copied afterwards.
-struct FaceKey {
-    QSize size;
-    qreal scale;
-    bool enabled;
-    qint64 palette;
-    QString caption;
-    bool operator==(const FaceKey&) const = default;
+using FaceKey = TButton::FaceKey;
+struct FaceHash {
+    size_t operator()(const FaceKey& k) const {
+        return qHashMulti(0, k.size.width(), k.size.height(), k.scale, k.enabled, k.palette, k.caption);
+    }
 };
-size_t qHash(const FaceKey& k, size_t seed = 0) {
-    return qHashMulti(seed, k.size.width(), k.size.height(), k.scale, k.enabled, k.palette, k.caption);
-}
 
 class FaceCache {
 public:
     const QImage* find(const FaceKey& k) const {
-        auto it = faces_.constFind(k);
-        return it == faces_.constEnd() ? nullptr : &*it;
+        auto it = faces_.find(k);
+        return it == faces_.end() ? nullptr : &it->second;
     }
     const QImage& insert(const FaceKey& k, QImage face) {
         // A few sizes and zooms are in use at a time: start afresh when full.
@@ -121,11 +117,11 @@ public:
             bytes_ = 0;
         }
         bytes_ += bytes;
-        return *faces_.insert(k, std::move(face));
+        return faces_.insert_or_assign(k, std::move(face)).first->second;
     }
 
 private:
-    QHash<FaceKey, QImage> faces_;
+    std::unordered_map<FaceKey, QImage, FaceHash> faces_;
     qint64 bytes_ = 0;
 };
 
@@ -134,8 +130,12 @@ private:
 void TButton::Paint(QPainter& p) {
     QWidget* host = parent_ ? parent_->clientWidget() : nullptr;
     if (!host || bounds_.isEmpty()) return;
-    static FaceCache faces;
     const FaceKey key{bounds_.size(), p.transform().m11(), enabled_, host->palette().cacheKey(), caption_};
+    if (key == faceKey_ && !face_.isNull()) {
+        p.drawImage(QRectF(bounds_), face_, QRectF(face_.rect()));
+        return;
+    }
+    static FaceCache faces;
     const QImage* cached = faces.find(key);
     if (!cached) {
         const qreal scale = key.scale;
@@ -156,7 +156,10 @@ void TButton::Paint(QPainter& p) {
         fp.end();
         cached = &faces.insert(key, std::move(face));
     }
-    p.drawImage(QRectF(bounds_), *cached, QRectF(cached->rect()));
+    // Kept with the button too, shared: the next paint looks nothing up.
+    faceKey_ = key;
+    face_ = *cached;
+    p.drawImage(QRectF(bounds_), face_, QRectF(face_.rect()));
 }
 
 // -------------------------------------------------------------------- TEdit

@@ -1,6 +1,8 @@
 #pragma once
 // Buttons, edits, labels, memos, check and radio buttons, combo boxes,
 // panels and group boxes.
+#include <QImage>
+#include <QSize>
 #include <QStringList>
 
 #include "toolkit/widgets/Controls.h"
@@ -22,12 +24,25 @@ public:
     explicit TButton(TComponent* AOwner);
     void Paint(QPainter& p) override;
 
+    // What a light button's face looks like: it is drawn once for these
+    // and shared by the buttons that look alike.
+    struct FaceKey {
+        QSize size;
+        qreal scale = 0;
+        bool enabled = false;
+        qint64 palette = 0;
+        QString caption;
+        bool operator==(const FaceKey&) const = default;
+    };
+
 protected:
     void parentChanged(TWinControl* old) override;
     void captionChanged() override;
 
 private:
     QPushButton* button_ = nullptr;
+    FaceKey faceKey_;
+    QImage face_;
 };
 
 class TEdit : public TWinControl {
