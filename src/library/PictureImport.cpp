@@ -41,6 +41,7 @@ void TForm1::btn_loadImgClick(TObject*) {
             return;
         }
         const int n = appendPicture(loadImages, imgLoadCount, std::move(picture), path);
+        unsavedChanged();  // no step of the history, yet a save would write it
         previewPicture(n);
         tv_map->Items().AddChild(tv_map->Items()[0], numberedNodeText(n, GetFileName(path)));
     } catch (...) {
