@@ -2,7 +2,6 @@
 #include "core/MainFrm.h"
 #include "shell/Maker.h"
 #include "undo/EditHistory.h"
-#include "undo/EditStep.h"
 #include "unsaved/Recovery.h"
 #include "unsaved/UnsavedTexts.h"
 

@@ -170,7 +170,9 @@ protected:
         dialogs.questions.clear();
         dialogs.messages.clear();
         form = std::make_unique<TForm1>(nullptr);
+        designer.form = form.get();
         form->Show();
+        QCoreApplication::processEvents();
     }
     TProjectBytes copy;
     QString question;
@@ -194,6 +196,9 @@ TEST_F(RecoveryOffer, RestoringLoadsTheCopyAsAnUnsavedProject) {
 
     EXPECT_EQ(title(), kMarked);
     EXPECT_FALSE(form->history->canUndo());
+    dragTile(0, {1, 1});
+    undoKey();
+    EXPECT_EQ(title(), kMarked) << "no state of this editor was ever saved";
     // The copy stays until this editor's next one, or a clean close.
     EXPECT_EQ(sessionCount(root()), 1);
     dialogs.answerSave(TSaveAnswer::Discard);
