@@ -3,6 +3,7 @@
 
 #include "core/MainFrm.h"
 #include "shell/Maker.h"
+#include "unsaved/Recovery.h"
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     auto* form = new TForm1(nullptr);
     form->SetWindowState(wsMaximized);
     form->Show();
+    // Offers what a crashed editor left, then keeps copies of unsaved work.
+    form->recovery->start(defaultRecoveryRoot());
     const int rc = app.exec();
     delete form;
     return rc;

@@ -22,6 +22,7 @@ class TDocumentDelta;
 class TViewDelta;
 class TFrm_PicsAdjust;
 class TFrm_LogicTileAdjust;
+class TRecovery;
 
 class TForm1 : public TForm {
     Q_OBJECT
@@ -215,6 +216,10 @@ public:
 
     // ---- Project files (project/)
     void btn_saveMapClick(TObject* Sender);
+    // The save and the load of a chosen project, as their buttons run them;
+    // true when every file was written, or the project was loaded.
+    bool saveProject();
+    bool loadProjectFrom(const QString& tileFile);
     void savedb(const QString& fname, const uint8_t* buf, int32_t size);
     void btn_loadMapClick(TObject* Sender);
     // Reads at most `capacity` bytes, the size of the scratch table buf.
@@ -245,6 +250,21 @@ public:
     void showLevelSelection(int index);
     // Brings the document and the view to before (undo) or after a step.
     void replayStep(const TDocumentDelta& doc, const TViewDelta& view, bool undo);
+
+    // ---- Unsaved work (unsaved/)
+    // Pictures in the library when the design was last saved or loaded: an
+    // import is no step of the history, yet a save would write it.
+    int32_t savedPictureCount = 0;
+    // The recovery copies; started by the program once the window shows.
+    TRecovery* recovery = nullptr;
+    // The design differs from what was last saved or loaded.
+    bool isModified() const;
+    // Shows the title's mark and keeps the recovery copy in step.
+    void unsavedChanged();
+    // The design is the one on disk: after a save or a load.
+    void markDesignOnDisk();
+    // Asks about unsaved changes before the window closes; false keeps it open.
+    bool mayClose();
 
     // ---- Menus, help and about (shell/)
     void M_ExitClick(TObject* Sender);

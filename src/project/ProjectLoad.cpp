@@ -29,7 +29,10 @@ void TForm1::btn_loadMapClick(TObject*) {
     // One load per run: the button stays disabled after a successful one.
     if (!btn_loadMap->Enabled()) return;
     if (!OpenDialog2->Execute() || OpenDialog2->FileName.isEmpty()) return;
-    const QString tileFile = OpenDialog2->FileName;
+    if (loadProjectFrom(OpenDialog2->FileName)) markDesignOnDisk();
+}
+
+bool TForm1::loadProjectFrom(const QString& tileFile) {
     try {
         const TSiblingPaths paths = siblingPaths(tileFile);
         TFolderLookup folder(paths.folder);
@@ -84,8 +87,10 @@ void TForm1::btn_loadMapClick(TObject*) {
 
         btn_loadMap->SetEnabled(false);
         ShowMessage(QStringLiteral("所有数据加载完毕,若重新加载新UI工程，请关闭程序后再打开"));
+        return true;
     } catch (const std::exception&) {
         ShowMessage(QStringLiteral("加载地图错误"));
+        return false;
     }
 }
 
