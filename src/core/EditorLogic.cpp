@@ -1,20 +1,21 @@
 #include "core/EditorLogic.h"
 
-int appendPicture(TImgDataTable& table, int32_t& count, std::shared_ptr<TPngImage> picture,
-                  const QString& path) {
+int appendPictureEntry(TImgDataTable& table, int32_t& count, const QString& path, int32_t width, int32_t height,
+                       bool fileFound) {
     if (count < 0 || count >= TImgDataTable::kSize) return -1;
     const int i = count;
     count = i + 1;
     TImgData& e = table[i];
     e.idex = i;
-    e.imgByteData = std::move(picture);
+    e.imgByteData.reset();
     e.imgPath = path;
     writeNameField(e.imgName, lastPathComponent(path));
-    e.frameWidth = e.imgByteData ? e.imgByteData->Width() : 0;
-    e.frameHeight = e.imgByteData ? e.imgByteData->Height() : 0;
+    e.frameWidth = width;
+    e.frameHeight = height;
     e.TotalFrames = 1;
     e.colNum = 1;
     e.rowNum = 1;
+    e.isFileFound = fileFound;
     return i;
 }
 

@@ -137,3 +137,11 @@ QByteArray textFileBytes(const QList<QByteArray>& lines) {
     }
     return out;
 }
+
+QByteArray codeFileBytes(const QList<QByteArray>& lines, TCodeEncoding encoding) {
+    if (encoding == TCodeEncoding::Cp936) return textFileBytes(lines);
+    QList<QByteArray> utf8;
+    utf8.reserve(lines.size());
+    for (const QByteArray& l : lines) utf8.append(CodePage::fromAnsi(l).toUtf8());
+    return textFileBytes(utf8);
+}

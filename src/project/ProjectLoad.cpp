@@ -29,7 +29,10 @@ void TForm1::btn_loadMapClick(TObject*) {
     // One load per run: the button stays disabled after a successful one.
     if (!btn_loadMap->Enabled()) return;
     if (!OpenDialog2->Execute() || OpenDialog2->FileName.isEmpty()) return;
-    const QString tileFile = OpenDialog2->FileName;
+    loadProjectFrom(OpenDialog2->FileName);
+}
+
+void TForm1::loadProjectFrom(const QString& tileFile) {
     try {
         const TSiblingPaths paths = siblingPaths(tileFile);
         TFolderLookup folder(paths.folder);

@@ -17,6 +17,19 @@ public:
     void answerFile(std::optional<QString> path) { answers.push_back({path.has_value(), path.value_or(QString())}); }
 
     void showMessage(const QString& text) override { messages << text; }
+    // The next question is answered so; an unexpected question counts as a
+    // dialog the test did not answer, and is answered No.
+    void answerQuestion(bool yes) { questionAnswers.push_back(yes); }
+    bool askYesNo(const QString& text) override {
+        questions << text;
+        if (questionAnswers.empty()) {
+            unexpectedDialogs++;
+            return false;
+        }
+        const bool yes = questionAnswers.front();
+        questionAnswers.pop_front();
+        return yes;
+    }
     std::optional<QString> runFileDialog(const FileDialogRequest& r) override {
         requests.push_back(r);
         if (answers.empty()) {
@@ -31,6 +44,8 @@ public:
     void openUrl(const QString& url) override { urls << url; }
 
     QStringList messages;
+    QStringList questions;
+    std::deque<bool> questionAnswers;
     QStringList urls;
     std::vector<FileDialogRequest> requests;
     struct Answer {

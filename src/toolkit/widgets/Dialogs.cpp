@@ -26,6 +26,14 @@ public:
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();
     }
+    bool askYesNo(const QString& text) override {
+        QMessageBox box(activeParent());
+        box.setWindowTitle(Application() ? Application()->Title() : QString());
+        box.setText(text);
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+    }
     std::optional<QString> runFileDialog(const FileDialogRequest& r) override {
         QFileDialog dlg(activeParent(), r.title);
         dlg.setNameFilter(qtFilterFrom(r.filter));
@@ -58,6 +66,7 @@ DialogSeam& dialogSeam() { return current ? *current : qtDialogs(); }
 void setDialogSeam(DialogSeam* seam) { current = seam; }
 
 void ShowMessage(const QString& text) { dialogSeam().showMessage(text); }
+bool AskYesNo(const QString& text) { return dialogSeam().askYesNo(text); }
 void OpenUrl(const QString& url) { dialogSeam().openUrl(url); }
 
 bool TOpenDialog::Execute() {
