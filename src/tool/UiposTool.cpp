@@ -19,7 +19,7 @@ namespace {
 bool parse(QCommandLineParser& p, const QString& command, const QStringList& args, const QString& help,
            QString& project, TToolRun& run) {
     p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    p.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")}));
+    p.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
     auto usage = [&](const QString& what) {
         run.err = QStringLiteral("uipos: %1\nSee: uipos %2 --help\n").arg(what, command);
         run.exitCode = UiposExit::kUsage;

@@ -11,6 +11,7 @@
 #include "support/DocumentBuilder.h"
 #include "support/Fixtures.h"
 #include "support/Run.h"
+#include "toolkit/CodePage.h"
 
 namespace {
 
@@ -35,13 +36,14 @@ protected:
         r.anchor = TExportAnchor::Centre;
         for (const TExportFile& f : exportFiles(*doc, r)) ASSERT_TRUE(docs::writeBytes(at(base + f.suffix), f.bytes));
     }
-    // Two translation units include the header; one reads a Chinese name.
-    run::Result compileCpp(const QString& header, const QStringList& flags) {
+    // Two translation units include the header; one reads a Chinese name. The
+    // sources are in the header's encoding.
+    run::Result compileCpp(const QString& header, TCodeEncoding encoding, const QStringList& flags) {
         fixtures::makeFile(at("a.cpp"), "#include \"" + header.toUtf8() + "\"\nint other();\n"
                                         "int main() { return other() + UIPos::resPath[0].size() > 0 ? 0 : 1; }\n");
-        fixtures::makeFile(at("b.cpp"), (QStringLiteral("#include \"") + header +
-                                         QStringLiteral("\"\nint other() { return UIPos::开始按钮[1] - 132 + UIPos::custom_关闭[0] - 35; }\n"))
-                                            .toUtf8());
+        const QString b = QStringLiteral("#include \"") + header +
+                          QStringLiteral("\"\nint other() { return UIPos::开始按钮[1] - 132 + UIPos::custom_关闭[0] - 35; }\n");
+        fixtures::makeFile(at("b.cpp"), encoding == TCodeEncoding::Utf8 ? b.toUtf8() : CodePage::toAnsi(b));
         return run::program("g++", QStringList{"-std=c++17", "-Wall", "-o", at("a.out"), at("a.cpp"), at("b.cpp")} + flags,
                             run::utf8Locale());
     }
@@ -55,7 +57,7 @@ protected:
 
 TEST_F(CompileTest, Utf8FilesCompileWithPlainCompilers) {
     write("utf8", TCodeEncoding::Utf8);
-    const run::Result cpp = compileCpp(at("utf8.h"), {});
+    const run::Result cpp = compileCpp(at("utf8.h"), TCodeEncoding::Utf8, {});
     EXPECT_TRUE(cpp.ok()) << cpp.all().toStdString();
     EXPECT_TRUE(run::program(at("a.out"), {}).ok());
     if (QStandardPaths::findExecutable("javac").isEmpty()) GTEST_SKIP() << "no javac";
@@ -65,7 +67,7 @@ TEST_F(CompileTest, Utf8FilesCompileWithPlainCompilers) {
 
 TEST_F(CompileTest, CodePage936FilesCompileWhenToldTheirEncoding) {
     write("gbk", TCodeEncoding::Cp936);
-    const run::Result cpp = compileCpp(at("gbk.h"), {"-finput-charset=GBK"});
+    const run::Result cpp = compileCpp(at("gbk.h"), TCodeEncoding::Cp936, {"-finput-charset=GBK"});
     EXPECT_TRUE(cpp.ok()) << cpp.all().toStdString();
     if (QStandardPaths::findExecutable("javac").isEmpty()) GTEST_SKIP() << "no javac";
     const run::Result java = compileJava(at("gbk.java"), {"-encoding", "GBK"});

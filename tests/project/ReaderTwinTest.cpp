@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
 #include "project/ReaderDecoding.h"
+#include "support/Design.h"
 #include "support/DocumentBuilder.h"
 #include "support/FormFixture.h"
 #include "support/Fixtures.h"
@@ -77,11 +78,12 @@ protected:
         return m;
     }
 
-    static void expectSameDocument(const TDesignDocument& a, const TDesignDocument& b) {
+    // b: the editor's document; its layers are the ones its layer list shows.
+    static void expectSameDocument(const TDesignDocument& a, const TDesignDocument& b, const QStringList& bLayers) {
         EXPECT_EQ(std::tuple(a.imgLoadCount, a.imgTileCount, a.logicTileCount, a.nowLoadFileSize, a.nowSelectLevel),
                   std::tuple(b.imgLoadCount, b.imgTileCount, b.logicTileCount, b.nowLoadFileSize, b.nowSelectLevel));
         EXPECT_EQ(std::tuple(a.ScreenW, a.ScreenH, a.mapW, a.mapH), std::tuple(b.ScreenW, b.ScreenH, b.mapW, b.mapH));
-        EXPECT_EQ(a.levelTexts, b.levelTexts);
+        EXPECT_EQ(a.levelTexts, bLayers);
         EXPECT_EQ(a.projectTextEncoding, b.projectTextEncoding);
         EXPECT_EQ(0, std::memcmp(a.imgTileData.bytes(), b.imgTileData.bytes(), size_t(TImgTileTable::byteCapacity())));
         EXPECT_EQ(0,
@@ -127,7 +129,7 @@ TEST_F(TwinTest, TheReaderReadsAsTheEditorLoads) {
         const TProjectReadResult r = readProject(project, *doc, options);
 
         EXPECT_EQ(dialogs.messages, messagesFor(r));
-        expectSameDocument(*doc, form->document);
+        expectSameDocument(*doc, form->document, design::layerTexts(*form));
     }
 }
 
