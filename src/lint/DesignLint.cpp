@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/EditorLogic.h"
 #include "export/UIPosExport.h"
@@ -15,12 +16,18 @@ struct Holder {
     int number;
 };
 
+struct NameHash {
+    size_t operator()(const QString& s) const { return qHash(s); }
+};
+
 class Linter {
 public:
     explicit Linter(const TDesignDocument& doc) : doc_(doc) {
-        declared_.insert(UIPosNames::kPictures, {TLintSubject::Reserved, 0});
+        declared_.reserve(size_t(std::clamp(doc.imgTileCount, 0, kTableEntries)) +
+                          size_t(std::clamp(doc.logicTileCount, 0, kTableEntries)) + 2);
+        declared_.try_emplace(UIPosNames::kPictures, Holder{TLintSubject::Reserved, 0});
         // A C++ class cannot have a static member of its own name.
-        declared_.insert(UIPosNames::kClass, {TLintSubject::Reserved, 0});
+        declared_.try_emplace(UIPosNames::kClass, Holder{TLintSubject::Reserved, 0});
     }
 
     std::vector<TLintProblem> run() {
@@ -73,15 +80,13 @@ private:
             p.nameCheck = check;
             return;
         }
-        const auto first = declared_.constFind(array);
-        if (first != declared_.constEnd()) {
+        const auto [first, isNew] = declared_.try_emplace(array, Holder{subject, k});
+        if (!isNew) {
             auto& p = add(TLintSeverity::Error, TLintRule::DuplicateName, subject, k, name);
             p.arrayName = array;
-            p.otherSubject = first->subject;
-            p.otherNumber = first->number;
-            return;
+            p.otherSubject = first->second.subject;
+            p.otherNumber = first->second.number;
         }
-        declared_.insert(array, {subject, k});
     }
 
     void outside(TLintSubject subject, int k, const QString& name, int32_t x, int32_t y, int32_t w, int32_t h) {
@@ -124,7 +129,7 @@ private:
     }
 
     const TDesignDocument& doc_;
-    QHash<QString, Holder> declared_;
+    std::unordered_map<QString, Holder, NameHash> declared_;
     std::vector<TLintProblem> problems_;
 };
 

@@ -56,12 +56,17 @@ bool isKeyword(const QString& name) { return keywords().contains(name); }
 
 TNameCheck checkIdentifier(const QString& name) {
     if (name.isEmpty()) return {TNameFault::Empty, {}};
-    const QList<uint> points = name.toUcs4();
-    if (isAsciiDigit(points.front())) return {TNameFault::LeadingDigit, QString(QChar(points.front()))};
-    for (uint c : points) {
-        if (isAsciiLetter(c) || isAsciiDigit(c) || c == '_' || isOtherLetter(c)) continue;
-        if (QChar::isSpace(c)) return {TNameFault::Space, QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1)};
-        return {TNameFault::Character, QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1)};
+    if (isAsciiDigit(name.front().unicode())) return {TNameFault::LeadingDigit, name.left(1)};
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name[i].unicode();
+        qsizetype units = 1;
+        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            units = 2;
+        }
+        if (!(isAsciiLetter(c) || isAsciiDigit(c) || c == '_' || isOtherLetter(c)))
+            return {QChar::isSpace(c) ? TNameFault::Space : TNameFault::Character, name.mid(i, units)};
+        i += units - 1;
     }
     if (isKeyword(name)) return {TNameFault::Keyword, name};
     return {};

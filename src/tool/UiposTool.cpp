@@ -9,6 +9,7 @@
 #include "lint/LintText.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectReader.h"
+#include "tool/OutputFile.h"
 #include "tool/ToolHelp.h"
 #include "tool/ToolInfo.h"
 
@@ -127,7 +128,7 @@ void exportProject(const QStringList& args, TToolRun& run) {
     const QString base = p.value(outOption);
     for (const TExportFile& f : exportFiles(*doc, request)) {
         try {
-            writeFileSafely(base + f.suffix, f.bytes);
+            writeOutputFile(base + f.suffix, f.bytes);
         } catch (const std::exception& e) {
             run.err += QStringLiteral("uipos: cannot write %1: %2\n").arg(base + f.suffix, QString::fromUtf8(e.what()));
             run.exitCode = UiposExit::kUnwritable;

@@ -105,6 +105,7 @@ TEST_F(ToolTest, LintPrintsOneLinePerProblemAndExitsByTheWorst) {
 }
 
 TEST_F(ToolTest, ExportWritesTheChosenFiles) {
+    fixtures::makeFile(at("UIPos.java"), "an older export");
     const TToolRun r = uipos({"export", project(), "--anchor", "center", "--out", at("UIPos"), "--format",
                               "java,cpp,json", "--encoding", "utf-8"});
     ASSERT_EQ(r.exitCode, UiposExit::kOk) << r.err.toStdString();
@@ -125,6 +126,8 @@ TEST_F(ToolTest, ExportWritesTheChosenFiles) {
     }
     const QJsonObject json = QJsonDocument::fromJson(fixtures::readFile(at("UIPos.json"))).object();
     EXPECT_EQ(json["anchor"], "centre");
+    // Replaced whole, with nothing left beside.
+    EXPECT_EQ(QDir(dir.path()).entryList({"UIPos*"}, QDir::Files), (QStringList{"UIPos.h", "UIPos.java", "UIPos.json"}));
 }
 
 TEST_F(ToolTest, ExportRefusesOnErrorsUnlessForced) {
