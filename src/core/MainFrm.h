@@ -8,6 +8,7 @@
 #include "core/EditorLogic.h"
 #include "core/Records.h"
 #include "document/DesignDocument.h"
+#include "toolkit/PngImage.h"
 #include "toolkit/StringList.h"
 #include "toolkit/widgets/ComCtrls.h"
 #include "toolkit/widgets/Dialogs.h"
@@ -54,6 +55,10 @@ public:
     TRadioButton* RadioButton1 = nullptr;
     TRadioButton* RadioButton2 = nullptr;
     TRadioButton* RadioButton3 = nullptr;
+    // The export's code encoding ("代码页936", "UTF-8") and whether it also
+    // writes the JSON layout; both remembered between runs.
+    TComboBox* cmb_exportEncoding = nullptr;
+    TCheckBox* chb_exportJson = nullptr;
     TButton* btnOutputPostion = nullptr;
     TMemo* Memo1 = nullptr;
     TPageControl* PageControl2 = nullptr;
@@ -222,6 +227,9 @@ public:
     bool loadProjectFrom(const QString& tileFile);
     void savedb(const QString& fname, const uint8_t* buf, int32_t size);
     void btn_loadMapClick(TObject* Sender);
+    // The load of the chosen tile record file, also run at start for a
+    // project named on the command line.
+    void loadProjectFrom(const QString& tileFile);
     // Reads at most `capacity` bytes, the size of the scratch table buf.
     void loaddb(const QString& fname, uint8_t* buf, qint64 capacity);
     void loadRes(const QString& resFilePath);
@@ -231,6 +239,9 @@ public:
 
     // ---- Coordinate export (export/)
     void btnOutputPostionClick(TObject* Sender);
+    // Remembers the encoding and JSON choices; restores them at start-up.
+    void exportChoiceChanged();
+    void restoreExportChoices();
 
     // ---- Undo and redo (undo/)
     TMenuItem* M_Undo = nullptr;
