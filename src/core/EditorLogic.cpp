@@ -15,6 +15,7 @@ int appendPicture(TImgDataTable& table, int32_t& count, std::shared_ptr<TPngImag
     e.TotalFrames = 1;
     e.colNum = 1;
     e.rowNum = 1;
+    e.listedLine.reset();
     return i;
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "core/Records.h"
 #include "toolkit/PngImage.h"
@@ -20,6 +21,10 @@ struct TImgData {
     int32_t x = 0;
     int32_t y = 0;
     QString imgPath;
+    // A picture list line whose picture a load could not read: its entry
+    // keeps the index that tiles expect, and a later save writes the line
+    // back as it was.
+    std::optional<QString> listedLine;
 };
 
 // The picture library, entries 0 to 2000, allocated once at full size.

@@ -7,6 +7,7 @@
 #include "core/EditorLogic.h"
 #include "core/Records.h"
 #include "toolkit/StringList.h"
+#include "toolkit/ViewPlace.h"
 #include "toolkit/widgets/ComCtrls.h"
 #include "toolkit/widgets/Dialogs.h"
 #include "toolkit/widgets/ExtCtrls.h"
@@ -150,8 +151,8 @@ public:
     // place plus the scroll positions.
     template <class Record>
     void recordCanvasPosition(Record& r, const TControl* widget) const {
-        r.x = widget->Left() + SBar_HMapView->Position();
-        r.y = widget->Top() + SBar_VMapView->Position();
+        r.x = viewplace::canvasPlace(widget->Left(), SBar_HMapView->Position());
+        r.y = viewplace::canvasPlace(widget->Top(), SBar_VMapView->Position());
     }
 
     // ---- Picture library (library/)
