@@ -160,8 +160,11 @@ TEST(TreeView, NumbersFollowEveryChangeOfTheTree) {
     items.Delete(a);
     EXPECT_EQ(numbering(), "c@0 b@1");
     items.AddChild(b, "b1");
+    items.BeginUpdate();
     b->Item(0)->SetText("b1'");
+    items.EndUpdate();
     EXPECT_EQ(numbering(), "c@0 b@1 b1'@0");
+    EXPECT_EQ(b->Item(0)->item()->text(0), "b1'");
     items.Clear();
     EXPECT_EQ(numbering(), "");
     items.Add(nullptr, "d");

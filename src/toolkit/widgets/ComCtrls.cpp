@@ -75,7 +75,11 @@ void TTreeNode::SetText(const QString& t) {
     if (item_) {
         const bool was = tree_->syncing_;
         tree_->syncing_ = true;
+        QAbstractItemModel* model = tree_->tree_->model();
+        const bool quiet = tree_->items_.updating_ > 0;
+        const bool wasBlocked = quiet && model->blockSignals(true);
         item_->setText(0, t);
+        if (quiet) model->blockSignals(wasBlocked);
         tree_->syncing_ = was;
     }
 }
@@ -206,6 +210,10 @@ void TTreeNodes::Delete(TTreeNode* Node) {
     }
     tree_->syncing_ = was;
     if (hadSelection) tree_->fireChange(next);
+}
+
+void TTreeNodes::EndUpdate() {
+    if (updating_ > 0 && --updating_ == 0) tree_->tree_->viewport()->update();
 }
 
 void TTreeNodes::Clear() {

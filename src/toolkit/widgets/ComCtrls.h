@@ -64,6 +64,11 @@ public:
     // change event runs after the node is gone.
     void Delete(TTreeNode* Node);
     void Clear();
+    // Between these, node texts change without the view hearing of each one
+    // (it looks each node up anew, which costs the number of nodes); the
+    // view repaints once at the end. No node is added or removed meanwhile.
+    void BeginUpdate() { ++updating_; }
+    void EndUpdate();
 
 private:
     friend class TTreeView;
@@ -78,6 +83,7 @@ private:
     std::vector<std::unique_ptr<TTreeNode>> roots_;
     mutable std::vector<TTreeNode*> numbered_;
     mutable bool numberingValid_ = false;
+    int updating_ = 0;
 };
 
 struct TCustomDrawColors {
