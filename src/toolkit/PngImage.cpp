@@ -2,6 +2,8 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <algorithm>
+#include <memory>
 
 #include "toolkit/RegularFile.h"
 
@@ -23,8 +25,7 @@ std::unique_ptr<QImageReader> pngReader(QIODevice* device) {
 }
 
 bool fitsIn(QSize size, qint64 maxDecodedBytes) {
-    return size.isValid() && !size.isEmpty() &&
-           TPngImage::decodedBytes(size) <= std::min(maxDecodedBytes, TPngImage::kMaxDecodedBytes);
+    return !size.isEmpty() && TPngImage::decodedBytes(size) <= std::min(maxDecodedBytes, TPngImage::kMaxDecodedBytes);
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ std::optional<QSize> TPngImage::sizeOfFile(const QString& path) {
         if (file->size() > kMaxFileBytes || !file->peek(8).startsWith(QByteArrayView(kSignature, 8)))
             return std::nullopt;
         const QSize size = pngReader(file.get())->size();
-        if (!size.isValid() || size.isEmpty()) return std::nullopt;
+        if (size.isEmpty()) return std::nullopt;
         return size;
     } catch (const EFileError&) {
         return std::nullopt;

@@ -170,11 +170,11 @@ TEST(ProjectFiles, TextFilesAreReadWithinTheirBound) {
 
 TEST(ProjectFiles, OnlyRegularFilesAreReadAndNothingWaits) {
     QTemporaryDir dir;
-    const QStringList hostile = {hostile::makeFifo(dir.filePath("pipe")), hostile::linkTo(dir.filePath("zero"), "/dev/zero"),
-                                 dir.path()};
+    const QStringList unreadable = {hostile::makeFifo(dir.filePath("pipe")),
+                                    hostile::linkTo(dir.filePath("zero"), "/dev/zero"), dir.path()};
     hostile::PipeWatchdog watchdog({dir.filePath("pipe")});
     TLogicTileTable scratch;
-    for (const QString& path : hostile) {
+    for (const QString& path : unreadable) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_THROW(readTextFile(path), EFileError);
         EXPECT_THROW(readRecordFile(path, scratch.bytes(), TLogicTileTable::byteCapacity()), EFileError);

@@ -480,7 +480,8 @@ TEST_F(LoadTest, RecordsAtTheEndsOfTheNumbersKeepTheirValuesAndDrawOnlyWhatIsSee
     fixtures::makePng(at("a.png"), 8, 8);
     write("p.Res_Korvalin_dat", "a.png\r\n");
     write("p.Ex_Korvalin_dat", "960\r\n640\r\n2147483647\r\n2147483647\r\n");
-    std::vector<TImgTileData> tiles{tileRecord(0, 0, kMin, kMax), tileRecord(1, 0, kMax, kMin), tileRecord(2, 5, kMax, 0)};
+    std::vector<TImgTileData> tiles{tileRecord(0, 0, kMin, kMax), tileRecord(1, 0, kMax, kMin),
+                                    tileRecord(2, 5, kMax, 0)};
     tiles[2].width = kMax;
     tiles[2].height = kMin;
     const std::vector<TLogicTileData> blocks{blockRecord(0, 0, 0, 32767, 32767), blockRecord(1, kMax, kMin, kMax, kMax),

@@ -59,7 +59,8 @@ inline QByteArray pngClaiming(uint32_t w, uint32_t h) {
     qToBigEndian<uint32_t>(h, ihdr.data() + 4);
     ihdr[8] = 8;  // bits a channel
     ihdr[9] = 6;  // RGBA
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) +
+    const QByteArray emptyStream("\x78\x9c\x03\x00\x00\x00\x00\x01", 8);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr) + pngChunk("IDAT", emptyStream) +
            pngChunk("IEND", {});
 }
 
@@ -123,8 +124,10 @@ private:
     static qint64 field(const char* name) {
         QFile f(QStringLiteral("/proc/self/status"));
         if (!f.open(QIODevice::ReadOnly)) return 0;
-        for (const QByteArray& line : f.readAll().split('\n'))
-            if (line.startsWith(name)) return line.mid(qsizetype(qstrlen(name))).trimmed().split(' ').value(0).toLongLong();
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            if (line.startsWith(name))  // "VmRSS:   1234 kB"
+                return line.mid(qsizetype(qstrlen(name))).trimmed().split(' ').value(0).toLongLong();
+        }
         return 0;
     }
     bool available_ = false;
