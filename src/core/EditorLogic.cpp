@@ -12,6 +12,7 @@ void fillPictureEntry(TImgDataTable& table, int i, const QString& path, int32_t 
     e.colNum = 1;
     e.rowNum = 1;
     e.isFileFound = fileFound;
+    e.listedLine.reset();
 }
 
 int appendPictureEntry(TImgDataTable& table, int32_t& count, const QString& path, int32_t width, int32_t height,

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 #include "core/Records.h"
 
@@ -27,6 +28,10 @@ struct TImgData {
     // The picture's file was found in its folder when it was read; a found
     // file may still not be a readable picture.
     bool isFileFound = false;
+    // A picture list line whose picture a load could not read: its entry
+    // keeps the index that tiles expect, and a later save writes the line
+    // back as it was.
+    std::optional<QString> listedLine;
 };
 
 // The picture library, entries 0 to 2000, allocated once at full size.

@@ -10,6 +10,7 @@
 #include "document/DesignDocument.h"
 #include "toolkit/PngImage.h"
 #include "toolkit/StringList.h"
+#include "toolkit/ViewPlace.h"
 #include "toolkit/widgets/ComCtrls.h"
 #include "toolkit/widgets/Dialogs.h"
 #include "toolkit/widgets/ExtCtrls.h"
@@ -163,8 +164,8 @@ public:
     // place plus the scroll positions.
     template <class Record>
     void recordCanvasPosition(Record& r, const TControl* widget) const {
-        r.x = widget->Left() + SBar_HMapView->Position();
-        r.y = widget->Top() + SBar_VMapView->Position();
+        r.x = viewplace::canvasPlace(widget->Left(), SBar_HMapView->Position());
+        r.y = viewplace::canvasPlace(widget->Top(), SBar_VMapView->Position());
     }
 
     // ---- Picture library (library/)

@@ -19,14 +19,12 @@ class DialogSeam {
 public:
     virtual ~DialogSeam() = default;
     virtual void showMessage(const QString& text) = 0;
-    // A question with the buttons Yes and No; true for Yes.
-    virtual bool askYesNo(const QString& text) = 0;
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> runFileDialog(const FileDialogRequest& request) = 0;
     virtual void openUrl(const QString& url) = 0;
     // A question with the buttons save, discard and cancel.
     virtual TSaveAnswer askSaveChanges(const QString& text) = 0;
-    // A question with the buttons yes and no.
+    // A question with the buttons yes and no; true for yes.
     virtual bool askYesNo(const QString& text) = 0;
 };
 
@@ -37,8 +35,6 @@ void setDialogSeam(DialogSeam* seam);
 // A modal box with the text and one OK button, captioned with the
 // application title.
 void ShowMessage(const QString& text);
-// A modal question with Yes and No (No is the default), captioned likewise.
-bool AskYesNo(const QString& text);
 // Asks the system to open a web address in the default browser.
 void OpenUrl(const QString& url);
 // Modal questions, captioned like ShowMessage's boxes. Closing the box
