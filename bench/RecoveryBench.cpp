@@ -13,6 +13,7 @@
 
 #include "core/Records.h"
 #include "project/ProjectBytes.h"
+#include "toolkit/PngImage.h"
 #include "project/ProjectFormat.h"
 #include "unsaved/RecoverySchedule.h"
 #include "unsaved/RecoveryStore.h"

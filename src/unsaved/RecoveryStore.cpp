@@ -1,5 +1,7 @@
 #include "unsaved/RecoveryStore.h"
 
+#include "toolkit/PngImage.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>

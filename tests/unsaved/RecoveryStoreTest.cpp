@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/TextHelpers.h"
+#include "toolkit/PngImage.h"
 #include "unsaved/RecoveryFiles.h"
 #include "unsaved/RecoverySchedule.h"
 
