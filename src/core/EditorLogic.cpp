@@ -1,10 +1,7 @@
 #include "core/EditorLogic.h"
 
-int appendPicture(TImgDataTable& table, int32_t& count, std::shared_ptr<TPngImage> picture,
-                  const QString& path) {
-    if (count < 0 || count >= TImgDataTable::kSize) return -1;
-    const int i = count;
-    count = i + 1;
+namespace {
+void fillEntry(TImgDataTable& table, int i, std::shared_ptr<TPngImage> picture, const QString& path) {
     TImgData& e = table[i];
     e.idex = i;
     e.imgByteData = std::move(picture);
@@ -15,7 +12,26 @@ int appendPicture(TImgDataTable& table, int32_t& count, std::shared_ptr<TPngImag
     e.TotalFrames = 1;
     e.colNum = 1;
     e.rowNum = 1;
+}
+}  // namespace
+
+int appendPicture(TImgDataTable& table, int32_t& count, std::shared_ptr<TPngImage> picture,
+                  const QString& path) {
+    if (count < 0 || count >= TImgDataTable::kSize) return -1;
+    const int i = count;
+    count = i + 1;
+    fillEntry(table, i, std::move(picture), path);
     return i;
+}
+
+int storePicture(TImgDataTable& table, int32_t& count, std::shared_ptr<TPngImage> picture, const QString& path) {
+    for (int i = 0; i < count && TImgDataTable::inRange(i); ++i) {
+        if (table[i].imgPath != path) continue;
+        if (table[i].imgByteData) break;  // the first entry of the path holds its picture
+        fillEntry(table, i, std::move(picture), path);
+        return i;
+    }
+    return appendPicture(table, count, std::move(picture), path);
 }
 
 QString lastPathComponent(const QString& path) {

@@ -50,6 +50,12 @@ private:
 int appendPicture(TImgDataTable& table, int32_t& count, std::shared_ptr<TPngImage> picture,
                   const QString& path);
 
+// Puts a picture into the library under `path`. An entry of that path that
+// has no picture (a picture of a loaded project that could not be read)
+// takes it, keeping its number, which the project's tiles refer to; else it
+// is appended. Returns the entry's number, or -1 when the library is full.
+int storePicture(TImgDataTable& table, int32_t& count, std::shared_ptr<TPngImage> picture, const QString& path);
+
 // The last component of a path: after its last "/", "\" or ":".
 QString lastPathComponent(const QString& path);
 // The folder part of a path, up to and including its last separator.

@@ -169,6 +169,8 @@ public:
     void tv_mapClick(TObject* Sender);
     void tv_mapCustomDraw(TObject* Sender);
     void previewPicture(int n);
+    // Adds the node of picture n to the picture tree, in number order.
+    void addPictureNode(int n);
 
     // ---- Design canvas (canvas/)
     void tv_mapDblClick(TObject* Sender);

@@ -1,5 +1,6 @@
 // Importing pictures, the picture tree and the preview of a picture.
 #include <memory>
+#include <stdexcept>
 
 #include "core/MainFrm.h"
 #include "core/Messages.h"
@@ -22,14 +23,15 @@ void TForm1::btn_loadImgClick(TObject*) {
             return;
         }
         const QString path = OpenDialog1->FileName;
-        // Paths are the identity of a picture: compared exactly, letter case included.
-        for (int i = 0; i < imgLoadCount; ++i) {
-            if (loadImages[i].imgPath == path) {
-                ShowMessage(kSamePicture);
-                return;
-            }
+        // Paths are the identity of a picture: compared exactly, letter case
+        // included. A loaded project's picture that could not be read keeps
+        // its entry, which an import of its path fills.
+        const int known = GetImgPathID(path);
+        if (known >= 0 && loadImages[known].imgByteData) {
+            ShowMessage(kSamePicture);
+            return;
         }
-        if (imgLoadCount >= TImgDataTable::kSize) {
+        if (known < 0 && imgLoadCount >= TImgDataTable::kSize) {
             ShowMessage(TableFull::kPictures);
             return;
         }
@@ -40,9 +42,9 @@ void TForm1::btn_loadImgClick(TObject*) {
             ShowMessage(kUnrecognisable);
             return;
         }
-        const int n = appendPicture(loadImages, imgLoadCount, std::move(picture), path);
+        const int n = storePicture(loadImages, imgLoadCount, std::move(picture), path);
         previewPicture(n);
-        tv_map->Items().AddChild(tv_map->Items()[0], numberedNodeText(n, GetFileName(path)));
+        addPictureNode(n);
     } catch (...) {
         ShowMessage(kLoadFailed);
     }
@@ -64,6 +66,24 @@ void TForm1::tv_mapCustomDrawItem(TTreeView*, TTreeNode*, bool selected, TCustom
 
 void TForm1::tv_mapClick(TObject*) {}
 void TForm1::tv_mapCustomDraw(TObject*) {}
+
+void TForm1::addPictureNode(int n) {
+    TTreeNode* root = tv_map->Items().GetFirstNode();
+    if (!root) throw std::runtime_error("picture tree has no root");
+    const QString text = numberedNodeText(n, GetFileName(loadImages[n].imgPath));
+    // In number order: a picture that fills the entry of a picture missing
+    // at load comes before the pictures numbered after it.
+    for (int i = 0; i < root->Count(); ++i) {
+        TTreeNode* node = root->Item(i);
+        bool ok = false;
+        const int m = editorLogic->SplitString(QStringLiteral("*"), node->Text()).value(0).toInt(&ok, 10);
+        if (ok && m > n) {
+            tv_map->Items().Insert(node, text);
+            return;
+        }
+    }
+    tv_map->Items().AddChild(root, text);
+}
 
 void TForm1::previewPicture(int n) {
     // Only pictures of the library can be shown.

@@ -9,9 +9,12 @@
 
 TFolderLookup::TFolderLookup(QString folder) : folder_(std::move(folder)) {}
 
-std::optional<QString> TFolderLookup::find(const QString& name) {
-    const QString exact = folder_ + name;
-    if (QFileInfo::exists(exact)) return exact;
+std::optional<QString> TFolderLookup::find(const QStringList& spellings) {
+    if (spellings.isEmpty()) return std::nullopt;
+    for (const QString& name : spellings) {
+        const QString exact = folder_ + name;
+        if (QFileInfo::exists(exact)) return exact;
+    }
     if (!listed_) {
         listed_ = true;
         const QDir dir(folder_.isEmpty() ? QStringLiteral(".") : folder_);
@@ -20,7 +23,7 @@ std::optional<QString> TFolderLookup::find(const QString& name) {
         // Backwards, so that of two names differing only in case the first wins.
         for (auto it = entries.crbegin(); it != entries.crend(); ++it) byFoldedName_.insert(it->toCaseFolded(), *it);
     }
-    const auto it = byFoldedName_.constFind(name.toCaseFolded());
+    const auto it = byFoldedName_.constFind(spellings.front().toCaseFolded());
     if (it == byFoldedName_.constEnd()) return std::nullopt;
     return folder_ + *it;
 }

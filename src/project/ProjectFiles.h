@@ -4,6 +4,7 @@
 // folder under a name that differs only in case.
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "toolkit/StringList.h"
@@ -14,7 +15,10 @@ public:
     explicit TFolderLookup(QString folder);
     // The path of the file named `name` in the folder: as written when it
     // exists, else the first entry (in name order) that differs only in case.
-    std::optional<QString> find(const QString& name);
+    std::optional<QString> find(const QString& name) { return find(QStringList{name}); }
+    // The same for a file with several spellings of one name, in the order
+    // of preference: the first that exists as written, else any other.
+    std::optional<QString> find(const QStringList& spellings);
 
 private:
     QString folder_;

@@ -21,6 +21,7 @@ TSiblingPaths siblingPaths(const QString& tileRecordFile) {
     const QString base = p.folder + fileNameWithoutExtension(tileRecordFile);
     p.res = base + ProjectExt::kRes;
     p.level = base + ProjectExt::kLevelRead;
+    p.levelWritten = base + ProjectExt::kLevelWritten;
     p.ex = base + ProjectExt::kEx;
     p.customUi = base + ProjectExt::kCustomUi;
     return p;

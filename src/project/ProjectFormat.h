@@ -41,6 +41,9 @@ inline int boundedRecordCount(int count) { return std::clamp(count, 0, kTableEnt
 struct TSiblingPaths {
     QString folder;  // the record file's folder, ending in its separator
     QString res, level, ex, customUi;
+    // The layer list file as a save spells it; of several spellings on disk
+    // this one is read first, then `level`.
+    QString levelWritten;
 };
 // The siblings of the chosen tile record file F: its folder, F's name cut
 // before the first occurrence of its extension, and each extension.

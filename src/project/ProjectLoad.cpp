@@ -60,7 +60,11 @@ void TForm1::btn_loadMapClick(TObject*) {
         }
 
         if (const auto res = sibling(paths.res)) loadRes(*res);
-        if (const auto level = sibling(paths.level)) loadLevel(*level);
+        // Of several spellings on disk, the one a save writes is the one the
+        // last save wrote.
+        const auto level =
+            folder.find(QStringList{lastPathComponent(paths.levelWritten), lastPathComponent(paths.level)});
+        if (level) loadLevel(*level);
         if (const auto ex = sibling(paths.ex)) loadEx(*ex);
 
         // The chosen file counts as empty when it does not exist.

@@ -168,7 +168,10 @@ void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
     try {
         if (!OpenDialog1->Execute() || OpenDialog1->FileName.isEmpty()) return;
         const QString f = OpenDialog1->FileName;
-        if (Form1->GetImgPathID(f) >= 0) {
+        // The entry of a loaded project's picture that could not be read
+        // waits for its picture: replacing with its path fills it.
+        const int known = Form1->GetImgPathID(f);
+        if (known >= 0 && Form1->loadImages[known].imgByteData) {
             ShowMessage(kSamePicture);
             return;
         }
@@ -182,20 +185,16 @@ void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
             return;
         }
         // The library would have no entry for the new picture: leave the tile.
-        if (Form1->imgLoadCount >= TImgDataTable::kSize) {
+        if (known < 0 && Form1->imgLoadCount >= TImgDataTable::kSize) {
             ShowMessage(TableFull::kPictures);
             return;
         }
         w->AssignPicture(*picture);
         txt_imgPath->SetText(f);
 
-        const int e = appendPicture(Form1->loadImages, Form1->imgLoadCount, picture, f);
+        const int e = storePicture(Form1->loadImages, Form1->imgLoadCount, picture, f);
         Form1->previewPicture(e);
-        if (Form1->pageCtl_Res->TabIndex() == 0) {
-            TTreeNode* root = Form1->tv_map->Items().Item(0);
-            if (!root) throw std::runtime_error("picture tree has no root");
-            Form1->tv_map->Items().AddChild(root, numberedNodeText(e, Form1->GetFileName(f)));
-        }
+        if (Form1->pageCtl_Res->TabIndex() == 0) Form1->addPictureNode(e);
         TImgTileData* r = recordOf(w);
         if (!r) throw ENoTile();
         r->width = w->Width();

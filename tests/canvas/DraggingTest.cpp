@@ -61,6 +61,56 @@ TEST_F(Dragging, LeftAndMiddleDragTilesAndBlocks) {
     }
 }
 
+TEST_F(Dragging, APressWithNoOtherButtonDownCapturesWhatIsUnderIt) {
+    importPicture(20, 20);
+    TImage* a = placeTile(0);
+    TImage* b = placeTile(0);
+    TButton* block = placeBlock();
+    for (auto [w, x] : {std::pair<TControl*, int>{b, 100}, {block, 200}}) w->SetLeft(x);
+    recordOf(b).x = 100;
+    recordOf(block).x = 200;
+    auto inside = [](const TControl* w) { return w->BoundsRect().topLeft() + QPoint(5, 5); };
+    // A message box opened by a short-cut while the button is down takes its
+    // release: the canvas never sees it.
+    QWidget messageBox;
+    messageBox.show();
+
+    struct Case {
+        const char* what;
+        TControl* first;
+        TControl* second;
+    };
+    const Case cases[] = {
+        {"tile, then another tile", a, b},
+        {"tile, then a block", a, block},
+        {"block, then a tile", block, b},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        press(Qt::LeftButton, inside(c.first));
+        QTest::mouseRelease(&messageBox, Qt::LeftButton);
+        const QRect first = c.first->BoundsRect();
+        const QPoint second = c.second->BoundsRect().topLeft();
+
+        drag(Qt::LeftButton, inside(c.second), inside(c.second) + QPoint(10, 10));
+        EXPECT_EQ(c.second->BoundsRect().topLeft(), second + QPoint(10, 10));
+        EXPECT_EQ(c.first->BoundsRect(), first);
+        const bool secondIsTile = c.second != block;
+        EXPECT_EQ(form->isSelectImg, secondIsTile);
+        if (secondIsTile) EXPECT_EQ(form->selectImg, c.second);
+        else EXPECT_EQ(form->selectBtn, c.second);
+    }
+
+    // With a button still held, a press of another one stays with the
+    // control pressed first.
+    press(Qt::LeftButton, inside(a));
+    press(Qt::RightButton, inside(b));
+    EXPECT_EQ(form->selectImg, a);
+    EXPECT_EQ(form->frm_PicsAdjust->txtRename->Text(), "img_ui1") << "the window opened for the first tile";
+    release(Qt::RightButton, inside(b));
+    release(Qt::LeftButton, inside(b));
+}
+
 TEST_F(Dragging, RecordsCanvasCoordinatesOfAScrolledView) {
     importPicture(20, 20);
     scrollTo(100, 40);

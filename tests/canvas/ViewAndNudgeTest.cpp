@@ -202,6 +202,40 @@ TEST_F(View, WTypedIntoAnEditBoxMovesAndTypes) {
     EXPECT_EQ(recordOf(img).y, 29);
 }
 
+TEST_F(View, PressingABlockTakesTheKeyboardFocusAndAPictureDoesNot) {
+    struct Case {
+        const char* what;
+        bool block;
+        QString typed;  // what the edit box holds afterwards
+    };
+    const Case cases[] = {
+        {"a block, as a button", true, QString()},
+        {"a picture", false, QStringLiteral("w")},
+    };
+    importPicture(10, 10);
+    TImage* img = placeTile(0);
+    TButton* btn = placeBlock();
+    btn->SetLeft(100);
+    recordOf(btn).x = 100;
+    nudgingOn();
+    form->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
+    QLineEdit* edit = form->txt_screenW->lineEdit();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        edit->setFocus();
+        edit->clear();
+        TControl* w = c.block ? static_cast<TControl*>(btn) : img;
+        const QPoint at = w->BoundsRect().topLeft() + QPoint(2, 2);
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, at);
+        const int top = w->Top();
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_W);  // to whatever holds the focus
+        EXPECT_EQ(w->Top(), top - 1);
+        EXPECT_EQ(edit->text(), c.typed);
+        EXPECT_EQ(edit->hasFocus(), !c.block);
+    }
+}
+
 TEST_F(View, AnyKeyInThePictureStateEmptiesTheBlockSelection) {
     importPicture(10, 10);
     TButton* btn = placeBlock();

@@ -4,6 +4,7 @@
 
 #include "core/TextHelpers.h"
 #include "library/Frm_PicShowPas.h"
+#include "support/Design.h"
 #include "support/Fixtures.h"
 #include "support/FormFixture.h"
 
@@ -152,6 +153,66 @@ TEST_F(PictureImport, FullLibraryRefusesWithItsMessage) {
     EXPECT_EQ(form->imgLoadCount, 2001);
     EXPECT_EQ(root()->Count(), 0);
     EXPECT_FALSE(preview()->Showing());
+
+    // An entry waiting for its picture, as a load leaves a picture it could
+    // not read, needs no room.
+    const QString waiting = png(QStringLiteral("waiting.png"), 3, 3);
+    form->loadImages[7].imgByteData.reset();
+    form->loadImages[7].imgPath = waiting;
+    dialogs.messages.clear();
+    import(waiting);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(form->imgLoadCount, 2001);
+    EXPECT_EQ(form->loadImages[7].frameWidth, 3);
+    EXPECT_EQ(pictureNodes(), QStringList{QStringLiteral("7*waiting")});
+}
+
+TEST_F(PictureImport, APictureMissingAtLoadFillsItsEntryWhenImportedLater) {
+    png(QStringLiteral("a.png"), 4, 4);
+    png(QStringLiteral("c.png"), 4, 4);
+    design::loadPictureList(*form, dialogs, dir.path() + u'/', "a.png\r\ngone.png\r\nc.png\r\n");
+    ASSERT_EQ(form->imgLoadCount, 3);
+    ASSERT_EQ(pictureNodes(), (QStringList{"0*a", "2*c"}));
+    const QString gone = dir.filePath(QStringLiteral("gone.png"));
+
+    // Still not there: its entry keeps waiting.
+    dialogs.messages.clear();
+    import(gone);
+    EXPECT_EQ(dialogs.messages, QStringList{kUnrecognisable});
+    EXPECT_FALSE(form->loadImages[1].imgByteData);
+
+    // Put back into the folder: it takes its old number, between the others.
+    png(QStringLiteral("gone.png"), 7, 5);
+    dialogs.messages.clear();
+    import(gone);
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(form->imgLoadCount, 3);
+    const TImgData& e = form->loadImages[1];
+    ASSERT_TRUE(e.imgByteData);
+    EXPECT_EQ(e.idex, 1);
+    EXPECT_EQ(e.imgPath, gone);
+    EXPECT_EQ(e.frameWidth, 7);
+    EXPECT_EQ(e.frameHeight, 5);
+    EXPECT_EQ(pictureNodes(), (QStringList{"0*a", "1*gone", "2*c"}));
+    EXPECT_EQ(preview()->img_picView->Picture().size(), QSize(7, 5));
+
+    // Its node places it.
+    root()->Expand();
+    QWidget* vp = form->tv_map->treeWidget()->viewport();
+    const QPoint at = form->tv_map->treeWidget()->visualItemRect(root()->Item(1)->item()).center();
+    QTest::mouseClick(vp, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(vp, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, at);
+    ASSERT_EQ(form->imgTileCount, 1);
+    EXPECT_EQ(form->imgTileData[1].imgIndex, 1);
+    ASSERT_TRUE(form->selectImg);
+    EXPECT_EQ(form->selectImg->Picture().size(), QSize(7, 5));
+
+    // Now it is in the library.
+    import(gone);
+    EXPECT_EQ(dialogs.messages, QStringList{kSamePicture});
+    EXPECT_EQ(form->imgLoadCount, 3);
+    EXPECT_EQ(pictureNodes(), (QStringList{"0*a", "1*gone", "2*c"}));
 }
 
 TEST_F(PictureImport, SelectingANodePreviewsItsPicture) {

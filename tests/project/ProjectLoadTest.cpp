@@ -193,6 +193,28 @@ TEST_F(LoadTest, NamesMatchWhateverTheirCase) {
     EXPECT_EQ(widgetWithTag<TImage>(*form, 0)->BoundsRect(), QRect(5, 5, 12, 6));
 }
 
+TEST_F(LoadTest, OfSeveralLayerFileSpellingsTheOneASaveWritesIsRead) {
+    struct Case {
+        const char* what;
+        QStringList present;  // each file holds its own name as its one layer
+        QString read;
+    };
+    const Case cases[] = {
+        {"as saved, and as named by the load", {"m.Level_Korvalin_dat", "m.level_Korvalin_dat"}, "m.level_Korvalin_dat"},
+        {"as named by the load, and another", {"m.LEVEL_KORVALIN_DAT", "m.Level_Korvalin_dat"}, "m.Level_Korvalin_dat"},
+        {"another only", {"m.LEVEL_KORVALIN_DAT"}, "m.LEVEL_KORVALIN_DAT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        for (const QString& name : QDir(dir.path()).entryList({"m.*"}, QDir::Files)) QFile::remove(at(name));
+        for (const QString& name : c.present) write(name, ("0*" + name + "\r\n").toLatin1());
+        load("m.UI_Korvalin_dat");
+        EXPECT_EQ(dialogs.messages.last(), kLoaded);
+        EXPECT_EQ(layerTexts(*form), QStringList{"0*" + c.read});
+    }
+}
+
 TEST_F(LoadTest, TakingStopsAtAZeroTagAfterANonZeroOne) {
     struct Case {
         const char* what;

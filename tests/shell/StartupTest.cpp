@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 
 #include "library/Frm_PicShowPas.h"
 #include "windows/Frm_LogicTilesAdjust.h"
@@ -105,10 +106,44 @@ TEST_F(StartUp, HelpAboutAndSite) {
     form->N12->Click();
     form->M_About->Click();
     form->M_Site->Click();
-    form->Label12Click(form->Label12);
     EXPECT_EQ(dialogs.messages, (QStringList{help, Maker::kAboutText}));
-    EXPECT_EQ(dialogs.urls, (QStringList{Maker::kWebSite, Maker::kWebSite}));
+    EXPECT_EQ(dialogs.urls, QStringList{Maker::kWebSite});
     EXPECT_TRUE(Maker::kWebSite.contains("example.com"));
+}
+
+TEST_F(StartUp, ClickingTheLinkLabelVisitsTheSite) {
+    QLabel* l = form->Label12->label();
+    const QPoint inside = l->rect().center();
+    struct Case {
+        const char* what;
+        std::function<void()> gesture;
+        int visits;
+    };
+    const Case cases[] = {
+        {"a click", [&] { QTest::mouseClick(l, Qt::LeftButton, {}, inside); }, 1},
+        {"a double click",
+         [&] {
+             // What the platform sends: the second press comes as a double click.
+             QTest::mouseClick(l, Qt::LeftButton, {}, inside);
+             QTest::mouseDClick(l, Qt::LeftButton, {}, inside);
+             QTest::mouseRelease(l, Qt::LeftButton, {}, inside);
+         },
+         1},
+        {"a right click", [&] { QTest::mouseClick(l, Qt::RightButton, {}, inside); }, 0},
+        {"released outside the label",
+         [&] {
+             QTest::mousePress(l, Qt::LeftButton, {}, inside);
+             QTest::mouseRelease(l, Qt::LeftButton, {}, QPoint(l->width() + 5, inside.y()));
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.urls.clear();
+        c.gesture();
+        EXPECT_EQ(dialogs.urls, QStringList(c.visits, Maker::kWebSite));
+    }
+    EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(StartUp, MenuShortCuts) {

@@ -9,6 +9,7 @@
 #include "core/MainFrm.h"
 #include "core/TextHelpers.h"
 #include "support/Fixtures.h"
+#include "support/ScriptedDialogs.h"
 
 namespace design {
 
@@ -101,6 +102,14 @@ W* widgetWithTag(TForm1& f, int tag) {
     for (W* w : canvasWidgets<W>(f))
         if (w->Tag() == tag) return w;
     return nullptr;
+}
+
+// Loads, as the load button does, a project of `folder` that has only its
+// picture list, of these lines.
+inline void loadPictureList(TForm1& f, ScriptedDialogs& dialogs, const QString& folder, const QByteArray& lines) {
+    fixtures::makeFile(folder + QStringLiteral("p.Res_Korvalin_dat"), lines);
+    dialogs.answerFile(folder + QStringLiteral("p.UI_Korvalin_dat"));
+    f.btn_loadMap->Click();
 }
 
 inline QByteArray readAll(const QString& path) {

@@ -307,6 +307,34 @@ TEST_F(PicReplace, AFullLibraryRefusesTheReplacementBeforeTheTileChanges) {
     EXPECT_EQ(window->txt_imgPath->Text(), second);
 }
 
+TEST_F(PicAdjust, ReplacingWithAPictureMissingAtLoadFillsItsEntry) {
+    fixtures::makePng(file(QStringLiteral("a.png")), 4, 4);
+    fixtures::makePng(file(QStringLiteral("c.png")), 4, 4);
+    design::loadPictureList(*form, dialogs, dir.path() + u'/', "a.png\r\ngone.png\r\nc.png\r\n");
+    ASSERT_EQ(form->imgLoadCount, 3);
+    TImage* tile = addTile(0, 10, 10);
+    TFrm_PicsAdjust* window = rightPress(tile);
+    const QString gone = fixtures::makePng(file(QStringLiteral("gone.png")), 9, 8);
+
+    dialogs.messages.clear();
+    dialogs.answerFile(gone);
+    click(window->btn_SavePic);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("图片替换成功")});
+    EXPECT_EQ(form->imgLoadCount, 3);
+    EXPECT_EQ(form->loadImages[1].frameWidth, 9);
+    EXPECT_EQ(recordOf(tile).imgIndex, 1);
+    EXPECT_EQ(recordOf(tile).width, 9);
+    EXPECT_EQ(tile->Picture().size(), QSize(9, 8));
+    EXPECT_EQ(design::pictureNodeTexts(*form), (QStringList{"资源", "0*a", "1*gone", "2*c"}));
+
+    // Now it is in the library.
+    dialogs.messages.clear();
+    dialogs.answerFile(gone);
+    click(window->btn_SavePic);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("导入了相同的图片")});
+    EXPECT_EQ(form->imgLoadCount, 3);
+}
+
 TEST_F(PicAdjust, DeleteDestroysTheTileAndLeavesNothingForLaterCommands) {
     TImage* other = addTile(-1, 5, 5);
     QPointer<TImage> tile = addTile(-1, 30, 30);

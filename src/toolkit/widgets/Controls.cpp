@@ -339,9 +339,20 @@ static QPoint localTo(const TControl* c, const TWinControl* host, const QPoint& 
     return c == host ? pt : pt - c->BoundsRect().topLeft();
 }
 
+// A press with no other button held starts a new capture at the point
+// pressed: the release of the previous one may never have come (a message
+// box opened by a short-cut while the button was down takes it).
+void WidgetHost::capturePress(QMouseEvent* e) {
+    if (!captured_ || e->buttons() == e->button()) captured_ = targetAt(e->position().toPoint());
+    // A button takes the keyboard focus when pressed; light buttons have no
+    // widget of their own, so their canvas takes it for them.
+    TControl* c = captured_;
+    if (c && c != control_ && c->IsWindowed() && c->Enabled()) setFocus(Qt::MouseFocusReason);
+}
+
 void WidgetHost::mousePressEvent(QMouseEvent* e) {
     const QPoint pt = e->position().toPoint();
-    if (!captured_) captured_ = targetAt(pt);
+    capturePress(e);
     if (TControl* c = captured_) {
         const QPoint l = localTo(c, control_, pt);
         c->MouseDown(toMouseButton(e->button()), e->modifiers(), l.x(), l.y());
@@ -350,7 +361,7 @@ void WidgetHost::mousePressEvent(QMouseEvent* e) {
 
 void WidgetHost::mouseDoubleClickEvent(QMouseEvent* e) {
     const QPoint pt = e->position().toPoint();
-    if (!captured_) captured_ = targetAt(pt);
+    capturePress(e);
     if (TControl* c = captured_) {
         c->DblClick();
         if (TControl* again = captured_) {

@@ -214,7 +214,8 @@ protected:
 
 // The QWidget of containers: paints the non-windowed children and the light
 // buttons, finds the one under the mouse and forwards its events, keeping
-// the pressed control as the receiver until the last button is released.
+// the pressed control as the receiver until the last button is released or
+// a press comes with no other button held.
 class WidgetHost : public QWidget {
     Q_OBJECT
 public:
@@ -233,6 +234,7 @@ protected:
 
 private:
     TControl* targetAt(const QPoint& pt) const;
+    void capturePress(QMouseEvent* e);
     TWinControl* control_;
     QPointer<TControl> captured_;
     QPointer<TControl> hovered_;

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -16,25 +17,42 @@
 
 namespace {
 
-// Forwards the mouse events of a real widget to its control.
-class MouseForwarder : public QObject {
+// Forwards the mouse events of a label's widget to its control and raises
+// its click. The label keeps the press, which would otherwise go to the
+// container below it.
+class LabelMouse : public QObject {
 public:
-    MouseForwarder(TControl* c, QObject* parent) : QObject(parent), control_(c) {}
+    LabelMouse(TControl* c, QObject* parent) : QObject(parent), control_(c) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         switch (e->type()) {
-        case QEvent::MouseButtonPress: {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
             auto* m = static_cast<QMouseEvent*>(e);
-            control_->MouseDown(toMouseButton(m->button()), m->modifiers(), m->position().toPoint().x(),
-                                m->position().toPoint().y());
-            break;
+            m->accept();
+            const QPoint pt = m->position().toPoint();
+            // A double click raises its own event, and no second click.
+            const bool dbl = e->type() == QEvent::MouseButtonDblClick;
+            clicking_ = !dbl && m->button() == Qt::LeftButton;
+            // A handler may destroy the label, and this filter with it.
+            QPointer<TControl> c = control_;
+            if (dbl) c->DblClick();
+            if (c) c->MouseDown(toMouseButton(m->button()), m->modifiers(), pt.x(), pt.y());
+            return true;
         }
         case QEvent::MouseButtonRelease: {
             auto* m = static_cast<QMouseEvent*>(e);
-            control_->MouseUp(toMouseButton(m->button()), m->modifiers(), m->position().toPoint().x(),
-                              m->position().toPoint().y());
-            break;
+            m->accept();
+            const QPoint pt = m->position().toPoint();
+            // Released outside the label: no click, as with a button.
+            const bool click = clicking_ && m->button() == Qt::LeftButton && m->buttons() == Qt::NoButton &&
+                               static_cast<QWidget*>(o)->rect().contains(pt);
+            if (m->buttons() == Qt::NoButton) clicking_ = false;
+            QPointer<TControl> c = control_;
+            c->MouseUp(toMouseButton(m->button()), m->modifiers(), pt.x(), pt.y());
+            if (click && c) c->Click();
+            return true;
         }
         case QEvent::Enter: control_->MouseEnter(); break;
         case QEvent::Leave: control_->MouseLeave(); break;
@@ -45,6 +63,7 @@ protected:
 
 private:
     TControl* control_;
+    bool clicking_ = false;
 };
 
 }  // namespace
@@ -100,7 +119,7 @@ void TEdit::SetBorderless(bool b) { edit_->setFrame(!b); }
 
 TLabel::TLabel(TComponent* AOwner) : TWinControl(AOwner), label_(new QLabel) {
     label_->setTextFormat(Qt::PlainText);
-    label_->installEventFilter(new MouseForwarder(this, label_));
+    label_->installEventFilter(new LabelMouse(this, label_));
     setWidget(label_);
 }
 
