@@ -23,8 +23,8 @@ BUILD="${FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
 SECONDS_TO_RUN="${1:-60}"
 TARGET="${2:-project}"
 case "$TARGET" in
-  project) SEEDS="$BUILD/seeds"; CORPUS="$BUILD/corpus"; PREFIX="$BUILD/crashes/" ;;
-  load) SEEDS="$BUILD/load-seeds"; CORPUS="$BUILD/load-corpus"; PREFIX="$BUILD/crashes/load-" ;;
+  project) SEEDS="$BUILD/seeds"; CORPUS="$BUILD/corpus"; PREFIX="$BUILD/crashes/"; DICT=() ;;
+  load) SEEDS="$BUILD/load-seeds"; CORPUS="$BUILD/load-corpus"; PREFIX="$BUILD/crashes/load-"; DICT=(-dict="$ROOT/fuzz/load.dict") ;;
   *) echo "unknown target $TARGET: project or load" >&2; exit 2 ;;
 esac
 # Lets ccache share results with the same sources in other folders.
@@ -40,4 +40,4 @@ if [ "${FUZZ_KEEP_GOING:-0}" = 1 ]; then
   KEEP_GOING=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
 fi
 "$BUILD/${TARGET}_fuzzer" -max_total_time="$SECONDS_TO_RUN" -max_len="${FUZZ_MAX_LEN:-65536}" -timeout=20 -rss_limit_mb=4096 -detect_leaks=0 \
-  "${KEEP_GOING[@]}" -artifact_prefix="$PREFIX" -print_final_stats=1 "$CORPUS" "$SEEDS"
+  "${DICT[@]}" "${KEEP_GOING[@]}" -artifact_prefix="$PREFIX" -print_final_stats=1 "$CORPUS" "$SEEDS"

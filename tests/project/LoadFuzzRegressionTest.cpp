@@ -59,6 +59,7 @@ std::vector<RoundCase> seedCases() {
          project(4, 1, 4).picture(kTruncated, truncatedPayload(0, 40)).picture(kHugeHeader, hugeHeaderPayload(1, 32767, 32767, false))
              .picture(kPatched, u8s({0, 25, 0, 3})).picture(kHugeHeader, hugeHeaderPayload(3, 300, 200, true)).bytes(),
          4, 4, 1, 1},
+        {"FolderAsPicture", project(2, 0, 2).picture(kFixed, u8s({0})).picture(kSpecial, u8s({kFolder})).bytes(), 2, 2, 0, 1},
         {"NoTileFile", InputBuilder().file(kBlocks, f.customUi).file(kPictureList, f.res).bytes(), 2, 0, 2, 0},
     };
 }
@@ -78,6 +79,36 @@ TEST_P(LoadFuzzSeeds, RoundReachesTheSaveAndKeepsTheRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Projects, LoadFuzzSeeds, ::testing::ValuesIn(seedCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Found by the fuzzer: a picture list line naming a named pipe (three
+// inputs, the pipe second, third or fourth in the list) kept the load
+// waiting for a writer for ever. A link to /dev/zero is the same fault's
+// other face: the load reads it until memory runs out. Each case is the
+// smallest project that shows it.
+std::vector<RoundCase> specialFileCases() {
+    auto withPicture = [](Special what) {
+        return project(2, 0, 2).picture(kFixed, u8s({0})).picture(kSpecial, u8s({what})).bytes();
+    };
+    return {
+        {"NamedPipe", withPicture(kPipe), 2, 2, 0, 1},
+        {"LinkToDevZero", withPicture(kDevZero), 2, 2, 0, 1},
+    };
+}
+
+// Disabled while a load still opens whatever a picture list line names: a
+// run would hang. Enable when loads read only regular files.
+class LoadFuzzSpecialFiles : public LoadFuzzSeeds {};
+TEST_P(LoadFuzzSpecialFiles, DISABLED_LoadEndsAndKeepsTheRecords) {
+    const RoundCase& c = GetParam();
+    QStringList messages;
+    const Round round = runRound(c.input, &messages);
+    EXPECT_EQ(round.failure, QString());
+    EXPECT_EQ(round.pictures, c.pictures);
+    EXPECT_EQ(round.tiles, c.tiles);
+    EXPECT_EQ(messages.count(unrecognisable()), c.pictures - c.readablePictures) << messages.join('\n').toStdString();
+}
+INSTANTIATE_TEST_SUITE_P(Pictures, LoadFuzzSpecialFiles, ::testing::ValuesIn(specialFileCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The round itself notices a save that lost records: a tile record file
