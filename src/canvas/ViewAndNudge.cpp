@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "toolkit/StrictInt.h"
 #include "undo/EditStep.h"
+#include "toolkit/ViewPlace.h"
 
 using namespace Messages;
 
@@ -81,8 +82,8 @@ void TForm1::scrollTiles(bool horizontal) {
     bar->SetHint(QString::number(p));
     // Each axis moves only its own coordinate.
     auto place = [&](TControl* c, int32_t x, int32_t y) {
-        if (horizontal) c->SetLeft(x - p);
-        else c->SetTop(y - p);
+        if (horizontal) c->SetLeft(viewplace::viewPlace(x, p));
+        else c->SetTop(viewplace::viewPlace(y, p));
     };
     moveAllTiles(GroupBox2, [&](TControl* c) {
         if (auto* img = qobject_cast<TImage*>(c)) {

@@ -3,6 +3,7 @@
 #include "core/TextHelpers.h"
 #include "undo/EditHistory.h"
 #include "undo/EditStep.h"
+#include "unsaved/Recovery.h"
 #include "library/Frm_PicShowPas.h"
 #include "windows/Frm_LogicTilesAdjust.h"
 #include "windows/Frm_PicAdjust.h"
@@ -14,8 +15,12 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     SetName(QStringLiteral("Form1"));
     createControls();
     history = new TEditHistory(this);
+    recovery = new TRecovery(*this);
     createMenu();
-    connect(history, &TEditHistory::changed, this, [this] { updateEditMenu(); });
+    connect(history, &TEditHistory::changed, this, [this] {
+        updateEditMenu();
+        unsavedChanged();
+    });
     updateEditMenu();
     KeyPreview = true;
     OnCreate = [this](TObject* s) { FormCreate(s); };
@@ -67,7 +72,11 @@ void TForm1::canvasLayoutRule() {
     Edit8->SetLeft(Splitter1->Left() + Splitter1->Width() + 5);
 }
 
-void TForm1::FormClose(TObject*, TCloseAction&) {
+void TForm1::FormClose(TObject*, TCloseAction& Action) {
+    if (!mayClose()) {
+        Action = caNone;
+        return;
+    }
     // The picture tile widgets are listed before the blocks: removing the
     // first child as often as there were children removes every one of them.
     const int n = GroupBox2->ControlCount();

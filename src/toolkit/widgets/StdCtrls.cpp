@@ -90,14 +90,25 @@ void TButton::captionChanged() {
 void TButton::Paint(QPainter& p) {
     QWidget* host = parent_ ? parent_->clientWidget() : nullptr;
     if (!host) return;
+    // The face is drawn for the part of the button on its host and a few
+    // pixels around it, never more: a block can be far larger than the
+    // canvas, and the style may keep a picture of the whole face it drew.
+    // The caption stays at the middle of the whole button.
+    constexpr int kBeyond = 4;
+    const QRect face = bounds_.intersected(host->rect().adjusted(-kBeyond, -kBeyond, kBeyond, kBeyond));
+    if (face.isEmpty()) return;
+    QStyle* style = host->style();
     QStyleOptionButton opt;
     opt.initFrom(host);
     opt.state = QStyle::State_Raised | (enabled_ ? QStyle::State_Enabled : QStyle::State_None);
-    opt.rect = bounds_;
     opt.text = caption_;
     p.save();
-    p.setClipRect(bounds_);
-    host->style()->drawControl(QStyle::CE_PushButton, &opt, &p, host);
+    p.setClipRect(face);
+    opt.rect = face;
+    style->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, host);
+    opt.rect = bounds_;
+    opt.rect = style->subElementRect(QStyle::SE_PushButtonContents, &opt, host);
+    style->drawControl(QStyle::CE_PushButtonLabel, &opt, &p, host);
     p.restore();
 }
 
