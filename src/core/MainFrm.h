@@ -223,14 +223,12 @@ public:
     // ---- Project files (project/)
     void btn_saveMapClick(TObject* Sender);
     // The save and the load of a chosen project, as their buttons run them;
-    // true when every file was written, or the project was loaded.
+    // true when every file was written, or the project was loaded. The load
+    // also runs at start for a project named on the command line.
     bool saveProject();
     bool loadProjectFrom(const QString& tileFile);
     void savedb(const QString& fname, const uint8_t* buf, int32_t size);
     void btn_loadMapClick(TObject* Sender);
-    // The load of the chosen tile record file, also run at start for a
-    // project named on the command line.
-    void loadProjectFrom(const QString& tileFile);
     // Reads at most `capacity` bytes, the size of the scratch table buf.
     void loaddb(const QString& fname, uint8_t* buf, qint64 capacity);
     void loadRes(const QString& resFilePath);
