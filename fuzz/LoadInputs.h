@@ -339,6 +339,7 @@ struct Project {
     QString folder;              // ends in "/"
     QString chosen;              // what the open dialog answers
     QByteArray tiles, blocks;    // the bytes of the record files written
+    QStringList pictureLines;    // the lines of the picture list written
     bool hasTiles = false, hasBlocks = false;
 };
 
@@ -378,7 +379,6 @@ inline Project writeProject(const QByteArray& input, const QString& folder, bool
     QSet<QString> taken;
     for (const QStringList& names : spellings())
         for (const QString& name : names) taken.insert(name.toCaseFolded());
-    QStringList pictureNames;
     for (int i = 0; i < kFileSlots && i < int(parts.size()); ++i) {
         const Slot& s = parts[size_t(i)];
         if (!(s.mode & kWritten)) continue;
@@ -393,14 +393,14 @@ inline Project writeProject(const QByteArray& input, const QString& folder, bool
             p.hasBlocks = true;
             p.blocks = s.bytes;
         } else if (i == kPictureList) {
-            pictureNames = decodeLines(s.bytes).lines;
+            p.pictureLines = decodeLines(s.bytes).lines;
         }
     }
     for (size_t i = kFileSlots; i < parts.size(); ++i) {
         const qsizetype line = qsizetype(i) - kFileSlots;
-        if (line >= pictureNames.size()) break;
+        if (line >= p.pictureLines.size()) break;
         const Slot& s = parts[i];
-        const QString name = s.mode & kNameCaseSwapped ? caseSwapped(pictureNames[line]) : pictureNames[line];
+        const QString name = s.mode & kNameCaseSwapped ? caseSwapped(p.pictureLines[line]) : p.pictureLines[line];
         if (!staysInFolder(name) || taken.contains(name.toCaseFolded())) continue;
         taken.insert(name.toCaseFolded());
         const uint8_t kind = (s.mode & 0x0F) % kPictureKinds;

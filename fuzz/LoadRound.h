@@ -73,9 +73,19 @@ inline Round loadAndSave(const Project& p, const QString& saveBase, ScriptedDial
         };
         // Tiles name their pictures by place in the list, so the saved list
         // keeps one line for each picture entry.
-        const qsizetype lines = decodeLines(fileBytes(saveBase + ".Res_Korvalin_dat")).lines.size();
-        if (lines != round.pictures)
-            fail(QStringLiteral("picture list: %1 lines saved for %2 pictures").arg(lines).arg(round.pictures));
+        const QStringList lines = decodeLines(fileBytes(saveBase + ".Res_Korvalin_dat")).lines;
+        if (lines.size() != round.pictures)
+            fail(QStringLiteral("picture list: %1 lines saved for %2 pictures").arg(lines.size()).arg(round.pictures));
+        // A picture the load could not read keeps the line it was listed
+        // under, as far as the save's encoding can hold it: the lines that
+        // the save should have written go through the same encoding.
+        QStringList kept = lines;
+        for (int i = 0; i < round.pictures && i < kept.size() && i < p.pictureLines.size(); ++i)
+            if (!form->loadImages[i].imgByteData) kept[i] = p.pictureLines[i];
+        kept = decodeLines(encodeLines(kept, form->projectTextEncoding)).lines;
+        for (int i = 0; i < round.pictures && i < kept.size() && i < lines.size(); ++i)
+            if (!form->loadImages[i].imgByteData && lines[i] != kept[i])
+                fail(QStringLiteral("picture list line %1: \"%2\" saved for \"%3\"").arg(i).arg(lines[i], kept[i]));
         check(QStringLiteral("tile records"), p.tiles, qsizetype(round.tiles) * 288, saveBase + ".UI_Korvalin_dat");
         if (round.blocks >= 1)
             check(QStringLiteral("block records"), p.blocks, qsizetype(round.blocks) * 284,

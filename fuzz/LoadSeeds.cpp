@@ -129,6 +129,49 @@ int main(int argc, char** argv) {
         b.picture(kPatched, u8s({3, 33, 0, 0x7F, 0xFF, 0xFF, 0xFF}));
         write("patched", b.bytes());
     }
+    // Records at the edges of their fields: places at both ends of the
+    // coordinates, sizes far beyond any screen, picture numbers and levels
+    // outside the tables.
+    {
+        TImgTileTable tiles;
+        const int32_t places[] = {INT32_MIN, INT32_MAX, -1, 0, 65535, 65536};
+        for (int k = 1; k <= 6; ++k) {
+            TImgTileData& r = tiles[k];
+            r.tag = k - 1;
+            r.x = places[k - 1];
+            r.y = places[6 - k];
+            r.width = places[(k + 1) % 6];
+            r.height = places[(k + 2) % 6];
+            r.imgIndex = int16_t(k % 2 ? -1 : 32767);
+            r.level = int16_t(k % 2 ? -32768 : 32767);
+            r.isExist = 1;
+        }
+        TLogicTileTable blocks;
+        const int32_t sides[][2] = {{32767, 32767}, {INT32_MAX, 1}, {1, INT32_MAX}, {-5, INT32_MIN}};
+        for (int k = 1; k <= 4; ++k) {
+            TLogicTileData& r = blocks[k];
+            r.tag = k - 1;
+            r.x = places[k];
+            r.y = places[k + 1];
+            r.width = sides[k - 1][0];
+            r.height = sides[k - 1][1];
+            r.isExist = 1;
+        }
+        const seeds::ProjectFiles f = seeds::projectFiles(0, 0, 1, TextEncoding::Ansi);
+        InputBuilder b;
+        b.file(kTiles, QByteArray(reinterpret_cast<const char*>(tiles.bytes()), 6 * 288));
+        b.file(kBlocks, QByteArray(reinterpret_cast<const char*>(blocks.bytes()), 4 * 284));
+        b.file(kPictureList, f.res).file(kLayerList, f.level);
+        b.file(kSizes, encodeLines(sizeLines(INT32_MAX, INT32_MIN, INT32_MAX, INT32_MAX)));
+        b.picture(kFixed, u8s({0}));
+        write("edges", b.bytes());
+    }
+    // Pictures that are no regular files.
+    {
+        InputBuilder b = project(3, 1, 3, TextEncoding::Ansi);
+        b.picture(kSpecial, u8s({kFolder})).picture(kSpecial, u8s({kPipe})).picture(kSpecial, u8s({kDevZero}));
+        write("special_files", b.bytes());
+    }
     // A project whose listed pictures are missing, and one with many tiles.
     write("missing_pictures", project(5, 2, 5, TextEncoding::Ansi).bytes());
     {

@@ -64,9 +64,9 @@ std::vector<RoundCase> seedCases() {
     };
 }
 
-class LoadFuzzSeeds : public ::testing::TestWithParam<RoundCase> {};
+class LoadFuzzRound : public ::testing::TestWithParam<RoundCase> {};
 
-TEST_P(LoadFuzzSeeds, RoundReachesTheSaveAndKeepsTheRecords) {
+TEST_P(LoadFuzzRound, RoundReachesTheSaveAndKeepsTheRecords) {
     const RoundCase& c = GetParam();
     QStringList messages;
     const Round round = runRound(c.input, &messages);
@@ -78,37 +78,41 @@ TEST_P(LoadFuzzSeeds, RoundReachesTheSaveAndKeepsTheRecords) {
     EXPECT_EQ(messages.count(unrecognisable()), c.pictures - c.readablePictures) << messages.join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Projects, LoadFuzzSeeds, ::testing::ValuesIn(seedCases()),
+INSTANTIATE_TEST_SUITE_P(Seeds, LoadFuzzRound, ::testing::ValuesIn(seedCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Found by the fuzzer: a picture list line naming a named pipe (three
-// inputs, the pipe second, third or fourth in the list) kept the load
-// waiting for a writer for ever. A link to /dev/zero is the same fault's
-// other face: the load reads it until memory runs out. Each case is the
-// smallest project that shows it.
-std::vector<RoundCase> specialFileCases() {
+// Found by the fuzzer, each case the smallest project that shows its fault:
+// - a picture list line naming a named pipe (three inputs, the pipe second,
+//   third or fourth in the list) kept the load waiting for a writer for ever;
+//   a link to /dev/zero is the same fault's other face, read until memory
+//   ran out;
+// - blocks of 65537 × 117440769 and 1509052003 × 5915420 pixels among 24
+//   damaged block records made the canvas allocate pictures by their area,
+//   17 GB in all.
+QByteArray oneBlock(int32_t width, int32_t height) {
+    TLogicTileData r{};
+    r.width = width;
+    r.height = height;
+    r.isExist = 1;
+    return QByteArray(reinterpret_cast<const char*>(&r), sizeof r);
+}
+
+std::vector<RoundCase> foundCases() {
     auto withPicture = [](Special what) {
         return project(2, 0, 2).picture(kFixed, u8s({0})).picture(kSpecial, u8s({what})).bytes();
+    };
+    auto withBlock = [](int32_t width, int32_t height) {
+        return project(1, 0, 1).file(kBlocks, oneBlock(width, height)).picture(kFixed, u8s({0})).bytes();
     };
     return {
         {"NamedPipe", withPicture(kPipe), 2, 2, 0, 1},
         {"LinkToDevZero", withPicture(kDevZero), 2, 2, 0, 1},
+        {"TallBlock", withBlock(65537, 117440769), 1, 1, 1, 1},
+        {"WideBlock", withBlock(1509052003, 5915420), 1, 1, 1, 1},
     };
 }
 
-// Disabled while a load still opens whatever a picture list line names: a
-// run would hang. Enable when loads read only regular files.
-class LoadFuzzSpecialFiles : public LoadFuzzSeeds {};
-TEST_P(LoadFuzzSpecialFiles, DISABLED_LoadEndsAndKeepsTheRecords) {
-    const RoundCase& c = GetParam();
-    QStringList messages;
-    const Round round = runRound(c.input, &messages);
-    EXPECT_EQ(round.failure, QString());
-    EXPECT_EQ(round.pictures, c.pictures);
-    EXPECT_EQ(round.tiles, c.tiles);
-    EXPECT_EQ(messages.count(unrecognisable()), c.pictures - c.readablePictures) << messages.join('\n').toStdString();
-}
-INSTANTIATE_TEST_SUITE_P(Pictures, LoadFuzzSpecialFiles, ::testing::ValuesIn(specialFileCases()),
+INSTANTIATE_TEST_SUITE_P(Found, LoadFuzzRound, ::testing::ValuesIn(foundCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The round itself notices a save that lost records: a tile record file
