@@ -272,8 +272,9 @@ inline QByteArray hugeHeaderPicture(const QByteArray& payload) {
     if (!(u8At(payload, 9) & 1)) return p;
     // Data for the whole claimed size, so that the picture decodes whole.
     const PictureShape shape{w, h, uint8_t(p[24]), uint8_t(p[25])};
+    // A row can take billions of bytes: bounded before it is multiplied.
+    if (w == 0 || h == 0 || rowBytes(shape) + 1 > kFullDataLimit / h) return p;
     const qsizetype raw = qsizetype(h) * (rowBytes(shape) + 1);
-    if (w == 0 || h == 0 || raw > kFullDataLimit) return p;
     const qsizetype idat = p.indexOf("IDAT") - 4;
     return p.left(idat) + pngChunk("IDAT", zlibZeros(raw)) + pngChunk("IEND", {});
 }
