@@ -17,6 +17,7 @@
 
 #include "project/ProjectBytes.h"
 #include "project/ProjectFormat.h"
+#include "toolkit/PngImage.h"
 
 namespace {
 
