@@ -17,7 +17,6 @@
 
 #include "project/ProjectBytes.h"
 #include "project/ProjectFormat.h"
-#include "toolkit/PngImage.h"
 
 namespace {
 
