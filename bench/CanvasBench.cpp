@@ -333,7 +333,7 @@ void BM_Snap_Move(benchmark::State& state) {
     std::mt19937 random(7);
     size_t guides = 0;
     for (auto _ : state) {
-        const QRect box(int(random() % 1800), int(random() % 1400), img->Width(), img->Height());
+        const TSnapBox box{double(random() % 1800), double(random() % 1400), double(img->Width()), double(img->Height())};
         guides += f.canvasView.snapLines.snap(box, TCanvasView::kSnapReach / kQuarter, 0).guides.size();
     }
     state.counters["guides_per_move"] = double(guides) / double(state.iterations());

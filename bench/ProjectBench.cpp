@@ -176,6 +176,46 @@ void BM_SaveFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveFloor)->ArgName("safely")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// A design of the most layers a level can number: the save walks the layer
+// list once. Its floor encodes the same lines and writes the same files.
+std::unique_ptr<TForm1> formOfMostLayers() {
+    auto form = std::make_unique<TForm1>(nullptr);
+    TTreeNodes& layers = form->tv_level->Items();
+    layers.Clear();
+    for (int i = 0; i < ProjectLimits::kMaxLayers; ++i) layers.Add(nullptr, Project::numberedLayer(i));
+    form->imgTileCount = 1;
+    form->imgTileData[1].isExist = 1;
+    return form;
+}
+
+void BM_SaveMostLayers(benchmark::State& state) {
+    auto form = formOfMostLayers();
+    const QString base = project().dir.filePath("layers");
+    for (auto _ : state) {
+        dialogs().answerFile(base);
+        form->btn_saveMapClick(form->btn_saveMap);
+        if (dialogs().messages.size() != 1) state.SkipWithError("the save failed");
+        dialogs().messages.clear();
+    }
+}
+BENCHMARK(BM_SaveMostLayers)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+void BM_SaveMostLayersFloor(benchmark::State& state) {
+    QStringList layers;
+    for (int i = 0; i < ProjectLimits::kMaxLayers; ++i) layers << Project::numberedLayer(i);
+    const QString base = project().dir.filePath("layersFloor");
+    for (auto _ : state) {
+        const QByteArray bytes = encodeLines(layers);
+        for (const QString& ext : {ProjectExt::kRes, ProjectExt::kLevelWritten, ProjectExt::kEx, ProjectExt::kUi}) {
+            QSaveFile f(base + ext);
+            f.open(QIODevice::WriteOnly);
+            f.write(ext == ProjectExt::kLevelWritten ? bytes : QByteArray(288, '\0'));
+            f.commit();
+        }
+    }
+}
+BENCHMARK(BM_SaveMostLayersFloor)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 void BM_Export(benchmark::State& state) {
     auto form = loadedForm();
     form->RadioButton3->SetChecked(true);
@@ -226,3 +266,37 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     return 0;
 }
+
+// Layer commands among many layers: each rewrites every layer's text, which
+// costs time linear in the number of layers (compare the two sizes).
+// Commands: 0 new and delete, 1 down and up, 2 to the top and to the bottom.
+void BM_LayerCommands(benchmark::State& state) {
+    auto form = std::make_unique<TForm1>(nullptr);
+    TTreeNodes& layers = form->tv_level->Items();
+    layers.Clear();
+    for (int i = 0; i < state.range(1); ++i) layers.Add(nullptr, Project::numberedLayer(i));
+    form->tv_level->SetSelected(layers.Top(100));
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0:
+            form->btn_createNewMapLevelClick(form->btn_createNewMapLevel);
+            form->tv_level->SetSelected(layers.Top(0));
+            form->btn_delNewMapLevelClick(form->btn_delNewMapLevel);
+            break;
+        case 1:
+            form->btn_downMapLevelClick(form->btn_downMapLevel);
+            form->btn_upMapLevelClick(form->btn_upMapLevel);
+            break;
+        case 2:
+            form->btn_topMapLevelClick(form->btn_topMapLevel);
+            form->btn_bottomMapLevelClick(form->btn_bottomMapLevel);
+            break;
+        }
+        if (!dialogs().messages.isEmpty()) state.SkipWithError("a layer command was refused");
+    }
+}
+BENCHMARK(BM_LayerCommands)
+    ->ArgNames({"command", "layers"})
+    ->ArgsProduct({{0, 1, 2}, {8192, ProjectLimits::kMaxLayers}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(0.5);

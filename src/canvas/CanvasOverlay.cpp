@@ -10,16 +10,18 @@
 
 namespace {
 
-// Background pixels to canvas widget pixels.
+// Background pixels to canvas widget pixels, kept far inside what a
+// rectangle can hold (a record may hold any 32-bit size).
 struct ToScreen {
     double zoom;
     QPoint scroll;
     double x(double bx) const { return (bx - scroll.x()) * zoom; }
     double y(double by) const { return (by - scroll.y()) * zoom; }
-    QRect rect(const QRect& b) const {
-        const int l = int(std::lround(x(b.x()))), t = int(std::lround(y(b.y())));
-        const int r = int(std::lround(x(b.x() + b.width()))), bt = int(std::lround(y(b.y() + b.height())));
-        return QRect(l, t, r - l, bt - t);
+    static int pixel(double v) { return int(std::clamp(std::round(v), -1e8, 1e8)); }
+    // A box of background pixels: left, top, width, height.
+    QRect rect(double l, double t, double w, double h) const {
+        const int left = pixel(x(l)), top = pixel(y(t));
+        return QRect(QPoint(left, top), QPoint(pixel(x(l + w)) - 1, pixel(y(t + h)) - 1));
     }
 };
 
@@ -32,21 +34,21 @@ const QColor kGuide(255, 0, 200);
 
 // Grid lines every step, from the background's origin, but never closer
 // than a few screen pixels.
-void drawGrid(QPainter& p, const ToScreen& s, int step, const QRect& background, const QRect& exposed) {
+void drawGrid(QPainter& p, const ToScreen& s, int step, QSizeF background, const QRect& exposed) {
     constexpr double kClosest = 4;
     int every = step;
     while (every * s.zoom < kClosest) every *= 2;
-    const QRect area = s.rect(background).intersected(exposed);
+    const QRect area = s.rect(0, 0, background.width(), background.height()).intersected(exposed);
     if (area.isEmpty()) return;
     p.setPen(kGridColour);
     const double bx0 = area.left() / s.zoom + s.scroll.x(), bx1 = (area.right() + 1) / s.zoom + s.scroll.x();
     for (double bx = std::ceil(bx0 / every) * every; bx <= bx1; bx += every) {
-        const int x = int(std::lround(s.x(bx)));
+        const int x = ToScreen::pixel(s.x(bx));
         p.drawLine(x, area.top(), x, area.bottom());
     }
     const double by0 = area.top() / s.zoom + s.scroll.y(), by1 = (area.bottom() + 1) / s.zoom + s.scroll.y();
     for (double by = std::ceil(by0 / every) * every; by <= by1; by += every) {
-        const int y = int(std::lround(s.y(by)));
+        const int y = ToScreen::pixel(s.y(by));
         p.drawLine(area.left(), y, area.right(), y);
     }
 }
@@ -91,7 +93,7 @@ const TDeviceProfile* TForm1::shownDevice() const {
 
 void TForm1::paintCanvasOverlay(QPainter& p, const QRect& exposed) {
     const ToScreen s{canvasView.zoom, QPoint(SBar_HMapView->Position(), SBar_VMapView->Position())};
-    const QRect background(0, 0, std::max(mapW, 0), std::max(mapH, 0));
+    const QSizeF background(std::max(mapW, 0), std::max(mapH, 0));
     p.save();
     p.setClipRect(exposed);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -99,7 +101,7 @@ void TForm1::paintCanvasOverlay(QPainter& p, const QRect& exposed) {
     if (canvasView.showGrid) drawGrid(p, s, canvasView.gridStep, background, exposed);
 
     // Beyond the background: a veil, and its edge.
-    const QRect bg = s.rect(background);
+    const QRect bg = s.rect(0, 0, background.width(), background.height());
     if (!bg.contains(exposed)) {
         QRegion outside(exposed);
         outside -= bg;
@@ -109,10 +111,10 @@ void TForm1::paintCanvasOverlay(QPainter& p, const QRect& exposed) {
 
     // The phone's screen from the background's origin, its unsafe margins
     // shaded.
-    const QRect screen = s.rect(QRect(0, 0, std::max(ScreenW, 0), std::max(ScreenH, 0)));
+    const QRect screen = s.rect(0, 0, std::max(ScreenW, 0), std::max(ScreenH, 0));
     if (const TDeviceProfile* d = shownDevice()) {
         const TSafeInsets& m = d->safe;
-        const QRect safe = s.rect(QRect(m.left, m.top, d->width - m.left - m.right, d->height - m.top - m.bottom));
+        const QRect safe = s.rect(m.left, m.top, d->width - m.left - m.right, d->height - m.top - m.bottom);
         QRegion unsafe(screen);
         unsafe -= safe;
         for (const QRect& r : unsafe) p.fillRect(r, kUnsafe);
@@ -123,11 +125,11 @@ void TForm1::paintCanvasOverlay(QPainter& p, const QRect& exposed) {
     p.setPen(QPen(kGuide, 1));
     for (const TGuide& g : canvasView.guides) {
         if (g.vertical) {
-            const int x = int(std::floor(s.x(g.at)));
-            p.drawLine(x, int(std::floor(s.y(g.from))), x, int(std::ceil(s.y(g.to))));
+            const int x = ToScreen::pixel(std::floor(s.x(g.at)));
+            p.drawLine(x, ToScreen::pixel(std::floor(s.y(g.from))), x, ToScreen::pixel(std::ceil(s.y(g.to))));
         } else {
-            const int y = int(std::floor(s.y(g.at)));
-            p.drawLine(int(std::floor(s.x(g.from))), y, int(std::ceil(s.x(g.to))), y);
+            const int y = ToScreen::pixel(std::floor(s.y(g.at)));
+            p.drawLine(ToScreen::pixel(std::floor(s.x(g.from))), y, ToScreen::pixel(std::ceil(s.x(g.to))), y);
         }
     }
     p.restore();

@@ -1,6 +1,7 @@
 // The status line under the canvas: the zoom, the background pixel under
 // the pointer, and the place and size of the item that nudging moves.
 #include "core/MainFrm.h"
+#include "toolkit/ViewPlace.h"
 
 namespace {
 
@@ -14,7 +15,11 @@ QString boxText(int x, int y, int w, int h) {
 
 void TForm1::canvasPointer(std::optional<QPointF> at) {
     std::optional<QPoint> pixel;
-    if (at) pixel = GroupBox2->fromClient(*at) + QPoint(SBar_HMapView->Position(), SBar_VMapView->Position());
+    if (at) {
+        const QPoint view = GroupBox2->fromClient(*at);
+        pixel = QPoint(viewplace::canvasPlace(view.x(), SBar_HMapView->Position()),
+                       viewplace::canvasPlace(view.y(), SBar_VMapView->Position()));
+    }
     if (pixel == canvasView.pointer) return;
     canvasView.pointer = pixel;
     showCanvasStatus();

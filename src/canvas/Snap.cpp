@@ -5,14 +5,18 @@
 
 #include "core/MainFrm.h"
 #include "toolkit/StrictInt.h"
+#include "toolkit/ViewPlace.h"
 
 namespace {
 
 // The canvas area of a guide line, in unzoomed view units.
 QRect guideArea(const TGuide& g, QPoint scroll) {
-    const int at = int(std::floor(g.at)) - 1, from = int(std::floor(g.from)) - 1, to = int(std::ceil(g.to)) + 1;
-    if (g.vertical) return QRect(at - scroll.x(), from - scroll.y(), 3, to - from);
-    return QRect(from - scroll.x(), at - scroll.y(), to - from, 3);
+    using viewplace::clampPlace;
+    const int64_t along = g.vertical ? scroll.y() : scroll.x(), across = g.vertical ? scroll.x() : scroll.y();
+    const int at = clampPlace(int64_t(std::floor(g.at)) - 1 - across);
+    const int from = clampPlace(int64_t(std::floor(g.from)) - 1 - along);
+    const int to = clampPlace(int64_t(std::ceil(g.to)) + 1 - along);
+    return g.vertical ? QRect(at, from, 3, to - from) : QRect(from, at, to - from, 3);
 }
 
 // Shows these guide lines instead of the ones shown, repainting only where
@@ -52,23 +56,24 @@ void TForm1::beginSnapping(const TControl* dragged) {
     // Only what is shown counts: tiles hidden or deleted with their layer do
     // not, nor blocks while the blocks are hidden. Of those, the ones on
     // the screen, that is in the part of the background in view.
-    const QPoint scroll(SBar_HMapView->Position(), SBar_VMapView->Position());
-    const QRect view = GroupBox2->fromClient(QRect(QPoint(0, 0), GroupBox2->BoundsRect().size())).translated(scroll);
-    auto add = [&](const QRect& box) {
-        if (box.intersects(view)) lines.addBox(box);
+    const QRect view = GroupBox2->fromClient(QRect(QPoint(0, 0), GroupBox2->BoundsRect().size()));
+    const double left = double(view.left()) + SBar_HMapView->Position(), top = double(view.top()) + SBar_VMapView->Position();
+    const double right = left + view.width(), bottom = top + view.height();
+    auto add = [&](const TSnapBox& b) {
+        if (b.x < right && left < b.x + b.width && b.y < bottom && top < b.y + b.height) lines.addBox(b);
     };
     for (const TControl* c : GroupBox2->graphicChildren()) {
         const auto* img = qobject_cast<const TImage*>(c);
         const TImgTileData* r = img ? recordOf(img) : nullptr;
-        if (c != dragged && r && c->Visible() && r->isExist && r->isVisible) add(QRect(r->x, r->y, r->width, r->height));
+        if (c != dragged && r && c->Visible() && r->isExist && r->isVisible) add({double(r->x), double(r->y), double(r->width), double(r->height)});
     }
     for (const TControl* c : GroupBox2->windowedChildren()) {
         const auto* btn = qobject_cast<const TButton*>(c);
         const TLogicTileData* r = btn ? recordOf(btn) : nullptr;
-        if (c != dragged && r && c->Visible() && r->isExist) add(QRect(r->x, r->y, r->width, r->height));
+        if (c != dragged && r && c->Visible() && r->isExist) add({double(r->x), double(r->y), double(r->width), double(r->height)});
     }
-    lines.addBox(QRect(0, 0, ScreenW, ScreenH));
-    lines.addBox(QRect(0, 0, mapW, mapH));
+    lines.addBox({0, 0, double(ScreenW), double(ScreenH)});
+    lines.addBox({0, 0, double(mapW), double(mapH)});
     lines.finish();
 }
 
@@ -78,12 +83,12 @@ QPoint TForm1::snappedPlace(const QRect& viewBox, TShiftState Shift) {
         showGuides(*this, {});
         return viewBox.topLeft();
     }
-    const QPoint scroll(SBar_HMapView->Position(), SBar_VMapView->Position());
+    const int64_t h = SBar_HMapView->Position(), v = SBar_VMapView->Position();
     const int grid = canvasView.showGrid ? canvasView.gridStep : 0;
-    TSnapLines::Result r =
-        canvasView.snapLines.snap(viewBox.translated(scroll), TCanvasView::kSnapReach / canvasView.zoom, grid);
+    const TSnapBox box{double(viewBox.x() + h), double(viewBox.y() + v), double(viewBox.width()), double(viewBox.height())};
+    TSnapLines::Result r = canvasView.snapLines.snap(box, TCanvasView::kSnapReach / canvasView.zoom, grid);
     showGuides(*this, std::move(r.guides));
-    return r.topLeft - scroll;
+    return QPoint(viewplace::clampPlace(r.x - h), viewplace::clampPlace(r.y - v));
 }
 
 void TForm1::endSnapping() {

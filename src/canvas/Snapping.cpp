@@ -20,27 +20,28 @@ std::optional<double> nearestLine(const std::vector<Line>& lines, double p, doub
 }
 
 struct AxisSnap {
-    int start;
+    int64_t start;
     std::optional<double> line;  // the line snapped to
 };
 
-AxisSnap snapAxis(const std::vector<Line>& lines, int start, int size, double reach, int grid) {
+AxisSnap snapAxis(const std::vector<Line>& lines, double start, double size, double reach, int grid) {
     std::optional<double> delta, line;
-    for (double p : {double(start), start + size / 2.0, double(start + size)})
+    for (double p : {start, start + size / 2, start + size})
         if (const auto l = nearestLine(lines, p, reach))
             if (!delta || std::abs(*l - p) < std::abs(*delta)) delta = *l - p, line = l;
-    if (delta) return {int(std::lround(start + *delta)), line};
-    return {grid > 0 ? int(std::lround(double(start) / grid)) * grid : start, std::nullopt};
+    if (delta) return {std::llround(start + *delta), line};
+    return {grid > 0 ? std::llround(start / grid) * grid : std::llround(start), std::nullopt};
 }
 
 // The line snapped to (an odd size leaves the centre half a pixel off it)
 // and every other line that the box's start, centre or end now lies on.
 // Each is drawn from the box to the nearest box that the line belongs to.
-void addGuides(const std::vector<Line>& lines, const AxisSnap& axis, int size, int across, int acrossSize,
+void addGuides(const std::vector<Line>& lines, const AxisSnap& axis, double size, double across, double acrossSize,
                bool vertical, std::vector<TGuide>& guides) {
     const double from = across, to = across + acrossSize;
     auto gap = [&](const Line& l) { return std::max({0.0, l.from - to, from - l.to}); };
-    for (double p : {double(axis.start), axis.start + size / 2.0, double(axis.start + size)}) {
+    const double start = double(axis.start);
+    for (double p : {start, start + size / 2, start + size}) {
         auto it = std::lower_bound(lines.begin(), lines.end(), p - 0.5, before);
         while (it != lines.end() && it->at <= p + 0.5) {
             // The boxes of one line lie together; the nearest one is shown.
@@ -62,8 +63,8 @@ void TSnapLines::clear() {
     ys_.clear();
 }
 
-void TSnapLines::addBox(const QRect& box) {
-    const double x = box.x(), y = box.y(), w = box.width(), h = box.height();
+void TSnapLines::addBox(const TSnapBox& box) {
+    const double x = box.x, y = box.y, w = box.width, h = box.height;
     for (double at : {x, x + w / 2, x + w}) xs_.push_back({at, y, y + h});
     for (double at : {y, y + h / 2, y + h}) ys_.push_back({at, x, x + w});
 }
@@ -72,12 +73,13 @@ void TSnapLines::finish() {
     for (auto* v : {&xs_, &ys_}) std::sort(v->begin(), v->end(), [](const Line& a, const Line& b) { return a.at < b.at; });
 }
 
-TSnapLines::Result TSnapLines::snap(const QRect& box, double reach, int grid) const {
-    const AxisSnap x = snapAxis(xs_, box.x(), box.width(), reach, grid);
-    const AxisSnap y = snapAxis(ys_, box.y(), box.height(), reach, grid);
+TSnapLines::Result TSnapLines::snap(const TSnapBox& box, double reach, int grid) const {
+    const AxisSnap x = snapAxis(xs_, box.x, box.width, reach, grid);
+    const AxisSnap y = snapAxis(ys_, box.y, box.height, reach, grid);
     Result r;
-    r.topLeft = QPoint(x.start, y.start);
-    addGuides(xs_, x, box.width(), y.start, box.height(), true, r.guides);
-    addGuides(ys_, y, box.height(), x.start, box.width(), false, r.guides);
+    r.x = x.start;
+    r.y = y.start;
+    addGuides(xs_, x, box.width, double(y.start), box.height, true, r.guides);
+    addGuides(ys_, y, box.height, double(x.start), box.width, false, r.guides);
     return r;
 }

@@ -3,8 +3,7 @@
 // the nearest edge or centre line of the other items, the screen and the
 // background within reach, else to the grid. The lines are gathered once at
 // the press and kept sorted, so that a move costs two binary searches.
-#include <QPoint>
-#include <QRect>
+#include <cstdint>
 #include <vector>
 
 // A guide line drawn while an item is snapped to it: a vertical line at
@@ -18,24 +17,29 @@ struct TGuide {
     bool operator==(const TGuide&) const = default;
 };
 
+// A box in background pixels, wide enough for any record.
+struct TSnapBox {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
 class TSnapLines {
 public:
     void clear();
     // The left, centre and right lines and the top, middle and bottom ones.
-    void addBox(const QRect& box);
+    void addBox(const TSnapBox& box);
     // Sorts the lines; call once after the last box.
     void finish();
     bool empty() const { return xs_.empty(); }
 
     struct Result {
-        QPoint topLeft;
+        int64_t x = 0, y = 0;  // the box's new top-left corner
         std::vector<TGuide> guides;
     };
     // Where `box` lands: an axis with a line within `reach` of the box's
     // start, centre or end moves by the smallest such distance; an axis
     // without one goes to the nearest multiple of `grid` when that is above
     // 0, else stays.
-    Result snap(const QRect& box, double reach, int grid) const;
+    Result snap(const TSnapBox& box, double reach, int grid) const;
 
     // A line of one box and how far the box reaches along it.
     struct Line {

@@ -8,6 +8,7 @@
 #include "core/Messages.h"
 #include "toolkit/StrictInt.h"
 #include "undo/EditStep.h"
+#include "toolkit/ViewPlace.h"
 
 using namespace Messages;
 
@@ -81,8 +82,8 @@ void TForm1::scrollTiles(bool horizontal) {
     bool allAlike = true;  // every shown child moved by the view's step
     auto place = [&](TControl* c, int32_t x, int32_t y) {
         const int was = horizontal ? c->Left() : c->Top();
-        if (horizontal) c->SetLeft(x - p);
-        else c->SetTop(y - p);
+        if (horizontal) c->SetLeft(viewplace::viewPlace(x, p));
+        else c->SetTop(viewplace::viewPlace(y, p));
         allAlike = allAlike && (!c->Visible() || (horizontal ? c->Left() : c->Top()) == was + by);
     };
     GroupBox2->BeginQuietMoves();

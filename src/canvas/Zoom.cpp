@@ -26,7 +26,7 @@ double stepBelow(double zoom) {
 
 // Scroll positions stay whole background pixels.
 int scrollTo(TScrollBar* bar, double position) {
-    return std::clamp(int(std::lround(position)), bar->Min(), bar->Max());
+    return int(std::clamp<long long>(std::llround(position), bar->Min(), bar->Max()));
 }
 
 }  // namespace

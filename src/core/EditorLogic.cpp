@@ -1,37 +1,36 @@
 #include "core/EditorLogic.h"
 
-namespace {
-void fillEntry(TImgDataTable& table, int i, std::shared_ptr<TPngImage> picture, const QString& path) {
+void fillPictureEntry(TImgDataTable& table, int i, const QString& path, int32_t width, int32_t height, bool fileFound) {
     TImgData& e = table[i];
     e.idex = i;
-    e.imgByteData = std::move(picture);
+    e.imgByteData.reset();
     e.imgPath = path;
     writeNameField(e.imgName, lastPathComponent(path));
-    e.frameWidth = e.imgByteData ? e.imgByteData->Width() : 0;
-    e.frameHeight = e.imgByteData ? e.imgByteData->Height() : 0;
+    e.frameWidth = width;
+    e.frameHeight = height;
     e.TotalFrames = 1;
     e.colNum = 1;
     e.rowNum = 1;
+    e.isFileFound = fileFound;
+    e.listedLine.reset();
 }
-}  // namespace
 
-int appendPicture(TImgDataTable& table, int32_t& count, std::shared_ptr<TPngImage> picture,
-                  const QString& path) {
+int appendPictureEntry(TImgDataTable& table, int32_t& count, const QString& path, int32_t width, int32_t height,
+                       bool fileFound) {
     if (count < 0 || count >= TImgDataTable::kSize) return -1;
     const int i = count;
     count = i + 1;
-    fillEntry(table, i, std::move(picture), path);
+    fillPictureEntry(table, i, path, width, height, fileFound);
     return i;
 }
 
-int storePicture(TImgDataTable& table, int32_t& count, std::shared_ptr<TPngImage> picture, const QString& path) {
+int waitingPictureEntry(const TImgDataTable& table, int32_t count, const QString& path) {
     for (int i = 0; i < count && TImgDataTable::inRange(i); ++i) {
         if (table[i].imgPath != path) continue;
-        if (table[i].imgByteData) break;  // the first entry of the path holds its picture
-        fillEntry(table, i, std::move(picture), path);
-        return i;
+        // The first entry of the path holds its picture, or waits for it.
+        return table[i].imgByteData ? -1 : i;
     }
-    return appendPicture(table, count, std::move(picture), path);
+    return -1;
 }
 
 QString lastPathComponent(const QString& path) {

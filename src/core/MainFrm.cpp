@@ -5,6 +5,7 @@
 #include "core/TextHelpers.h"
 #include "undo/EditHistory.h"
 #include "undo/EditStep.h"
+#include "unsaved/Recovery.h"
 #include "library/Frm_PicShowPas.h"
 #include "windows/Frm_LogicTilesAdjust.h"
 #include "windows/Frm_PicAdjust.h"
@@ -16,10 +17,12 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     SetName(QStringLiteral("Form1"));
     createControls();
     history = new TEditHistory(this);
+    recovery = new TRecovery(*this);
     createMenu();
     connect(history, &TEditHistory::changed, this, [this] {
         updateEditMenu();
         showCanvasStatus();
+        unsavedChanged();
     });
     updateEditMenu();
     KeyPreview = true;
@@ -82,7 +85,11 @@ void TForm1::canvasLayoutRule() {
     lab_canvasStatus->SetTop(statusTop);
 }
 
-void TForm1::FormClose(TObject*, TCloseAction&) {
+void TForm1::FormClose(TObject*, TCloseAction& Action) {
+    if (!mayClose()) {
+        Action = caNone;
+        return;
+    }
     // The picture tile widgets are listed before the blocks: removing the
     // first child as often as there were children removes every one of them.
     const int n = GroupBox2->ControlCount();

@@ -11,7 +11,9 @@
 #include "core/EditorLogic.h"
 #include "core/Records.h"
 #include "document/DesignDocument.h"
+#include "toolkit/PngImage.h"
 #include "toolkit/StringList.h"
+#include "toolkit/ViewPlace.h"
 #include "toolkit/widgets/ComCtrls.h"
 #include "toolkit/widgets/Dialogs.h"
 #include "toolkit/widgets/ExtCtrls.h"
@@ -26,6 +28,7 @@ class TViewDelta;
 class TFrm_PicsAdjust;
 class TFrm_LogicTileAdjust;
 class QPainter;
+class TRecovery;
 
 class TForm1 : public TForm {
     Q_OBJECT
@@ -57,6 +60,10 @@ public:
     TRadioButton* RadioButton1 = nullptr;
     TRadioButton* RadioButton2 = nullptr;
     TRadioButton* RadioButton3 = nullptr;
+    // The export's code encoding ("代码页936", "UTF-8") and whether it also
+    // writes the JSON layout; both remembered between runs.
+    TComboBox* cmb_exportEncoding = nullptr;
+    TCheckBox* chb_exportJson = nullptr;
     TButton* btnOutputPostion = nullptr;
     TMemo* Memo1 = nullptr;
     TPageControl* PageControl2 = nullptr;
@@ -161,8 +168,8 @@ public:
     // place plus the scroll positions.
     template <class Record>
     void recordCanvasPosition(Record& r, const TControl* widget) const {
-        r.x = widget->Left() + SBar_HMapView->Position();
-        r.y = widget->Top() + SBar_VMapView->Position();
+        r.x = viewplace::canvasPlace(widget->Left(), SBar_HMapView->Position());
+        r.y = viewplace::canvasPlace(widget->Top(), SBar_VMapView->Position());
     }
 
     // ---- Picture library (library/)
@@ -272,6 +279,11 @@ public:
 
     // ---- Project files (project/)
     void btn_saveMapClick(TObject* Sender);
+    // The save and the load of a chosen project, as their buttons run them
+    // (the load also at start for a project named on the command line);
+    // true when every file was written, or the project was loaded.
+    bool saveProject();
+    bool loadProjectFrom(const QString& tileFile);
     void savedb(const QString& fname, const uint8_t* buf, int32_t size);
     void btn_loadMapClick(TObject* Sender);
     // Reads at most `capacity` bytes, the size of the scratch table buf.
@@ -283,6 +295,9 @@ public:
 
     // ---- Coordinate export (export/)
     void btnOutputPostionClick(TObject* Sender);
+    // Remembers the encoding and JSON choices; restores them at start-up.
+    void exportChoiceChanged();
+    void restoreExportChoices();
 
     // ---- Undo and redo (undo/)
     TMenuItem* M_Undo = nullptr;
@@ -302,6 +317,21 @@ public:
     void showLevelSelection(int index);
     // Brings the document and the view to before (undo) or after a step.
     void replayStep(const TDocumentDelta& doc, const TViewDelta& view, bool undo);
+
+    // ---- Unsaved work (unsaved/)
+    // Pictures in the library when the design was last saved or loaded: an
+    // import is no step of the history, yet a save would write it.
+    int32_t savedPictureCount = 0;
+    // The recovery copies; started by the program once the window shows.
+    TRecovery* recovery = nullptr;
+    // The design differs from what was last saved or loaded.
+    bool isModified() const;
+    // Shows the title's mark and keeps the recovery copy in step.
+    void unsavedChanged();
+    // The design is the one on disk: after a save or a load.
+    void markDesignOnDisk();
+    // Asks about unsaved changes before the window closes; false keeps it open.
+    bool mayClose();
 
     // ---- Menus, help and about (shell/)
     void M_ExitClick(TObject* Sender);

@@ -1,26 +1,78 @@
 // The coordinate export command.
+#include <QSettings>
+
 #include "core/MainFrm.h"
 #include "core/Messages.h"
-#include "export/UIPosExport.h"
+#include "export/ExportFiles.h"
+#include "lint/DesignLint.h"
+#include "lint/LintText.h"
+
+namespace {
+
+// Where the export's choices are remembered between runs.
+QSettings exportSettings() { return QSettings(QStringLiteral("uidesigner"), QStringLiteral("uidesigner")); }
+const QString kEncodingKey = QStringLiteral("export/encoding");
+const QString kJsonKey = QStringLiteral("export/json");
+const QString kUtf8 = QStringLiteral("utf-8");
+
+std::vector<TLintProblem> ofSeverity(const std::vector<TLintProblem>& problems, TLintSeverity s) {
+    std::vector<TLintProblem> out;
+    for (const TLintProblem& p : problems)
+        if (p.severity == s) out.push_back(p);
+    return out;
+}
+
+QString savedMessage(const QString& base, bool json) {
+    if (!json) return QStringLiteral("保存 ") + base + QStringLiteral(".java 和 ") + base + QStringLiteral(".h 成功");
+    return QStringLiteral("保存 ") + base + QStringLiteral(".java、") + base + QStringLiteral(".h 和 ") + base +
+           QStringLiteral(".json 成功");
+}
+
+}  // namespace
+
+void TForm1::restoreExportChoices() {
+    const QSettings settings = exportSettings();
+    cmb_exportEncoding->SetItemIndex(settings.value(kEncodingKey).toString() == kUtf8 ? 1 : 0);
+    chb_exportJson->SetChecked(settings.value(kJsonKey, false).toBool());
+}
+
+void TForm1::exportChoiceChanged() {
+    QSettings settings = exportSettings();
+    settings.setValue(kEncodingKey, cmb_exportEncoding->ItemIndex() == 1 ? kUtf8 : QStringLiteral("cp936"));
+    settings.setValue(kJsonKey, chb_exportJson->Checked());
+}
 
 void TForm1::btnOutputPostionClick(TObject*) {
-    TExportAnchor anchor = TExportAnchor::TopLeft;
+    TExportRequest request;
     if (RadioButton1->Checked())
-        anchor = TExportAnchor::TopLeft;
+        request.anchor = TExportAnchor::TopLeft;
     else if (RadioButton2->Checked())
-        anchor = TExportAnchor::BottomLeft;
+        request.anchor = TExportAnchor::BottomLeft;
     else if (RadioButton3->Checked())
-        anchor = TExportAnchor::Centre;
-    const TExportTexts texts =
-        buildExportTexts(loadImages, imgLoadCount, imgTileData, imgTileCount, LogicTileData, logicTileCount, anchor);
+        request.anchor = TExportAnchor::Centre;
+    request.encoding = cmb_exportEncoding->ItemIndex() == 1 ? TCodeEncoding::Utf8 : TCodeEncoding::Cp936;
+    request.json = chb_exportJson->Checked();
+    const std::vector<TExportFile> files = exportFiles(document, request);
+
+    // The checks the command-line tool runs, before the dialog: names that
+    // would not compile are asked about, warnings told with the result.
+    const std::vector<TLintProblem> problems = lintDesign(document);
+    const auto errors = ofSeverity(problems, TLintSeverity::Error);
+    const auto warnings = ofSeverity(problems, TLintSeverity::Warning);
+    if (!errors.empty() &&
+        !AskYesNo(QStringLiteral("输出前的检查发现以下错误，输出的代码将无法编译：\n\n") + lintMessageList(errors) +
+                  QStringLiteral("\n\n仍要输出吗？")))
+        return;
 
     SaveDialog2->Title = QStringLiteral("存储坐标文件");
     if (!SaveDialog2->Execute() || SaveDialog2->FileName.isEmpty()) return;
     const QString base = SaveDialog2->FileName;
     try {
-        writeFileSafely(base + QStringLiteral(".java"), textFileBytes(texts.java));
-        writeFileSafely(base + QStringLiteral(".h"), textFileBytes(texts.cpp));
-        ShowMessage(QStringLiteral("保存 ") + base + QStringLiteral(".java 和 ") + base + QStringLiteral(".h 成功"));
+        for (const TExportFile& f : files) writeFileSafely(base + f.suffix, f.bytes);
+        QString message = savedMessage(base, request.json);
+        if (!warnings.empty())
+            message += QStringLiteral("\n\n输出前的检查有以下警告：\n") + lintMessageList(warnings);
+        ShowMessage(message);
     } catch (const std::exception&) {
         ShowMessage(Messages::kSaveFailed);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "toolkit/CodePage.h"
 
@@ -27,32 +28,34 @@ Offset anchorOffset(TExportAnchor anchor, int32_t w, int32_t h) {
 
 QByteArray ansi(const char16_t* text) { return CodePage::toAnsi(QString::fromUtf16(text)); }
 
-// Builds one line with a single allocation; there are thousands per export.
+// Builds one line with a single allocation; there are thousands per export,
+// so the pieces are copied in directly rather than through QByteArray's
+// general append.
 class Line {
 public:
-    explicit Line(qsizetype capacity) { bytes_.reserve(capacity); }
-    Line& operator<<(const char* text) {
-        bytes_.append(text);
-        return *this;
-    }
-    Line& operator<<(const QByteArray& text) {
-        bytes_.append(text);
-        return *this;
-    }
-    Line& operator<<(const TNameField& name) {
-        bytes_.append(reinterpret_cast<const char*>(name + 1), name[0]);
-        return *this;
-    }
+    explicit Line(qsizetype capacity) : bytes_(capacity, Qt::Uninitialized) {}
+    Line& operator<<(const char* text) { return put(text, qsizetype(std::strlen(text))); }
+    Line& operator<<(const QByteArray& text) { return put(text.constData(), text.size()); }
+    Line& operator<<(const TNameField& name) { return put(reinterpret_cast<const char*>(name + 1), name[0]); }
     Line& operator<<(qint64 v) {
         char buf[24];
         const auto r = std::to_chars(buf, buf + sizeof buf, v);
-        bytes_.append(buf, r.ptr - buf);
-        return *this;
+        return put(buf, r.ptr - buf);
     }
-    QByteArray take() { return std::move(bytes_); }
+    QByteArray take() {
+        bytes_.truncate(used_);
+        return std::move(bytes_);
+    }
 
 private:
+    Line& put(const char* data, qsizetype n) {
+        if (used_ + n > bytes_.size()) bytes_.resize(std::max(bytes_.size() * 2, used_ + n));
+        std::memcpy(bytes_.data() + used_, data, size_t(n));
+        used_ += n;
+        return *this;
+    }
     QByteArray bytes_;
+    qsizetype used_ = 0;
 };
 
 }  // namespace
@@ -129,11 +132,21 @@ TExportTexts buildExportTexts(const TImgDataTable& pictures, int pictureCount, c
 QByteArray textFileBytes(const QList<QByteArray>& lines) {
     qsizetype size = 0;
     for (const QByteArray& l : lines) size += l.size() + 2;
-    QByteArray out;
-    out.reserve(size);
+    QByteArray out(size, Qt::Uninitialized);
+    char* p = out.data();
     for (const QByteArray& l : lines) {
-        out += l;
-        out += "\r\n";
+        std::memcpy(p, l.constData(), size_t(l.size()));
+        p += l.size();
+        *p++ = '\r';
+        *p++ = '\n';
     }
     return out;
+}
+
+QByteArray codeFileBytes(const QList<QByteArray>& lines, TCodeEncoding encoding) {
+    if (encoding == TCodeEncoding::Cp936) return textFileBytes(lines);
+    QList<QByteArray> utf8;
+    utf8.reserve(lines.size());
+    for (const QByteArray& l : lines) utf8.append(CodePage::fromAnsi(l).toUtf8());
+    return textFileBytes(utf8);
 }

@@ -24,12 +24,14 @@ bool isBlank(const QString& text) {
 void TForm1::renumberLevels() {
     TTreeNodes& items = tv_level->Items();
     const QString newLayerSuffix = QStringLiteral("*") + layers::kNewLayerName;
+    items.BeginUpdate();
     for (int i = 0; i < items.TopCount(); ++i) {
         TTreeNode* node = items.Top(i);
         const QString text = node->Text();
         const QString name = text.endsWith(newLayerSuffix) ? layers::kNewLayerName : layerName(*editorLogic, text);
         node->SetText(numberedNodeText(i, name));
     }
+    items.EndUpdate();
 }
 
 void TForm1::btn_createNewMapLevelClick(TObject*) {

@@ -43,6 +43,7 @@ void TForm1::btn_loadImgClick(TObject*) {
             return;
         }
         const int n = storePicture(loadImages, imgLoadCount, std::move(picture), path);
+        unsavedChanged();  // no step of the history, yet a save would write it
         previewPicture(n);
         addPictureNode(n);
     } catch (...) {

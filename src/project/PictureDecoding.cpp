@@ -2,29 +2,78 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <thread>
 
-std::vector<std::shared_ptr<TPngImage>> decodePngFiles(const QStringList& paths, int threads) {
-    const int n = int(paths.size());
-    std::vector<std::shared_ptr<TPngImage>> result(static_cast<size_t>(n));
+#include "project/ProjectFiles.h"
+
+namespace {
+
+// Runs work(i) for every i below n, on `threads` threads.
+template <class Work>
+void forEachIndex(int n, int threads, Work&& work) {
     std::atomic<int> next{0};
-    auto work = [&] {
-        for (int i = next++; i < n; i = next++) {
-            if (paths[i].isEmpty()) continue;
-            auto picture = std::make_shared<TPngImage>();
-            try {
-                picture->LoadFromFile(paths[i]);
-                result[size_t(i)] = std::move(picture);
-            } catch (const std::exception&) {
-                // stays null: the caller reports it in file order
-            }
-        }
+    auto run = [&] {
+        for (int i = next++; i < n; i = next++) work(i);
     };
-    if (threads <= 0) threads = int(std::max(1u, std::thread::hardware_concurrency()));
     threads = std::min(threads, n);
     std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
+    for (int t = 1; t < threads; ++t) pool.emplace_back(run);
+    run();
     for (auto& t : pool) t.join();
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<TPngImage>> decodePngFiles(const QStringList& paths, int threads, qint64 budgetBytes) {
+    const int n = int(paths.size());
+    if (threads <= 0) threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    threads = std::min(threads, ProjectLimits::kMaxDecodingThreads);
+
+    // The headers first, then the budget in the paths' order, then the
+    // pixels of the pictures that fit.
+    std::vector<std::optional<QSize>> sizes(static_cast<size_t>(n));
+    forEachIndex(n, threads, [&](int i) {
+        if (!paths[i].isEmpty()) sizes[size_t(i)] = TPngImage::sizeOfFile(paths[i]);
+    });
+    std::vector<qint64> allowance(static_cast<size_t>(n), 0);
+    qint64 left = budgetBytes;
+    for (size_t i = 0; i < size_t(n); ++i) {
+        if (!sizes[i]) continue;
+        const qint64 cost = TPngImage::decodedBytes(*sizes[i]);
+        if (cost > left) continue;
+        allowance[i] = cost;
+        left -= cost;
+    }
+
+    std::vector<std::shared_ptr<TPngImage>> result(static_cast<size_t>(n));
+    forEachIndex(n, threads, [&](int i) {
+        if (allowance[size_t(i)] == 0) return;
+        auto picture = std::make_shared<TPngImage>();
+        try {
+            // A file changed since its header was read cannot take more
+            // than its header was allowed.
+            picture->LoadFromFile(paths[i], allowance[size_t(i)]);
+            result[size_t(i)] = std::move(picture);
+        } catch (const std::exception&) {
+            // stays null: the caller reports it in file order
+        }
+    });
     return result;
+}
+
+std::vector<TListedPicture> readListedPictures(const QString& folder, const QStringList& lines, qint64 budgetBytes) {
+    TFolderLookup lookup(folder);
+    std::vector<TListedPicture> listed(size_t(lines.size()));
+    QStringList readable;
+    readable.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        const auto found = isPlainFileName(line) ? lookup.find(line) : std::nullopt;
+        listed[size_t(i)].path = found.value_or(folder + line);
+        readable.append(found.value_or(QString()));
+    }
+    auto pictures = decodePngFiles(readable, 0, budgetBytes);
+    for (size_t i = 0; i < listed.size(); ++i) listed[i].picture = std::move(pictures[i]);
+    return listed;
 }

@@ -1,11 +1,11 @@
 #include "project/ProjectFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "core/EditorLogic.h"
 #include "project/ProjectFormat.h"
+#include "toolkit/RegularFile.h"
 
 TFolderLookup::TFolderLookup(QString folder) : folder_(std::move(folder)) {}
 
@@ -34,23 +34,9 @@ std::optional<QString> findIgnoringCase(const QString& path) {
 }
 
 TextLines readTextFile(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw EFileError("cannot open " + path.toStdString());
-    const QByteArray bytes = f.read(ProjectLimits::kMaxTextFileBytes + 1);
-    if (f.error() != QFileDevice::NoError) throw EFileError("cannot read " + path.toStdString());
-    if (bytes.size() > ProjectLimits::kMaxTextFileBytes) throw EFileError("text file too large: " + path.toStdString());
-    return decodeLines(bytes);
+    return decodeLines(readRegularFile(path, ProjectLimits::kMaxTextFileBytes));
 }
 
 qint64 readRecordFile(const QString& path, uint8_t* buf, qint64 capacity) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) throw EFileError("cannot open " + path.toStdString());
-    qint64 done = 0;
-    while (done < capacity) {
-        const qint64 r = f.read(reinterpret_cast<char*>(buf) + done, capacity - done);
-        if (r < 0) throw EFileError("cannot read " + path.toStdString());
-        if (r == 0) break;
-        done += r;
-    }
-    return done;
+    return readRegularFileStart(path, reinterpret_cast<char*>(buf), capacity);
 }

@@ -29,10 +29,11 @@ private:
 // The path of an existing file, matched as above.
 std::optional<QString> findIgnoringCase(const QString& path);
 
-// The lines of a text file; throws EFileError when it cannot be read or is
-// larger than any real project's text file.
+// The lines of a text file; throws EFileError when it is no regular file,
+// cannot be read or is larger than any real project's text file.
 TextLines readTextFile(const QString& path);
 
 // Reads at most `capacity` bytes from the start of a file into buf; returns
-// how many. Throws EFileError when the file cannot be opened or read.
+// how many. Throws EFileError when it is no regular file or cannot be opened
+// or read.
 qint64 readRecordFile(const QString& path, uint8_t* buf, qint64 capacity);

@@ -7,7 +7,10 @@ QStringList pictureListLines(const TImgDataTable& pictures, int count) {
     QStringList lines;
     const int n = std::clamp(count, 0, TImgDataTable::kSize);
     lines.reserve(n);
-    for (int i = 0; i < n; ++i) lines.append(fileNameWithoutExtension(pictures[i].imgPath) + QStringLiteral(".png"));
+    for (int i = 0; i < n; ++i) {
+        const TImgData& e = pictures[i];
+        lines.append(e.listedLine ? *e.listedLine : fileNameWithoutExtension(e.imgPath) + QStringLiteral(".png"));
+    }
     return lines;
 }
 

@@ -26,11 +26,17 @@ namespace ProjectLimits {
 constexpr qint64 kMaxTextFileBytes = 4 << 20;
 // A tile's level is a 16-bit number, so no layer beyond this can be used.
 constexpr int kMaxLayers = 32768;
+// What all the pictures of a loaded project may take once decoded: room for
+// 2001 pictures of 360 × 360 pixels, or 400 backgrounds of 960 × 640.
+constexpr qint64 kDecodedPicturesBytes = qint64(1) << 30;
+// Each decoding thread holds one picture file and one picture in the making.
+constexpr int kMaxDecodingThreads = 4;
 }  // namespace ProjectLimits
 
 // ---- Saving
 
-// One line per picture: its file name without extension, then ".png".
+// One line per picture: its file name without extension, then ".png"; a
+// picture that a load could not read keeps the line it was listed under.
 QStringList pictureListLines(const TImgDataTable& pictures, int count);
 QStringList sizeLines(int32_t screenW, int32_t screenH, int32_t mapW, int32_t mapH);
 // A count of records cut to what the table holds.

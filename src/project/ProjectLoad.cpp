@@ -10,6 +10,7 @@
 #include "project/ProjectFormat.h"
 #include "undo/EditHistory.h"
 #include "undo/EditStep.h"
+#include "toolkit/ViewPlace.h"
 
 namespace {
 
@@ -18,18 +19,16 @@ struct EDamagedProject : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A canvas position of a record seen at the scroll position, kept in range.
-int viewCoordinate(int32_t canvas, int position) {
-    return int(std::clamp<qint64>(qint64(canvas) - position, INT32_MIN, INT32_MAX));
-}
-
 }  // namespace
 
 void TForm1::btn_loadMapClick(TObject*) {
     // One load per run: the button stays disabled after a successful one.
     if (!btn_loadMap->Enabled()) return;
     if (!OpenDialog2->Execute() || OpenDialog2->FileName.isEmpty()) return;
-    const QString tileFile = OpenDialog2->FileName;
+    if (loadProjectFrom(OpenDialog2->FileName)) markDesignOnDisk();
+}
+
+bool TForm1::loadProjectFrom(const QString& tileFile) {
     try {
         const TSiblingPaths paths = siblingPaths(tileFile);
         TFolderLookup folder(paths.folder);
@@ -84,8 +83,10 @@ void TForm1::btn_loadMapClick(TObject*) {
 
         btn_loadMap->SetEnabled(false);
         ShowMessage(QStringLiteral("所有数据加载完毕,若重新加载新UI工程，请关闭程序后再打开"));
+        return true;
     } catch (const std::exception&) {
         ShowMessage(QStringLiteral("加载地图错误"));
+        return false;
     }
 }
 
@@ -103,41 +104,23 @@ void TForm1::loadRes(const QString& resFilePath) {
     tv_map->Items().Clear();
     TTreeNode* root = tv_map->Items().Add(nullptr, QStringLiteral("资源"));
 
-    // Decode all pictures at once under their exact names; only the few not
-    // found that way are looked up ignoring case afterwards. Messages,
-    // indices and nodes then follow the file's order.
-    const QString folder = folderOf(resFilePath);
     const int n = int(std::min<qsizetype>(text.lines.size(), TImgDataTable::kSize));
-    QStringList listed, exact;
-    listed.reserve(n);
-    exact.reserve(n);
-    for (int i = 0; i < n; ++i) {
-        const QString& line = text.lines[i];
-        listed.append(folder + line);
-        exact.append(isPlainFileName(line) ? folder + line : QString());
-    }
-    auto pictures = decodePngFiles(exact);
-    TFolderLookup lookup(folder);
-    for (int i = 0; i < n; ++i) {
-        if (pictures[size_t(i)] || exact[i].isEmpty() || QFileInfo::exists(exact[i])) continue;
-        if (const auto other = lookup.find(text.lines[i])) {
-            listed[i] = *other;
-            pictures[size_t(i)] = decodePngFiles({*other}).front();
-        }
-    }
-
+    const auto listed = readListedPictures(folderOf(resFilePath), text.lines.first(n));
     QStringList nodes;
     nodes.reserve(n);
     for (int i = 0; i < n; ++i) {
         // A picture that cannot be read keeps its entry, without a decoded
         // picture, so that later pictures keep the indices the tiles expect
-        // and a later save keeps its name. It gets no node: nothing can be
+        // and a later save keeps its line. It gets no node: nothing can be
         // placed from it.
-        const int j = appendPicture(loadImages, imgLoadCount, pictures[size_t(i)], listed[i]);
-        if (pictures[size_t(i)])
-            nodes.append(numberedNodeText(j, GetFileName(listed[i])));
-        else
+        const TListedPicture& p = listed[size_t(i)];
+        const int j = appendPicture(loadImages, imgLoadCount, p.picture, p.path);
+        if (p.picture) {
+            nodes.append(numberedNodeText(j, GetFileName(p.path)));
+        } else {
+            loadImages[j].listedLine = text.lines[i];
             ShowMessage(Messages::kUnrecognisable);
+        }
     }
     tv_map->Items().AddChildren(root, nodes);
     if (text.lines.size() > n) ShowMessage(TableFull::kPictures);
@@ -182,22 +165,22 @@ void TForm1::createLoadImg() {
             r.imgIndex >= 0 && r.imgIndex < imgLoadCount ? loadImages[r.imgIndex].imgByteData.get() : nullptr;
         TImage* img = createTileWidget(k - 1, picture);
         if (picture) {
-            img->SetLeft(viewCoordinate(r.x, h));
-            img->SetTop(viewCoordinate(r.y, v));
+            img->SetLeft(viewplace::viewPlace(r.x, h));
+            img->SetTop(viewplace::viewPlace(r.y, v));
         } else {
             // Without its picture the tile still shows where it is and can
             // be pressed: an outlined box of the recorded size.
             img->SetOutlineWhenEmpty(true);
-            img->SetBounds(viewCoordinate(r.x, h), viewCoordinate(r.y, v), std::clamp<int32_t>(r.width, 0, 65535),
-                           std::clamp<int32_t>(r.height, 0, 65535));
+            img->SetBounds(viewplace::viewPlace(r.x, h), viewplace::viewPlace(r.y, v), viewplace::tileSide(r.width),
+                           viewplace::tileSide(r.height));
         }
     }
     for (int k = 1; k <= logicTileCount; ++k) {
         const TLogicTileData& r = LogicTileData[k];
         if (!r.isExist) continue;
         TButton* btn = createBlockWidget(k - 1);
-        btn->SetBounds(viewCoordinate(r.x, h), viewCoordinate(r.y, v), std::clamp<int32_t>(r.width, 0, 65535),
-                       std::clamp<int32_t>(r.height, 0, 65535));
+        btn->SetBounds(viewplace::viewPlace(r.x, h), viewplace::viewPlace(r.y, v), viewplace::tileSide(r.width),
+                       viewplace::tileSide(r.height));
         btn->SetCaption(readNameField(r.tileName));
     }
     orderImgs();

@@ -3,13 +3,15 @@
 #include "core/Messages.h"
 #include "project/ProjectFormat.h"
 
-void TForm1::btn_saveMapClick(TObject*) {
+void TForm1::btn_saveMapClick(TObject*) { saveProject(); }
+
+bool TForm1::saveProject() {
     if (imgTileCount < 1) {
         ShowMessage(QStringLiteral("地图没有任何图块不允许保存"));
-        return;
+        return false;
     }
     SaveDialog1->Title = QStringLiteral("存储地图数据文件");
-    if (!SaveDialog1->Execute() || SaveDialog1->FileName.isEmpty()) return;
+    if (!SaveDialog1->Execute() || SaveDialog1->FileName.isEmpty()) return false;
     const QString base = SaveDialog1->FileName;
     try {
         txt_mapName->SetText(GetFileName(base + ProjectExt::kUi));
@@ -26,8 +28,11 @@ void TForm1::btn_saveMapClick(TObject*) {
         if (logicTileCount >= 1)
             savedb(base + ProjectExt::kCustomUi, LogicTileData.bytes(),
                    boundedRecordCount(logicTileCount) * int32_t(sizeof(TLogicTileData)));
+        markDesignOnDisk();
+        return true;
     } catch (const std::exception&) {
         ShowMessage(Messages::kSaveFailed);
+        return false;
     }
 }
 

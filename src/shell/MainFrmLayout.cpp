@@ -1,4 +1,5 @@
 // The main window's controls, their places, captions and handlers.
+#include <QComboBox>
 #include <QFont>
 
 #include "core/MainFrm.h"
@@ -90,6 +91,14 @@ void TForm1::createControls() {
     RadioButton1->SetChecked(true);
     RadioButton2 = CreateControl<TRadioButton>(this, Panel2, "RadioButton2", 437, 10, 113, 17, QStringLiteral("使用左下角锚点"));
     RadioButton3 = CreateControl<TRadioButton>(this, Panel2, "RadioButton3", 318, 33, 113, 17, QStringLiteral("使用居中锚点"));
+    cmb_exportEncoding = CreateControl<TComboBox>(this, Panel2, "cmb_exportEncoding", 437, 31, 113, 21);
+    cmb_exportEncoding->comboBox()->setEditable(false);
+    cmb_exportEncoding->SetItems({QStringLiteral("代码页936"), QStringLiteral("UTF-8")});
+    chb_exportJson = CreateControl<TCheckBox>(this, Panel2, "chb_exportJson", 556, 36, 141, 17, QStringLiteral("同时输出JSON"));
+    restoreExportChoices();
+    QObject::connect(cmb_exportEncoding->comboBox(), &QComboBox::currentIndexChanged, this,
+                     [this] { exportChoiceChanged(); });
+    chb_exportJson->OnClick = [this](TObject*) { exportChoiceChanged(); };
     btnOutputPostion =
         CreateControl<TButton>(this, Panel2, "btnOutputPostion", 556, 9, 141, 25, QStringLiteral("输出坐标文本并保存   "));
     btnOutputPostion->OnClick = [this](TObject* s) { btnOutputPostionClick(s); };

@@ -1,5 +1,6 @@
 #include "toolkit/CodePage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -36,12 +37,21 @@ iconv_t decoder() {
     return c.get();
 }
 
+bool isAscii(const QString& text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+bool isAscii(const char* data, int size) {
+    return std::all_of(data, data + size, [](char c) { return uchar(c) < 0x80; });
+}
+
 }  // namespace
 
 namespace CodePage {
 
 QByteArray toAnsi(const QString& text) {
     if (text.isEmpty()) return {};
+    // ASCII is the same in code page 936; most names and every number are.
+    if (isAscii(text)) return text.toLatin1();
     iconv_t cd = encoder();
     QByteArray out;
     out.resize(text.size() * 2 + 4);
@@ -84,6 +94,7 @@ QByteArray toAnsi(const QString& text) {
 
 QString fromAnsi(const char* data, int size) {
     if (size <= 0) return {};
+    if (isAscii(data, size)) return QString::fromLatin1(data, qsizetype(size));
     iconv_t cd = decoder();
     QString out;
     out.resize(size);  // never more code units than bytes

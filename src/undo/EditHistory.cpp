@@ -75,6 +75,13 @@ void TEditHistory::setClean() {
     afterChange(wasClean);
 }
 
+void TEditHistory::resetClean() {
+    const bool wasClean = isClean();
+    cleanIndex_ = -1;
+    mergeOpen_ = false;
+    afterChange(wasClean);
+}
+
 void TEditHistory::trim() {
     size_t total = cost();
     int drop = 0;

@@ -45,6 +45,9 @@ public:
     // The saved state is the present one; a change away from it, or back to
     // it, raises cleanChanged.
     void setClean();
+    // No state of the history is saved any more (the design came from a
+    // copy that was never saved); raises cleanChanged when it was clean.
+    void resetClean();
     bool isClean() const { return cleanIndex_ == index_; }
 
 signals:

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/MainFrm.h"
+#include "toolkit/ViewPlace.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ const TPngImage* pictureOf(const TForm1& form, int16_t imgIndex) {
 // would have placed it; a hidden tile keeps the place it had.
 QRect placeOf(const TForm1& form, const TCanvasItem& item, bool live, int32_t x, int32_t y) {
     if (!live) return item.bounds;
-    return QRect(x - form.SBar_HMapView->Position(), y - form.SBar_VMapView->Position(), item.bounds.width(),
-                 item.bounds.height());
+    return QRect(viewplace::viewPlace(x, form.SBar_HMapView->Position()), viewplace::viewPlace(y, form.SBar_VMapView->Position()),
+                 item.bounds.width(), item.bounds.height());
 }
 
 TControl* showItem(TForm1& form, TControl* w, const TCanvasItem* was, const TCanvasItem& item) {

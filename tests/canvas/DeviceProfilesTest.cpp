@@ -18,9 +18,10 @@ const QString kBroken = QStringLiteral("设备列表文件有误，已改用内�
 class DeviceProfiles : public CanvasTest {
 protected:
     void SetUp() override {
-        // Tests run with Qt's test folders: the user's own file is never read.
-        ASSERT_TRUE(QStandardPaths::isTestModeEnabled());
+        // Tests have a configuration folder of their own: the user's file is
+        // never read.
         path = userDevicesPath();
+        ASSERT_TRUE(path.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME") + u'/')) << path.toStdString();
         QDir().mkpath(QFileInfo(path).absolutePath());
         QFile::remove(path);
         CanvasTest::SetUp();

@@ -2,6 +2,7 @@
 
 #include "core/EditorLogic.h"
 #include "core/Records.h"
+#include "toolkit/PngImage.h"
 
 TEST(Records, FirstTileNameBytesAndZeroTail) {
     TImgTileTable table;

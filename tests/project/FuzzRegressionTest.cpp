@@ -3,6 +3,7 @@
 // are added here.
 #include <gtest/gtest.h>
 
+#include "../../fuzz/LoadInputs.h"
 #include "../../fuzz/ProjectInputs.h"
 
 namespace {
@@ -35,6 +36,31 @@ TEST(FuzzRegression, EdgeInputsParseCleanly) {
     for (const QByteArray& in : inputs) {
         SCOPED_TRACE(in.size());
         parseProjectInput(reinterpret_cast<const uint8_t*>(in.constData()), size_t(in.size()));
+    }
+}
+
+// The load fuzzer's own pictures: a header that claims a size with data for
+// all of it gets that data only within its limit. The fuzzer found rows of
+// 2,680,218,319 bytes times 4,193,424,590 rows overflowing the product.
+TEST(LoadFuzzInputs, HugeHeaderPicturesStayWithinTheirLimit) {
+    struct Claim {
+        uint8_t picture;
+        uint32_t width, height;
+        bool whole;  // data for the whole claimed size
+    };
+    const Claim claims[] = {
+        {1, 893406106, 4193424590u, false}, {0, 0xFFFFFFFFu, 0xFFFFFFFFu, false}, {5, 0xFFFFFFFFu, 1, false},
+        {0, 1, 0xFFFFFFFFu, false},         {0, 0, 5000, false},                    {0, 300, 200, true},
+        {3, 5000, 5000, true},
+    };
+    for (const Claim& c : claims) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const QByteArray png = loadinput::hugeHeaderPicture(loadinput::hugeHeaderPayload(c.picture, c.width, c.height, true));
+        EXPECT_EQ(loadinput::be32At(png, 16), c.width);
+        EXPECT_EQ(loadinput::be32At(png, 20), c.height);
+        EXPECT_LT(png.size(), 1 << 20);
+        const bool whole = png.size() > loadinput::fixedPicture(c.picture).size() + 64;
+        EXPECT_EQ(whole, c.whole);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "project/ProjectFiles.h"
 #include "project/ProjectFormat.h"
 #include "support/Fixtures.h"
+#include "support/HostileFiles.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ TEST(ProjectFormat, PictureListLinesEndInLowerCasePng) {
         appendPicture(pictures, count, nullptr, QString::fromUtf8(path));
     EXPECT_EQ(pictureListLines(pictures, count), (QStringList{"Button.png", "a.png", ".png", "图.png"}));
     EXPECT_TRUE(pictureListLines(pictures, 0).isEmpty());
+    // A line a load kept without its picture goes back as it was read.
+    for (const char* line : {"../x", "/etc/hostname", "", "sub\\b.PNG", "noext"}) {
+        const int i = appendPicture(pictures, count, nullptr, QStringLiteral("/x/") + line);
+        pictures[i].listedLine = QString::fromUtf8(line);
+        EXPECT_EQ(pictureListLines(pictures, count).last(), QString::fromUtf8(line));
+    }
     EXPECT_EQ(sizeLines(960, -5, 0, 2147483647), (QStringList{"960", "-5", "0", "2147483647"}));
 }
 
@@ -159,6 +166,73 @@ TEST(ProjectFiles, TextFilesAreReadWithinTheirBound) {
     const QString huge = fixtures::makeFile(dir.filePath("huge"), QByteArray(ProjectLimits::kMaxTextFileBytes + 1, '\n'));
     EXPECT_THROW(readTextFile(huge), EFileError);
     EXPECT_THROW(readTextFile(dir.filePath("none")), EFileError);
+}
+
+TEST(ProjectFiles, OnlyRegularFilesAreReadAndNothingWaits) {
+    QTemporaryDir dir;
+    const QStringList unreadable = {hostile::makeFifo(dir.filePath("pipe")),
+                                    hostile::linkTo(dir.filePath("zero"), "/dev/zero"), dir.path()};
+    hostile::PipeWatchdog watchdog({dir.filePath("pipe")});
+    TLogicTileTable scratch;
+    for (const QString& path : unreadable) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_THROW(readTextFile(path), EFileError);
+        EXPECT_THROW(readRecordFile(path, scratch.bytes(), TLogicTileTable::byteCapacity()), EFileError);
+    }
+    EXPECT_FALSE(watchdog.stop()) << "a named pipe was opened and waited for";
+}
+
+TEST(PictureDecoding, PicturesPastTheBudgetStayUnreadInTheirPlaces) {
+    QTemporaryDir dir;
+    const QString a = fixtures::makePng(dir.filePath("a.png"), 10, 10);  // 400 bytes decoded
+    const QString b = fixtures::makePng(dir.filePath("b.png"), 5, 4);    // 80 bytes
+    const QString bad = fixtures::makeFile(dir.filePath("bad.png"), "not a png");
+    const QString cut = fixtures::makeFile(dir.filePath("cut.png"), hostile::pngClaiming(1000, 1000));
+    struct Case {
+        const char* what;
+        QStringList paths;
+        qint64 budget;
+        std::vector<bool> decoded;
+    };
+    const std::vector<Case> cases = {
+        {"all fit exactly", {a, b, a}, 880, {true, true, true}},
+        {"the last one is past it", {a, b, a}, 879, {true, true, false}},
+        {"a smaller one after a refused one still fits", {a, a, b}, 480, {true, false, true}},
+        {"unreadable files take nothing", {bad, a, QString(), a}, 800, {false, true, false, true}},
+        {"a cut file takes what its header states", {cut, a}, 4'000'400, {false, true}},
+        {"a cut file still stands in the way", {cut, a}, 4'000'399, {false, false}},
+        {"no budget", {a, b}, 0, {false, false}},
+    };
+    for (const Case& c : cases) {
+        for (int threads : {1, 2, 4}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", threads " << threads);
+            const auto pictures = decodePngFiles(c.paths, threads, c.budget);
+            ASSERT_EQ(pictures.size(), c.decoded.size());
+            for (size_t i = 0; i < pictures.size(); ++i) EXPECT_EQ(bool(pictures[i]), c.decoded[i]) << i;
+        }
+    }
+}
+
+TEST(PictureDecoding, ListedPicturesAreLookedForOnlyInTheProjectsFolder) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    QDir(dir.path()).mkpath("p/sub");
+    fixtures::makePng(folder + "out.png", 3, 3);
+    fixtures::makePng(folder + "p/sub/in.png", 3, 3);
+    fixtures::makePng(folder + "p/Case.PNG", 6, 2);
+    hostile::makeFifo(folder + "p/pipe.png");
+    hostile::linkTo(folder + "p/zero.png", "/dev/zero");
+    const QStringList lines = {"../out.png", "sub/in.png", "case.png", "pipe.png", "zero.png", "sub", "", "gone.png"};
+    hostile::PipeWatchdog watchdog({folder + "p/pipe.png"});
+    const auto listed = readListedPictures(folder + "p/", lines);
+    EXPECT_FALSE(watchdog.stop()) << "a named pipe was opened and waited for";
+    ASSERT_EQ(listed.size(), size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i].toStdString());
+        const bool readable = lines[i] == "case.png";
+        EXPECT_EQ(bool(listed[size_t(i)].picture), readable);
+        EXPECT_EQ(listed[size_t(i)].path, folder + "p/" + (readable ? QStringLiteral("Case.PNG") : lines[i]));
+    }
 }
 
 TEST(PictureDecoding, ResultsFollowThePathsOrder) {

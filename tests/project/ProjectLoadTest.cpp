@@ -2,8 +2,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "project/ProjectFormat.h"
 #include "support/Design.h"
 #include "support/FormFixture.h"
+#include "support/HostileFiles.h"
 #include "toolkit/CodePage.h"
 #include "toolkit/StringList.h"
 
@@ -31,8 +33,23 @@ TImgTileData tileRecord(int tag, int16_t picture = 0, int x = 0, int y = 0) {
     return r;
 }
 
-QByteArray recordBytes(const std::vector<TImgTileData>& records) {
-    return QByteArray(reinterpret_cast<const char*>(records.data()), qsizetype(records.size() * sizeof(TImgTileData)));
+template <class Record>
+QByteArray bytesOf(const std::vector<Record>& records) {
+    return QByteArray(reinterpret_cast<const char*>(records.data()), qsizetype(records.size() * sizeof(Record)));
+}
+QByteArray recordBytes(const std::vector<TImgTileData>& records) { return bytesOf(records); }
+QByteArray recordBytes(const std::vector<TLogicTileData>& records) { return bytesOf(records); }
+
+TLogicTileData blockRecord(int tag, int x, int y, int w, int h) {
+    TLogicTileData r{};
+    r.tag = tag;
+    r.x = x;
+    r.y = y;
+    r.width = w;
+    r.height = h;
+    r.isExist = 1;
+    writeNameField(r.tileName, QStringLiteral("custom_UI") + QString::number(tag + 1));
+    return r;
 }
 
 class LoadTest : public FormTest {
@@ -372,6 +389,166 @@ TEST_F(LoadTest, TheCurrentLayerStaysWithinTheLoadedLayers) {
         load("l.UI_Korvalin_dat");
         EXPECT_EQ(form->nowSelectLevel, c.after);
     }
+}
+
+TEST_F(LoadTest, PicturesThatAreNoRegularFilesOrTooLargeAreUnreadableAndNothingWaits) {
+    fixtures::makePng(at("a.png"), 8, 8);
+    fixtures::makePng(at("c.png"), 6, 4);
+    hostile::makeFifo(at("pipe.png"));
+    hostile::linkTo(at("zero.png"), "/dev/zero");
+    QDir(dir.path()).mkdir("folder.png");
+    write("claims.png", hostile::pngClaiming(100000, 100000));
+    {
+        // A readable picture in a file past the size limit (sparse: it takes no room).
+        QFile big(fixtures::makePng(at("big.png"), 4, 4));
+        ASSERT_TRUE(big.open(QIODevice::ReadWrite) && big.resize(TPngImage::kMaxFileBytes + 1));
+    }
+    write("p.Res_Korvalin_dat", "a.png\r\npipe.png\r\nzero.png\r\nfolder.png\r\nbig.png\r\nclaims.png\r\nc.png\r\n");
+    write("p.UI_Korvalin_dat", recordBytes({tileRecord(0, 0), tileRecord(1, 1), tileRecord(2, 6)}));
+
+    hostile::PipeWatchdog watchdog({at("pipe.png")});
+    hostile::PeakMemory peak;
+    load("p.UI_Korvalin_dat");
+    EXPECT_FALSE(watchdog.stop()) << "a named pipe was opened and waited for";
+    if (peak.available()) {
+        EXPECT_LT(peak.growthBytes(), 64 << 20);
+    }
+    EXPECT_EQ(dialogs.messages.count(kBadPicture), 5);
+    EXPECT_EQ(dialogs.messages.last(), kLoaded);
+    EXPECT_EQ(form->imgLoadCount, 7);
+    EXPECT_EQ(pictureNodeTexts(*form), (QStringList{"资源", "0*a", "6*c"}));
+    EXPECT_EQ(widgetWithTag<TImage>(*form, 2)->BoundsRect().size(), QSize(6, 4));
+    EXPECT_FALSE(widgetWithTag<TImage>(*form, 1)->HasPicture());
+}
+
+TEST_F(LoadTest, ProjectFilesThatAreNoRegularFilesEndTheLoadWithoutWaiting) {
+    struct Case {
+        const char* what;
+        QString ext;
+        bool pipe;  // else a link to an endless device
+    };
+    const Case cases[] = {
+        {"picture list as a pipe", "Res", true},         {"layer list as a pipe", "level", true},
+        {"size file as a pipe", "Ex", true},             {"size file as an endless device", "Ex", false},
+        {"tile records as a pipe", "UI", true},          {"block records as an endless device", "Custom_UI", false},
+        {"block records as a pipe", "Custom_UI", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        QDir(at("p")).removeRecursively();
+        QDir(dir.path()).mkdir("p");
+        write("p/p.UI_Korvalin_dat", recordBytes({tileRecord(0)}));
+        const QString path = at("p/p." + c.ext + "_Korvalin_dat");
+        QFile::remove(path);
+        if (c.pipe) hostile::makeFifo(path);
+        else hostile::linkTo(path, "/dev/zero");
+        hostile::PipeWatchdog watchdog({path});
+        load("p/p.UI_Korvalin_dat");
+        EXPECT_FALSE(watchdog.stop()) << "a named pipe was opened and waited for";
+        EXPECT_EQ(dialogs.messages.last(), kLoadError);
+        EXPECT_TRUE(form->btn_loadMap->Enabled());
+    }
+}
+
+TEST_F(LoadTest, DecodedPicturesStayWithinTheirBudgetAndKeepTheirIndices) {
+    // Files of a few bytes whose headers claim the largest picture each: they
+    // take their claim from the budget, though their pixels are cut short.
+    const qint64 claim = qint64(8192) * 4096 * 4;
+    const int claimsInBudget = int(ProjectLimits::kDecodedPicturesBytes / claim);
+    ASSERT_EQ(claim, TPngImage::kMaxDecodedBytes);
+    write("claim.png", hostile::pngClaiming(8192, 4096));
+    fixtures::makePng(at("a.png"), 8, 8);
+    struct Case {
+        const char* what;
+        int claims;
+        bool fits;
+    };
+    const Case cases[] = {{"the budget taken whole", claimsInBudget, false},
+                          {"room left", claimsInBudget - 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        write("p.Res_Korvalin_dat", QByteArray("claim.png\r\n").repeated(c.claims) + "a.png\r\n");
+        write("p.UI_Korvalin_dat", recordBytes({tileRecord(0, int16_t(c.claims))}));
+        hostile::PeakMemory peak;
+        load("p.UI_Korvalin_dat");
+        EXPECT_EQ(dialogs.messages.last(), kLoaded);
+        EXPECT_EQ(dialogs.messages.count(kBadPicture), c.claims + (c.fits ? 0 : 1));
+        EXPECT_EQ(form->imgLoadCount, c.claims + 1);
+        EXPECT_EQ(bool(form->loadImages[c.claims].imgByteData), c.fits);
+        EXPECT_EQ(widgetWithTag<TImage>(*form, 0)->HasPicture(), c.fits);
+        EXPECT_EQ(pictureNodeTexts(*form).size(), c.fits ? 2 : 1);
+        if (peak.available()) {
+            EXPECT_LT(peak.growthBytes(), 64 << 20);
+        }
+    }
+}
+
+TEST_F(LoadTest, PlaceholderLinesAreSavedBackAsTheyWereRead) {
+    fixtures::makePng(at("a.png"), 8, 8);
+    fixtures::makeFile(at("x"), "not a picture");
+    const QByteArray lines = gbk("../x\r\n/etc/hostname\r\na.png\r\nsub\\图.png\r\n\r\nx\r\ngone.PNG\r\n..\r\n");
+    write("p.Res_Korvalin_dat", lines);
+    write("p.UI_Korvalin_dat", recordBytes({tileRecord(0, 2)}));
+    load("p.UI_Korvalin_dat");
+    EXPECT_EQ(dialogs.messages.count(kBadPicture), 7);
+    save("q");
+    EXPECT_EQ(readAll(at("q.Res_Korvalin_dat")), lines);
+}
+
+TEST_F(LoadTest, RecordsAtTheEndsOfTheNumbersKeepTheirValuesAndDrawOnlyWhatIsSeen) {
+    constexpr int32_t kMin = INT32_MIN, kMax = INT32_MAX;
+    fixtures::makePng(at("a.png"), 8, 8);
+    write("p.Res_Korvalin_dat", "a.png\r\n");
+    write("p.Ex_Korvalin_dat", "960\r\n640\r\n2147483647\r\n2147483647\r\n");
+    std::vector<TImgTileData> tiles{tileRecord(0, 0, kMin, kMax), tileRecord(1, 0, kMax, kMin),
+                                    tileRecord(2, 5, kMax, 0)};
+    tiles[2].width = kMax;
+    tiles[2].height = kMin;
+    const std::vector<TLogicTileData> blocks{blockRecord(0, 0, 0, 32767, 32767), blockRecord(1, kMax, kMin, kMax, kMax),
+                                             blockRecord(2, kMin, 0, kMax, 50), blockRecord(3, -10, -10, kMax, kMax)};
+    write("p.UI_Korvalin_dat", recordBytes(tiles));
+    write("p.Custom_UI_Korvalin_dat", recordBytes(blocks));
+    load("p.UI_Korvalin_dat");
+    ASSERT_EQ(dialogs.messages.last(), kLoaded);
+
+    const int canvasWidth = form->GroupBox2->Width();
+    auto checkPlaces = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const int h = form->SBar_HMapView->Position();
+        for (TControl* w : canvasWidgets<TControl>(*form)) {
+            const QRect r = w->BoundsRect();
+            EXPECT_GE(qint64(r.right()), qint64(r.left()) - 1) << w->Name().toStdString();
+        }
+        // Far left stays left of the canvas, far right right of it, at any scroll position.
+        EXPECT_LT(widgetWithTag<TImage>(*form, 0)->Left(), 0);
+        EXPECT_GE(widgetWithTag<TImage>(*form, 1)->Left(), std::min<qint64>(qint64(kMax) - h, canvasWidth));
+        EXPECT_LT(widgetWithTag<TButton>(*form, 2)->Left(), 0);
+    };
+    checkPlaces("after the load");
+    EXPECT_EQ(widgetWithTag<TImage>(*form, 2)->BoundsRect().size(), QSize(65535, 0));
+    EXPECT_EQ(widgetWithTag<TButton>(*form, 1)->BoundsRect().size(), QSize(65535, 65535));
+
+    {
+        // The canvas draws the blocks far larger than itself as the part it shows.
+        hostile::PeakMemory peak;
+        const QImage drawn = form->GroupBox2->clientWidget()->grab().toImage();
+        EXPECT_FALSE(drawn.isNull());
+        if (peak.available()) {
+            EXPECT_LT(peak.growthBytes(), 64 << 20);
+        }
+    }
+
+    form->SBar_HMapView->SetPosition(1000);
+    checkPlaces("scrolled a little");
+    form->SBar_HMapView->SetPosition(form->SBar_HMapView->Max());
+    checkPlaces("scrolled to the far end");
+    EXPECT_EQ(widgetWithTag<TImage>(*form, 1)->Left(), canvasWidth);
+
+    save("q");
+    EXPECT_EQ(readAll(at("q.UI_Korvalin_dat")), recordBytes(tiles));
+    EXPECT_EQ(readAll(at("q.Custom_UI_Korvalin_dat")), recordBytes(blocks));
 }
 
 }  // namespace

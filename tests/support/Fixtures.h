@@ -27,4 +27,10 @@ inline QString makeFile(const QString& path, const QByteArray& bytes) {
     return path;
 }
 
+inline QByteArray readFile(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+    return f.readAll();
+}
+
 }  // namespace fixtures

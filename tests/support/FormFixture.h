@@ -16,7 +16,7 @@ protected:
         QCoreApplication::processEvents();
     }
     void TearDown() override {
-        EXPECT_EQ(dialogs.unexpectedDialogs, 0) << "a file dialog was shown that the test did not answer";
+        EXPECT_EQ(dialogs.unexpectedDialogs, 0) << "a file dialog or question was shown that the test did not answer";
         form.reset();
     }
     ScriptedDialogs dialogs;

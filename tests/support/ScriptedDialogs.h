@@ -1,6 +1,8 @@
 #pragma once
-// The test stand-in for every modal dialog: file dialogs answer from a
-// queue, messages are recorded in order, web addresses are recorded.
+// The test stand-in for every modal dialog: file dialogs and questions answer
+// from their queues, messages and questions are recorded in order, web
+// addresses are recorded. A dialog or question with no answer queued counts
+// as unexpected and is cancelled.
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -16,7 +18,19 @@ public:
     // The next file dialog returns this path; std::nullopt cancels it.
     void answerFile(std::optional<QString> path) { answers.push_back({path.has_value(), path.value_or(QString())}); }
 
+    // The next save-changes question, and the next yes/no question, get this answer.
+    void answerSave(TSaveAnswer a) { saveAnswers.push_back(a); }
+    void answerYesNo(bool yes) { yesNoAnswers.push_back(yes); }
+
     void showMessage(const QString& text) override { messages << text; }
+    TSaveAnswer askSaveChanges(const QString& text) override {
+        questions << text;
+        return next(saveAnswers, TSaveAnswer::Cancel);
+    }
+    bool askYesNo(const QString& text) override {
+        questions << text;
+        return next(yesNoAnswers, false);
+    }
     std::optional<QString> runFileDialog(const FileDialogRequest& r) override {
         requests.push_back(r);
         if (answers.empty()) {
@@ -31,6 +45,7 @@ public:
     void openUrl(const QString& url) override { urls << url; }
 
     QStringList messages;
+    QStringList questions;
     QStringList urls;
     std::vector<FileDialogRequest> requests;
     struct Answer {
@@ -38,5 +53,19 @@ public:
         QString path;
     };
     std::deque<Answer> answers;
+    std::deque<TSaveAnswer> saveAnswers;
+    std::deque<bool> yesNoAnswers;
     int unexpectedDialogs = 0;
+
+private:
+    template <class T>
+    T next(std::deque<T>& queue, T unanswered) {
+        if (queue.empty()) {
+            unexpectedDialogs++;
+            return unanswered;
+        }
+        const T a = queue.front();
+        queue.pop_front();
+        return a;
+    }
 };

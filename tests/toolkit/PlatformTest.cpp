@@ -4,10 +4,13 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 
+#include "support/HostileFiles.h"
 #include "toolkit/CodePage.h"
 #include "toolkit/PngImage.h"
+#include "toolkit/RegularFile.h"
 #include "toolkit/StrictInt.h"
 #include "toolkit/StringList.h"
+#include "toolkit/ViewPlace.h"
 
 TEST(StrictInt, Cases) {
     struct Case {
@@ -95,4 +98,140 @@ TEST(PngImage, ReadsPngByContentNotName) {
     EXPECT_THROW(TPngImage().LoadFromFile(bmpNamedPng), EInvalidGraphic);
     EXPECT_THROW(TPngImage().LoadFromFile(dir.filePath("missing.png")), EInvalidGraphic);
     EXPECT_THROW(TPngImage().LoadFromBytes(QByteArray("\x89PNG\r\n\x1a\n garbage")), EInvalidGraphic);
+}
+
+namespace {
+
+QString writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+QByteArray pngBytes(int w, int h) {
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "PNG");
+    return bytes;
+}
+
+}  // namespace
+
+TEST(RegularFile, OnlyRegularFilesAreReadAndNeverPastTheLimit) {
+    QTemporaryDir dir;
+    enum Outcome { Read, TooLarge, Refused };
+    struct Case {
+        const char* what;
+        QString path;
+        qint64 limit;
+        Outcome outcome;
+    };
+    const QString five = writeFile(dir.filePath("five"), "12345");
+    QDir(dir.path()).mkdir("folder");
+    const std::vector<Case> cases = {
+        {"a regular file", five, 5, Read},
+        {"a link to a regular file", hostile::linkTo(dir.filePath("link"), "five"), 5, Read},
+        {"an empty file", writeFile(dir.filePath("empty"), {}), 0, Read},
+        {"one byte too many", five, 4, TooLarge},
+        {"a named pipe", hostile::makeFifo(dir.filePath("pipe")), 5, Refused},
+        {"a link to an endless device", hostile::linkTo(dir.filePath("zero"), "/dev/zero"), 5, Refused},
+        {"a folder", dir.filePath("folder"), 5, Refused},
+        {"nothing", dir.filePath("none"), 5, Refused},
+    };
+    hostile::PipeWatchdog watchdog({dir.filePath("pipe")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        switch (c.outcome) {
+        case Read: {
+            const QByteArray expected = c.limit ? QByteArray("12345") : QByteArray();
+            EXPECT_EQ(readRegularFile(c.path, c.limit), expected);
+            QByteArray start(3, '\0');
+            EXPECT_EQ(readRegularFileStart(c.path, start.data(), 3), std::min<qint64>(3, expected.size()));
+            EXPECT_TRUE(expected.startsWith(start.left(int(expected.size()))));
+            break;
+        }
+        case TooLarge: EXPECT_THROW(readRegularFile(c.path, c.limit), EFileTooLarge); break;
+        case Refused: {
+            EXPECT_THROW(readRegularFile(c.path, c.limit), EFileError);
+            char buf[8];
+            EXPECT_THROW(readRegularFileStart(c.path, buf, sizeof buf), EFileError);
+            break;
+        }
+        }
+    }
+    EXPECT_FALSE(watchdog.stop()) << "a named pipe was opened and waited for";
+}
+
+TEST(PngImage, PicturesBeyondTheLimitsAreRefusedBeforeAnythingIsAllocated) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        std::optional<QSize> header;
+    };
+    const std::vector<Case> cases = {
+        {"a header of 100000 × 100000", hostile::pngClaiming(100000, 100000), QSize(100000, 100000)},
+        {"one row past the largest picture", hostile::pngClaiming(8192, 4097), QSize(8192, 4097)},
+        {"the widest header", hostile::pngClaiming(0x7FFFFFFF, 1), std::nullopt},
+        {"no pixels at all", hostile::pngClaiming(0, 0), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = writeFile(dir.filePath("p.png"), c.bytes);
+        hostile::PeakMemory peak;
+        EXPECT_THROW(TPngImage().LoadFromBytes(c.bytes), EInvalidGraphic);
+        EXPECT_THROW(TPngImage().LoadFromFile(path), EInvalidGraphic);
+        if (peak.available()) {
+            EXPECT_LT(peak.growthBytes(), 16 << 20);
+        }
+        EXPECT_EQ(TPngImage::sizeOfFile(path), c.header);
+    }
+}
+
+TEST(PngImage, AReaderMayAskForLessThanTheLargestPicture) {
+    const QByteArray bytes = pngBytes(4, 3);
+    EXPECT_THROW(TPngImage().LoadFromBytes(bytes, 4 * 3 * 4 - 1), EInvalidGraphic);
+    TPngImage png;
+    png.LoadFromBytes(bytes, 4 * 3 * 4);
+    EXPECT_EQ(png.image().size(), QSize(4, 3));
+    EXPECT_EQ(png.image().format(), QImage::Format_ARGB32_Premultiplied);
+}
+
+TEST(PngImage, OnlyRegularFilesUpToTheLimitAreRead) {
+    QTemporaryDir dir;
+    // A readable picture followed by zero bytes up to the limit, and one more
+    // (sparse files: they take no room).
+    const QString atLimit = writeFile(dir.filePath("limit.png"), pngBytes(4, 3));
+    const QString past = writeFile(dir.filePath("past.png"), pngBytes(4, 3));
+    ASSERT_TRUE(QFile::resize(atLimit, TPngImage::kMaxFileBytes) && QFile::resize(past, TPngImage::kMaxFileBytes + 1));
+    TPngImage png;
+    png.LoadFromFile(atLimit);
+    EXPECT_EQ(png.Width(), 4);
+    const QString pipe = hostile::makeFifo(dir.filePath("pipe.png"));
+    hostile::PipeWatchdog watchdog({pipe});
+    for (const QString& path : {past, pipe, hostile::linkTo(dir.filePath("zero.png"), "/dev/zero")}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_THROW(TPngImage().LoadFromFile(path), EInvalidGraphic);
+        EXPECT_EQ(TPngImage::sizeOfFile(path), std::nullopt);
+    }
+    EXPECT_FALSE(watchdog.stop()) << "a named pipe was opened and waited for";
+}
+
+TEST(ViewPlace, WidgetPlacesStayWithinWhatAWidgetHoldsAndRecordsWithin32Bits) {
+    using namespace viewplace;
+    EXPECT_EQ(viewPlace(100, 40), 60);
+    EXPECT_EQ(viewPlace(INT32_MIN, 10), -kLimit);
+    EXPECT_EQ(viewPlace(INT32_MAX, -10), kLimit);
+    EXPECT_EQ(viewPlace(INT32_MAX, INT32_MAX), 0);
+    EXPECT_EQ(canvasPlace(-90, 100), 10);
+    EXPECT_EQ(canvasPlace(kLimit, INT32_MAX), INT32_MAX);
+    EXPECT_EQ(canvasPlace(-kLimit, INT32_MIN), INT32_MIN);
+    EXPECT_EQ(canvasPlace(INT32_MIN, 0), INT32_MIN);
+    EXPECT_EQ(tileSide(INT32_MAX), kMaxTileSide);
+    EXPECT_EQ(tileSide(INT32_MIN), 0);
+    EXPECT_EQ(clampSize(int64_t(INT32_MAX) + 1), kLimit);
 }

@@ -6,6 +6,8 @@
 #include <QTest>
 #include <memory>
 
+#include "support/HostileFiles.h"
+#include "toolkit/ViewPlace.h"
 #include "toolkit/widgets/ComCtrls.h"
 #include "toolkit/widgets/ExtCtrls.h"
 #include "toolkit/widgets/Forms.h"
@@ -128,6 +130,47 @@ TEST(TreeView, UserSelectionAndDoubleClickRaiseEvents) {
     EXPECT_EQ(events, QStringList{"second"});
 }
 
+TEST(TreeView, NumbersFollowEveryChangeOfTheTree) {
+    Window w;
+    auto* tree = new TTreeView(w.form.get());
+    tree->SetParent(w.form.get());
+    TTreeNodes& items = tree->Items();
+    // Every node by number, and each node's place among its siblings.
+    auto numbering = [&] {
+        QStringList out;
+        for (int i = 0; i < items.Count(); ++i) {
+            const TTreeNode* n = items.Item(i);
+            out << QStringLiteral("%1@%2").arg(n->Text()).arg(n->Index());
+        }
+        EXPECT_EQ(items.Item(items.Count()), nullptr);
+        EXPECT_EQ(items.Item(-1), nullptr);
+        return out.join(u' ');
+    };
+    TTreeNode* a = items.Add(nullptr, "a");
+    TTreeNode* b = items.Add(nullptr, "b");
+    EXPECT_EQ(numbering(), "a@0 b@1");
+    items.AddChildren(a, {"a1", "a2"});
+    EXPECT_EQ(numbering(), "a@0 a1@0 a2@1 b@1");
+    items.Insert(a, "c");
+    EXPECT_EQ(numbering(), "c@0 a@1 a1@0 a2@1 b@2");
+    items.Insert(a->Item(1), "a15");
+    EXPECT_EQ(numbering(), "c@0 a@1 a1@0 a15@1 a2@2 b@2");
+    items.Delete(a->Item(0));
+    EXPECT_EQ(numbering(), "c@0 a@1 a15@0 a2@1 b@2");
+    items.Delete(a);
+    EXPECT_EQ(numbering(), "c@0 b@1");
+    items.AddChild(b, "b1");
+    items.BeginUpdate();
+    b->Item(0)->SetText("b1'");
+    items.EndUpdate();
+    EXPECT_EQ(numbering(), "c@0 b@1 b1'@0");
+    EXPECT_EQ(b->Item(0)->item()->text(0), "b1'");
+    items.Clear();
+    EXPECT_EQ(numbering(), "");
+    items.Add(nullptr, "d");
+    EXPECT_EQ(numbering(), "d@0");
+}
+
 TEST(ScrollBar, MaximumBelowPositionMovesPositionAndRaisesChange) {
     Window w;
     auto* bar = new TScrollBar(w.form.get(), Qt::Horizontal);
@@ -219,6 +262,52 @@ TEST(Canvas, DrawsInListOrderAndForwardsMouseWithCapture) {
     EXPECT_EQ(log[0], std::make_tuple(QString("down"), mbMiddle, 20, 20));
     EXPECT_EQ(log[1], std::make_tuple(QString("move"), mbLeft, 240, -5));
     EXPECT_EQ(log[2], std::make_tuple(QString("up"), mbMiddle, 240, -5));
+}
+
+TEST(Canvas, PlacesAndSizesStayWithinWhatAWidgetHolds) {
+    Window w;
+    auto* canvas = new TGroupBox(w.form.get());
+    canvas->SetBounds(0, 0, 300, 200);
+    canvas->SetParent(w.form.get());
+    TImage* img = image(canvas, {0, 0, 4, 4}, Qt::red);
+    using viewplace::kLimit;
+    struct Case {
+        int left, top, width, height;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {INT32_MAX, INT32_MIN, INT32_MAX, 30, QRect(kLimit, -kLimit, kLimit, 30)},
+        {INT32_MIN, INT32_MAX, 5, INT32_MIN, QRect(-kLimit, kLimit, 5, 0)},
+        {INT32_MAX - 10, 0, 20, 20, QRect(kLimit, 0, 20, 20)},
+        {-7, 8, 9, 10, QRect(-7, 8, 9, 10)},
+    };
+    for (const Case& c : cases) {
+        img->SetBounds(c.left, c.top, c.width, c.height);
+        const QRect r = img->BoundsRect();
+        EXPECT_EQ(r, c.expected) << c.left << ", " << c.top;
+        EXPECT_GE(r.right(), r.left() - 1);
+        EXPECT_GE(r.bottom(), r.top() - 1);
+    }
+}
+
+TEST(Canvas, DrawsButtonsFarLargerThanItselfAsThePartItShows) {
+    Window w;
+    auto* canvas = new TGroupBox(w.form.get());
+    canvas->SetHostsLightButtons(true);
+    canvas->SetBounds(0, 0, 300, 200);
+    canvas->SetParent(w.form.get());
+    for (const QRect& r : {QRect(0, 0, 32767, 32767), QRect(-30000, -20, 65535, 65535), QRect(10, 10, 40, 40)}) {
+        auto* b = new TButton(canvas);
+        b->SetBounds(r.x(), r.y(), r.width(), r.height());
+        b->SetCaption("block");
+        b->SetParent(canvas);
+    }
+    hostile::PeakMemory peak;
+    QImage shot(canvas->Width(), canvas->Height(), QImage::Format_ARGB32);
+    for (int i = 0; i < 3; ++i) canvas->widget()->render(&shot);
+    if (peak.available()) {
+        EXPECT_LT(peak.growthBytes(), 32 << 20);
+    }
 }
 
 TEST(Form, KeyPreviewSeesEachKeyOnceAndTheFocusedControlStillGetsIt) {

@@ -75,16 +75,18 @@ void TTreeNode::SetText(const QString& t) {
     if (item_) {
         const bool was = tree_->syncing_;
         tree_->syncing_ = true;
+        QAbstractItemModel* model = tree_->tree_->model();
+        const bool quiet = tree_->items_.updating_ > 0;
+        const bool wasBlocked = quiet && model->blockSignals(true);
         item_->setText(0, t);
+        if (quiet) model->blockSignals(wasBlocked);
         tree_->syncing_ = was;
     }
 }
 
 int TTreeNode::Index() const {
-    const auto& sibs = parent_ ? parent_->children_ : tree_->items_.roots_;
-    for (size_t i = 0; i < sibs.size(); ++i)
-        if (sibs[i].get() == this) return int(i);
-    return -1;
+    tree_->items_.numbered();
+    return index_;
 }
 
 bool TTreeNode::Selected() const { return tree_->selected_ == this; }
@@ -100,31 +102,32 @@ void TTreeNode::Expand() {
 
 // --------------------------------------------------------------- TTreeNodes
 
-int TTreeNodes::Count() const {
-    int n = 0;
-    std::function<void(const TTreeNode*)> walk = [&](const TTreeNode* node) {
-        ++n;
-        for (int i = 0; i < node->Count(); ++i) walk(node->Item(i));
-    };
-    for (const auto& r : roots_) walk(r.get());
-    return n;
+const std::vector<TTreeNode*>& TTreeNodes::numbered() const {
+    if (numberingValid_) return numbered_;
+    numbered_.clear();
+    // Depth first without recursion: a parent, then its children in order.
+    std::vector<std::pair<const std::vector<std::unique_ptr<TTreeNode>>*, size_t>> stack{{&roots_, 0}};
+    while (!stack.empty()) {
+        auto& [sibs, next] = stack.back();
+        if (next == sibs->size()) {
+            stack.pop_back();
+            continue;
+        }
+        TTreeNode* node = (*sibs)[next].get();
+        node->index_ = int(next);
+        ++next;
+        numbered_.push_back(node);
+        if (!node->children_.empty()) stack.emplace_back(&node->children_, 0);
+    }
+    numberingValid_ = true;
+    return numbered_;
 }
 
+int TTreeNodes::Count() const { return int(numbered().size()); }
+
 TTreeNode* TTreeNodes::Item(int index) const {
-    int n = 0;
-    TTreeNode* found = nullptr;
-    std::function<bool(TTreeNode*)> walk = [&](TTreeNode* node) {
-        if (n++ == index) {
-            found = node;
-            return true;
-        }
-        for (int i = 0; i < node->Count(); ++i)
-            if (walk(node->Item(i))) return true;
-        return false;
-    };
-    for (const auto& r : roots_)
-        if (walk(r.get())) break;
-    return found;
+    const auto& all = numbered();
+    return index >= 0 && index < int(all.size()) ? all[size_t(index)] : nullptr;
 }
 
 std::vector<std::unique_ptr<TTreeNode>>& TTreeNodes::siblingsOf(TTreeNode* parent) {
@@ -160,6 +163,7 @@ TTreeNode* TTreeNodes::insertAt(TTreeNode* parent, int pos, const QStringList& t
     tree_->syncing_ = was;
     TTreeNode* first = nodes.front().get();
     sibs.insert(sibs.begin() + pos, std::make_move_iterator(nodes.begin()), std::make_move_iterator(nodes.end()));
+    changed();
     return first;
 }
 
@@ -198,6 +202,7 @@ void TTreeNodes::Delete(TTreeNode* Node) {
     tree_->syncing_ = true;
     delete Node->item_;
     sibs.erase(sibs.begin() + pos);
+    changed();
     if (hadSelection) {
         tree_->selected_ = next;
         if (next) tree_->tree_->setCurrentItem(next->item_);
@@ -207,12 +212,17 @@ void TTreeNodes::Delete(TTreeNode* Node) {
     if (hadSelection) tree_->fireChange(next);
 }
 
+void TTreeNodes::EndUpdate() {
+    if (updating_ > 0 && --updating_ == 0) tree_->tree_->viewport()->update();
+}
+
 void TTreeNodes::Clear() {
     const bool hadSelection = tree_->selected_ != nullptr;
     const bool was = tree_->syncing_;
     tree_->syncing_ = true;
     tree_->tree_->clear();
     roots_.clear();
+    changed();
     tree_->selected_ = nullptr;
     tree_->syncing_ = was;
     if (hadSelection) tree_->fireChange(nullptr);

@@ -31,13 +31,16 @@ private:
     friend class TTreeView;
     TTreeView* tree_ = nullptr;
     TTreeNode* parent_ = nullptr;
+    mutable int index_ = 0;  // among its siblings, while the tree's numbering holds
     QString text_;
     std::vector<std::unique_ptr<TTreeNode>> children_;
     QTreeWidgetItem* item_ = nullptr;
 };
 
 // The nodes of a tree view. Items numbers all nodes in display order (a
-// parent before its children).
+// parent before its children). The numbering is worked out once after the
+// tree changes, so a walk over every node by number, or over siblings by
+// Index, costs time linear in the number of nodes.
 class TTreeNodes {
 public:
     explicit TTreeNodes(TTreeView* tree) : tree_(tree) {}
@@ -61,6 +64,11 @@ public:
     // change event runs after the node is gone.
     void Delete(TTreeNode* Node);
     void Clear();
+    // Between these, node texts change without the view hearing of each one
+    // (it looks each node up anew, which costs the number of nodes); the
+    // view repaints once at the end. No node is added or removed meanwhile.
+    void BeginUpdate() { ++updating_; }
+    void EndUpdate();
 
 private:
     friend class TTreeView;
@@ -68,8 +76,14 @@ private:
     // Inserts nodes with these texts at pos among parent's children; the first.
     TTreeNode* insertAt(TTreeNode* parent, int pos, const QStringList& texts);
     std::vector<std::unique_ptr<TTreeNode>>& siblingsOf(TTreeNode* parent);
+    // Every node in display order, each knowing its index among siblings.
+    const std::vector<TTreeNode*>& numbered() const;
+    void changed() { numberingValid_ = false; }
     TTreeView* tree_;
     std::vector<std::unique_ptr<TTreeNode>> roots_;
+    mutable std::vector<TTreeNode*> numbered_;
+    mutable bool numberingValid_ = false;
+    int updating_ = 0;
 };
 
 struct TCustomDrawColors {

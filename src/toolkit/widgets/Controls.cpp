@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "toolkit/ViewPlace.h"
 #include "toolkit/widgets/Forms.h"
 
 TMouseButton toMouseButton(Qt::MouseButton b) {
@@ -24,7 +25,10 @@ TControl::~TControl() {
 }
 
 void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-    const QRect r(ALeft, ATop, std::max(0, AWidth), std::max(0, AHeight));
+    // Within what a widget can hold, so that no edge of the rectangle
+    // overflows; a record may still hold a place far beyond it.
+    using namespace viewplace;
+    const QRect r(clampPlace(ALeft), clampPlace(ATop), clampSize(AWidth), clampSize(AHeight));
     if (r == bounds_) return;
     const QRect old = bounds_;
     bounds_ = r;

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 #include "toolkit/widgets/Forms.h"
@@ -17,14 +18,38 @@ QWidget* activeParent() {
     return nullptr;
 }
 
+QString boxTitle() { return Application() ? Application()->Title() : QString(); }
+
 class QtDialogs : public DialogSeam {
 public:
     void showMessage(const QString& text) override {
         QMessageBox box(activeParent());
-        box.setWindowTitle(Application() ? Application()->Title() : QString());
+        box.setWindowTitle(boxTitle());
         box.setText(text);
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();
+    }
+    TSaveAnswer askSaveChanges(const QString& text) override {
+        QMessageBox box(QMessageBox::Question, boxTitle(), text, QMessageBox::NoButton, activeParent());
+        // Captions of our own: the platform's translations may be missing.
+        QPushButton* save = box.addButton(QStringLiteral("保存"), QMessageBox::AcceptRole);
+        QPushButton* discard = box.addButton(QStringLiteral("不保存"), QMessageBox::DestructiveRole);
+        QPushButton* cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+        box.setDefaultButton(save);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == save) return TSaveAnswer::Save;
+        if (box.clickedButton() == discard) return TSaveAnswer::Discard;
+        return TSaveAnswer::Cancel;
+    }
+    bool askYesNo(const QString& text) override {
+        QMessageBox box(QMessageBox::Question, boxTitle(), text, QMessageBox::NoButton, activeParent());
+        QPushButton* yes = box.addButton(QStringLiteral("是"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("否"), QMessageBox::NoRole);
+        box.setDefaultButton(yes);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes;
     }
     std::optional<QString> runFileDialog(const FileDialogRequest& r) override {
         QFileDialog dlg(activeParent(), r.title);
@@ -59,6 +84,8 @@ void setDialogSeam(DialogSeam* seam) { current = seam; }
 
 void ShowMessage(const QString& text) { dialogSeam().showMessage(text); }
 void OpenUrl(const QString& url) { dialogSeam().openUrl(url); }
+TSaveAnswer AskSaveChanges(const QString& text) { return dialogSeam().askSaveChanges(text); }
+bool AskYesNo(const QString& text) { return dialogSeam().askYesNo(text); }
 
 bool TOpenDialog::Execute() {
     FileDialogRequest r;

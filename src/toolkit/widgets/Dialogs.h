@@ -6,6 +6,9 @@
 #include <QString>
 #include <optional>
 
+// The answers to the question whether to save the changes before they go.
+enum class TSaveAnswer { Save, Discard, Cancel };
+
 struct FileDialogRequest {
     enum Kind { Open, Save } kind = Open;
     QString title;
@@ -19,6 +22,10 @@ public:
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> runFileDialog(const FileDialogRequest& request) = 0;
     virtual void openUrl(const QString& url) = 0;
+    // A question with the buttons save, discard and cancel.
+    virtual TSaveAnswer askSaveChanges(const QString& text) = 0;
+    // A question with the buttons yes and no; true for yes.
+    virtual bool askYesNo(const QString& text) = 0;
 };
 
 // The seam in use; tests replace it, passing nullptr restores Qt's dialogs.
@@ -30,6 +37,10 @@ void setDialogSeam(DialogSeam* seam);
 void ShowMessage(const QString& text);
 // Asks the system to open a web address in the default browser.
 void OpenUrl(const QString& url);
+// Modal questions, captioned like ShowMessage's boxes. Closing the box
+// answers cancel, or no.
+TSaveAnswer AskSaveChanges(const QString& text);
+bool AskYesNo(const QString& text);
 
 class TOpenDialog : public QObject {
     Q_OBJECT

@@ -135,12 +135,18 @@ void TButton::Paint(QPainter& p) {
         p.drawImage(QRectF(bounds_), face_, QRectF(face_.rect()));
         return;
     }
+    const qreal scale = key.scale;
+    const QSize pixels(qCeil(bounds_.width() * scale), qCeil(bounds_.height() * scale));
+    // A face larger than this is drawn each time, and only where it shows.
+    constexpr qint64 kLargestShared = qint64(1) << 20;
+    if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > kLargestShared) {
+        face_ = QImage();
+        paintShownPart(p, host);
+        return;
+    }
     static FaceCache faces;
     const QImage* cached = faces.find(key);
     if (!cached) {
-        const qreal scale = key.scale;
-        const QSize pixels(qCeil(bounds_.width() * scale), qCeil(bounds_.height() * scale));
-        if (pixels.isEmpty()) return;
         QImage face(pixels, QImage::Format_ARGB32_Premultiplied);
         face.fill(Qt::transparent);
         QPainter fp(&face);
@@ -160,6 +166,30 @@ void TButton::Paint(QPainter& p) {
     faceKey_ = key;
     face_ = *cached;
     p.drawImage(QRectF(bounds_), face_, QRectF(face_.rect()));
+}
+
+void TButton::paintShownPart(QPainter& p, QWidget* host) {
+    // The face is drawn for the part of the button on its host and a few
+    // pixels around it, never more: a block can be far larger than the
+    // canvas, and the style may keep a picture of the whole face it drew.
+    // The caption stays at the middle of the whole button.
+    constexpr int kBeyond = 4;
+    const QRect shown = parent_->fromClient(host->rect()).adjusted(-kBeyond, -kBeyond, kBeyond, kBeyond);
+    const QRect face = bounds_.intersected(shown);
+    if (face.isEmpty()) return;
+    QStyle* style = host->style();
+    QStyleOptionButton opt;
+    opt.initFrom(host);
+    opt.state = QStyle::State_Raised | (enabled_ ? QStyle::State_Enabled : QStyle::State_None);
+    opt.text = caption_;
+    p.save();
+    p.setClipRect(face);
+    opt.rect = face;
+    style->drawControl(QStyle::CE_PushButtonBevel, &opt, &p, host);
+    opt.rect = bounds_;
+    opt.rect = style->subElementRect(QStyle::SE_PushButtonContents, &opt, host);
+    style->drawControl(QStyle::CE_PushButtonLabel, &opt, &p, host);
+    p.restore();
 }
 
 // -------------------------------------------------------------------- TEdit

@@ -40,6 +40,7 @@ protected:
     void captionChanged() override;
 
 private:
+    void paintShownPart(QPainter& p, QWidget* host);
     QPushButton* button_ = nullptr;
     FaceKey faceKey_;
     QImage face_;

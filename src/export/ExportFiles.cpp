@@ -1,0 +1,15 @@
+#include "export/ExportFiles.h"
+
+#include "export/LayoutJson.h"
+
+std::vector<TExportFile> exportFiles(const TDesignDocument& doc, const TExportRequest& request) {
+    std::vector<TExportFile> files;
+    if (request.java || request.cpp) {
+        const TExportTexts texts = buildExportTexts(doc.loadImages, doc.imgLoadCount, doc.imgTileData, doc.imgTileCount,
+                                                    doc.LogicTileData, doc.logicTileCount, request.anchor);
+        if (request.java) files.push_back({QStringLiteral(".java"), codeFileBytes(texts.java, request.encoding)});
+        if (request.cpp) files.push_back({QStringLiteral(".h"), codeFileBytes(texts.cpp, request.encoding)});
+    }
+    if (request.json) files.push_back({QStringLiteral(".json"), layoutJson(doc, request.anchor)});
+    return files;
+}

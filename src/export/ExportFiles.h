@@ -1,0 +1,25 @@
+#pragma once
+// The files of one export, as bytes: what the editor's export command and
+// the command-line tool both write.
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+#include "document/DesignDocument.h"
+#include "export/UIPosExport.h"
+
+struct TExportRequest {
+    TExportAnchor anchor = TExportAnchor::TopLeft;
+    TCodeEncoding encoding = TCodeEncoding::Cp936;
+    bool java = true;
+    bool cpp = true;
+    bool json = false;
+};
+
+struct TExportFile {
+    QString suffix;  // ".java", ".h", ".json": appended to the chosen name
+    QByteArray bytes;
+};
+
+// In this order: the Java class, the C++ header, the JSON layout.
+std::vector<TExportFile> exportFiles(const TDesignDocument& doc, const TExportRequest& request);

@@ -1,0 +1,157 @@
+#include "project/ProjectReader.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <stdexcept>
+
+#include "project/ProjectFiles.h"
+#include "project/ProjectFormat.h"
+#include "toolkit/PngHeader.h"
+
+namespace {
+
+// A file that stops the reading, and why.
+struct EStop : std::runtime_error {
+    EStop(QString file, const char* why) : std::runtime_error(why), file(std::move(file)) {}
+    QString file;
+};
+
+void readPictures(const QString& listFile, TDesignDocument& doc, const TProjectReadOptions& options,
+                  TProjectReadResult& result) {
+    const TextLines text = readTextFile(listFile);
+    doc.projectTextEncoding = text.encoding;
+    const QString folder = folderOf(listFile);
+    const int n = int(std::min<qsizetype>(text.lines.size(), TImgDataTable::kSize));
+    // A listed name is looked for in the project's folder, whatever its
+    // letter case; a line that names another folder is never looked for.
+    TFolderLookup lookup(folder);
+    QStringList paths;
+    std::vector<bool> found(size_t(n), false);
+    paths.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const QString& line = text.lines[i];
+        std::optional<QString> path;
+        if (isPlainFileName(line)) path = lookup.find(line);
+        found[size_t(i)] = path.has_value();
+        paths.append(path.value_or(folder + line));
+    }
+
+    std::vector<TDecodedPicture> decoded;
+    if (options.decode) {
+        QStringList toDecode;
+        toDecode.reserve(n);
+        for (int i = 0; i < n; ++i) toDecode.append(found[size_t(i)] ? paths[i] : QString());
+        decoded = options.decode(toDecode);
+        decoded.resize(size_t(n));
+    }
+    for (int i = 0; i < n; ++i) {
+        bool readable = found[size_t(i)];
+        QSize size;
+        if (options.decode) {
+            readable = readable && decoded[size_t(i)].picture;
+            if (readable) size = decoded[size_t(i)].size;
+        } else if (readable && options.pictureSizes) {
+            size = pngFileSize(paths[i]).value_or(QSize());
+        }
+        const int j = appendPictureEntry(doc.loadImages, doc.imgLoadCount, paths[i], std::max(size.width(), 0),
+                                         std::max(size.height(), 0), found[size_t(i)]);
+        if (j >= 0 && options.decode) doc.loadImages[j].imgByteData = decoded[size_t(i)].picture;
+        if (!readable) result.unreadablePictures.push_back(j);
+    }
+    result.picturesCut = text.lines.size() > n;
+    result.pictureListRead = true;
+}
+
+void readLayers(const QString& file, TDesignDocument& doc) {
+    const TextLines text = readTextFile(file);
+    doc.projectTextEncoding = text.encoding;
+    const auto texts = layerNodeTexts(text.lines);
+    if (!texts) throw EStop(file, "more layers than a tile's layer number can name");
+    doc.levelTexts = *texts;
+    // New tiles must get a layer number that some layer has.
+    const int last = int(doc.levelTexts.size()) - 1;
+    if (doc.nowSelectLevel > last) doc.nowSelectLevel = last;
+}
+
+void readSizes(const QString& file, TDesignDocument& doc) {
+    const TextLines text = readTextFile(file);
+    doc.projectTextEncoding = text.encoding;
+    const auto sizes = parseSizeLines(text.lines);
+    if (!sizes) throw EStop(file, "the first four lines are not whole numbers");
+    doc.ScreenW = (*sizes)[0];
+    doc.ScreenH = (*sizes)[1];
+    doc.mapW = (*sizes)[2];
+    doc.mapH = (*sizes)[3];
+}
+
+// Reads a record file into its scratch table and takes its records; a file
+// that is not there counts as empty.
+template <class T>
+int readRecords(const QString& file, TRecordTable<T>& scratch, TRecordTable<T>& table, TDesignDocument& doc,
+                TProjectReadResult& result) {
+    doc.nowLoadFileSize = 0;
+    if (QFileInfo::exists(file)) {
+        doc.nowLoadFileSize = int32_t(readRecordFile(file, scratch.bytes(), TRecordTable<T>::byteCapacity()));
+        result.recordFilesRead.append(file);
+    }
+    return takeRecords(scratch, table, doc.nowLoadFileSize);
+}
+
+}  // namespace
+
+TProjectReadResult readProject(const QString& path, TDesignDocument& doc, const TProjectReadOptions& options) {
+    TProjectReadResult result;
+    QString current = path;
+    try {
+        const TSiblingPaths paths = siblingPaths(path);
+        TFolderLookup folder(paths.folder);
+        auto sibling = [&](const QString& p) { return folder.find(lastPathComponent(p)); };
+
+        doc.imgLoadCount = 0;
+        doc.imgTileCount = 0;
+        doc.logicTileCount = 0;
+        const auto blockFile = sibling(paths.customUi);
+        doc.loadImages.zeroFill();
+        doc.imgTileData.zeroFill();
+        doc.tmpImgTileData.zeroFill();
+        if (blockFile) {
+            doc.LogicTileData.zeroFill();
+            doc.tmpLogicTileData.zeroFill();
+        }
+
+        // A sibling that is missing leaves what it would have replaced.
+        if (const auto res = sibling(paths.res)) {
+            current = *res;
+            readPictures(*res, doc, options, result);
+        }
+        if (const auto level = sibling(paths.level)) {
+            current = *level;
+            readLayers(*level, doc);
+            result.layerListRead = true;
+        }
+        if (const auto ex = sibling(paths.ex)) {
+            current = *ex;
+            readSizes(*ex, doc);
+            result.sizeFileRead = true;
+        }
+
+        doc.nowLoadFileSize = 0;
+        if (const auto tiles = folder.find(lastPathComponent(path))) {
+            current = *tiles;
+            doc.imgTileCount = readRecords(*tiles, doc.tmpImgTileData, doc.imgTileData, doc, result);
+        }
+        if (blockFile) {
+            current = *blockFile;
+            doc.logicTileCount = readRecords(*blockFile, doc.tmpLogicTileData, doc.LogicTileData, doc, result);
+        }
+    } catch (const EStop& e) {
+        result.ok = false;
+        result.failedFile = e.file;
+        result.failure = QString::fromUtf8(e.what());
+    } catch (const std::exception& e) {
+        result.ok = false;
+        result.failedFile = current;
+        result.failure = QString::fromUtf8(e.what());
+    }
+    return result;
+}

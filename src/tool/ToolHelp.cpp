@@ -1,0 +1,64 @@
+#include "tool/ToolHelp.h"
+
+namespace ToolHelp {
+
+QString general() {
+    return QStringLiteral(
+        "Usage: uipos COMMAND PROJECT [OPTIONS]\n"
+        "Exports and checks the layouts of the mobile game UI designer without a window.\n"
+        "PROJECT is the tile record file of a project, such as menu.UI_Korvalin_dat;\n"
+        "its sibling files are found beside it whatever their letter case.\n"
+        "\n"
+        "Commands:\n"
+        "  export   write the Java class, the C++ header and/or the JSON layout\n"
+        "  lint     check the names, pictures, places and sizes\n"
+        "  info     show what the project holds\n"
+        "\n"
+        "uipos COMMAND --help tells more about each.\n"
+        "\n"
+        "Exit codes: 0 done, 1 the checks found errors, 2 the project cannot be read,\n"
+        "3 wrong command line, 4 an output file cannot be written.\n");
+}
+
+QString exportCommand() {
+    return QStringLiteral(
+        "Usage: uipos export PROJECT --anchor ANCHOR --out BASE [--format LIST] [--encoding ENC] [--force]\n"
+        "Writes BASE.java, BASE.h and/or BASE.json, as the editor's export does.\n"
+        "\n"
+        "  --anchor ANCHOR   top-left, bottom-left or centre: the point of each tile\n"
+        "                    that x and y give\n"
+        "  --out BASE        the output files' path without extension\n"
+        "  --format LIST     java, cpp and json, separated by commas (default java,cpp)\n"
+        "  --encoding ENC    cp936 (default) or utf-8, for the Java and C++ files;\n"
+        "                    JSON is always UTF-8\n"
+        "  --force           write even when the checks find errors\n"
+        "\n"
+        "The checks of uipos lint run first; their findings go to standard error.\n"
+        "With an error nothing is written and the exit code is 1, unless --force.\n");
+}
+
+QString lintCommand() {
+    return QStringLiteral(
+        "Usage: uipos lint PROJECT\n"
+        "Prints one line per problem, \"error:\" or \"warning:\", the tile and its number,\n"
+        "what is wrong and what to do.\n"
+        "\n"
+        "Errors: a tile or block array name that is not a Java and C++ identifier, an\n"
+        "array name used twice, a name the export cannot write, a tile whose picture\n"
+        "number names no picture.\n"
+        "Warnings: a picture missing from the project's folder, a picture file name\n"
+        "with a quotation mark or backslash, a tile or block wholly outside the\n"
+        "background, a block with no area or smaller than 44 x 44 pixels.\n"
+        "\n"
+        "Exit codes: 0 no errors, 1 errors, 2 the project cannot be read.\n");
+}
+
+QString infoCommand() {
+    return QStringLiteral(
+        "Usage: uipos info PROJECT [--json]\n"
+        "Shows the pictures, tiles, blocks, layers and sizes of the project.\n"
+        "\n"
+        "  --json   the same as a JSON object\n");
+}
+
+}  // namespace ToolHelp

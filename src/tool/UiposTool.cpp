@@ -1,0 +1,173 @@
+#include "tool/UiposTool.h"
+
+#include <QCommandLineParser>
+#include <memory>
+
+#include "export/ExportFiles.h"
+#include "export/LayoutJson.h"
+#include "lint/DesignLint.h"
+#include "lint/LintText.h"
+#include "project/ProjectFiles.h"
+#include "project/ProjectReader.h"
+#include "tool/OutputFile.h"
+#include "tool/ToolHelp.h"
+#include "tool/ToolInfo.h"
+
+namespace {
+
+// Parses one command's arguments; false when the run ends here (help shown
+// or a wrong command line). project: the one positional argument.
+bool parse(QCommandLineParser& p, const QString& command, const QStringList& args, const QString& help,
+           QString& project, TToolRun& run) {
+    p.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    p.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    auto usage = [&](const QString& what) {
+        run.err = QStringLiteral("uipos: %1\nSee: uipos %2 --help\n").arg(what, command);
+        run.exitCode = UiposExit::kUsage;
+        return false;
+    };
+    if (!p.parse(QStringList{QStringLiteral("uipos")} + args)) return usage(p.errorText());
+    if (p.isSet(QStringLiteral("help"))) {
+        run.out = help;
+        return false;
+    }
+    const QStringList positional = p.positionalArguments();
+    if (positional.isEmpty()) return usage(QStringLiteral("no PROJECT given"));
+    if (positional.size() > 1) return usage(QStringLiteral("one PROJECT only, not also \"%1\"").arg(positional[1]));
+    project = positional.front();
+    return true;
+}
+
+// Reads the project; false (and exit code 2) when it cannot be read.
+bool read(const QString& project, TDesignDocument& doc, bool pictureSizes, TToolRun& run) {
+    auto fail = [&](const QString& what) {
+        run.err += QStringLiteral("uipos: %1\n").arg(what);
+        run.exitCode = UiposExit::kUnreadable;
+        return false;
+    };
+    // The editor takes a missing tile record file as an empty project; here
+    // it is far more likely a mistyped path.
+    if (!findIgnoringCase(project)) return fail(QStringLiteral("no such project file: %1").arg(project));
+    TProjectReadOptions options;
+    options.pictureSizes = pictureSizes;
+    const TProjectReadResult r = readProject(project, doc, options);
+    if (!r.ok) return fail(QStringLiteral("cannot read the project: %1: %2").arg(r.failedFile, r.failure));
+    if (r.picturesCut)
+        run.err += QStringLiteral("uipos: warning: the picture list holds more than %1 pictures; the rest are left out\n")
+                       .arg(TImgDataTable::kSize);
+    return true;
+}
+
+QString lines(const std::vector<TLintProblem>& problems) {
+    QString text;
+    for (const TLintProblem& p : problems) text += lintLine(p) + u'\n';
+    return text;
+}
+
+void lint(const QStringList& args, TToolRun& run) {
+    QCommandLineParser p;
+    QString project;
+    if (!parse(p, QStringLiteral("lint"), args, ToolHelp::lintCommand(), project, run)) return;
+    auto doc = std::make_unique<TDesignDocument>();
+    if (!read(project, *doc, false, run)) return;
+    const auto problems = lintDesign(*doc);
+    run.out += lines(problems);
+    if (hasErrors(problems)) run.exitCode = UiposExit::kErrors;
+}
+
+void exportProject(const QStringList& args, TToolRun& run) {
+    QCommandLineParser p;
+    const QCommandLineOption anchorOption(QStringLiteral("anchor"), {}, QStringLiteral("ANCHOR"));
+    const QCommandLineOption outOption(QStringLiteral("out"), {}, QStringLiteral("BASE"));
+    const QCommandLineOption formatOption(QStringLiteral("format"), {}, QStringLiteral("LIST"),
+                                          QStringLiteral("java,cpp"));
+    const QCommandLineOption encodingOption(QStringLiteral("encoding"), {}, QStringLiteral("ENC"),
+                                            QStringLiteral("cp936"));
+    const QCommandLineOption forceOption(QStringLiteral("force"));
+    p.addOptions({anchorOption, outOption, formatOption, encodingOption, forceOption});
+    QString project;
+    if (!parse(p, QStringLiteral("export"), args, ToolHelp::exportCommand(), project, run)) return;
+
+    auto usage = [&](const QString& what) {
+        run.err = QStringLiteral("uipos: %1\nSee: uipos export --help\n").arg(what);
+        run.exitCode = UiposExit::kUsage;
+    };
+    TExportRequest request;
+    if (!p.isSet(anchorOption)) return usage(QStringLiteral("--anchor is needed: top-left, bottom-left or centre"));
+    const QString anchor = p.value(anchorOption) == u"center" ? QStringLiteral("centre") : p.value(anchorOption);
+    const auto a = anchorFromName(anchor);
+    if (!a) return usage(QStringLiteral("unknown anchor \"%1\": top-left, bottom-left or centre").arg(anchor));
+    request.anchor = *a;
+    if (!p.isSet(outOption) || p.value(outOption).isEmpty()) return usage(QStringLiteral("--out BASE is needed"));
+    const QString encoding = p.value(encodingOption).toLower();
+    if (encoding == u"utf-8" || encoding == u"utf8")
+        request.encoding = TCodeEncoding::Utf8;
+    else if (encoding != u"cp936")
+        return usage(QStringLiteral("unknown encoding \"%1\": cp936 or utf-8").arg(p.value(encodingOption)));
+    request.java = request.cpp = request.json = false;
+    for (const QString& f : p.value(formatOption).split(u',')) {
+        if (f == u"java")
+            request.java = true;
+        else if (f == u"cpp")
+            request.cpp = true;
+        else if (f == u"json")
+            request.json = true;
+        else
+            return usage(QStringLiteral("unknown format \"%1\": java, cpp or json").arg(f));
+    }
+
+    auto doc = std::make_unique<TDesignDocument>();
+    if (!read(project, *doc, request.json, run)) return;
+    const auto problems = lintDesign(*doc);
+    run.err += lines(problems);
+    if (hasErrors(problems) && !p.isSet(forceOption)) {
+        run.err += QStringLiteral("uipos: nothing written: the checks found errors (--force writes anyway)\n");
+        run.exitCode = UiposExit::kErrors;
+        return;
+    }
+    const QString base = p.value(outOption);
+    for (const TExportFile& f : exportFiles(*doc, request)) {
+        try {
+            writeOutputFile(base + f.suffix, f.bytes);
+        } catch (const std::exception& e) {
+            run.err += QStringLiteral("uipos: cannot write %1: %2\n").arg(base + f.suffix, QString::fromUtf8(e.what()));
+            run.exitCode = UiposExit::kUnwritable;
+            return;
+        }
+        run.out += QStringLiteral("wrote %1\n").arg(base + f.suffix);
+    }
+}
+
+void info(const QStringList& args, TToolRun& run) {
+    QCommandLineParser p;
+    const QCommandLineOption jsonOption(QStringLiteral("json"));
+    p.addOption(jsonOption);
+    QString project;
+    if (!parse(p, QStringLiteral("info"), args, ToolHelp::infoCommand(), project, run)) return;
+    auto doc = std::make_unique<TDesignDocument>();
+    if (!read(project, *doc, false, run)) return;
+    run.out += p.isSet(jsonOption) ? projectInfoJson(project, *doc) : projectInfoText(project, *doc);
+}
+
+}  // namespace
+
+TToolRun runUipos(const QStringList& args) {
+    TToolRun run;
+    const QString command = args.value(0);
+    const QStringList rest = args.mid(1);
+    if (command == u"export")
+        exportProject(rest, run);
+    else if (command == u"lint")
+        lint(rest, run);
+    else if (command == u"info")
+        info(rest, run);
+    else if (command == u"--help" || command == u"-h" || command == u"help")
+        run.out = ToolHelp::general();
+    else {
+        run.err = (command.isEmpty() ? QStringLiteral("uipos: no command given\n")
+                                     : QStringLiteral("uipos: unknown command \"%1\"\n").arg(command)) +
+                  ToolHelp::general();
+        run.exitCode = UiposExit::kUsage;
+    }
+    return run;
+}

@@ -1,0 +1,78 @@
+#include "unsaved/Recovery.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/MainFrm.h"
+#include "undo/EditHistory.h"
+#include "unsaved/UnsavedTexts.h"
+
+TRecovery::TRecovery(TForm1& form)
+    : QObject(&form), form_(form), schedule_([this] { return writeCopy(); }, TRecoveryIntervals{}) {}
+
+TRecovery::~TRecovery() = default;
+
+void TRecovery::start(const QString& root) {
+    if (started() || root.isEmpty()) return;
+    store_ = std::make_unique<TRecoveryStore>(root);
+    if (std::optional<TLeftover> leftover = store_->findLeftover()) {
+        const QString when = leftover->copy().written.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+        if (!AskYesNo(UnsavedTexts::kRestoreQuestion.arg(when)))
+            leftover->discard();
+        else if (restore(leftover->copy()))
+            store_->adopt(std::move(*leftover));
+        // A copy that does not load stays for a later start.
+    }
+    designChanged(form_.isModified());
+}
+
+void TRecovery::stop() {
+    schedule_.cancel();
+    if (store_) store_->clear();
+    store_.reset();
+}
+
+void TRecovery::designChanged(bool modified) {
+    if (!store_) return;
+    if (modified) {
+        schedule_.changed();
+        return;
+    }
+    schedule_.cancel();
+    store_->clear();
+}
+
+TRecoverySchedule::Outcome TRecovery::writeCopy() {
+    if (!store_ || !form_.isModified()) return TRecoverySchedule::Outcome::Written;
+    try {
+        form_.levelTextsFromTree();
+        store_->write(form_.document);
+        failureShown_ = false;
+        return TRecoverySchedule::Outcome::Written;
+    } catch (const std::exception&) {
+        // Once, not every minute: the user can do no more than save.
+        if (!failureShown_) {
+            failureShown_ = true;
+            ShowMessage(UnsavedTexts::kCopyFailed);
+        }
+        return TRecoverySchedule::Outcome::Failed;
+    }
+}
+
+bool TRecovery::restore(const TRecoveryCopy& copy) {
+    if (!form_.loadProjectFrom(copy.tileFile)) return false;
+    // The pictures were read from the copy's folder; they belong where they
+    // came from, so that importing one of them again is refused as before
+    // and the export names them as before.
+    const int n = int(std::min<qsizetype>(form_.imgLoadCount, copy.picturePaths.size()));
+    for (int i = 0; i < n; ++i) {
+        TImgData& picture = form_.loadImages[i];
+        picture.imgPath = copy.picturePaths[i];
+        std::fill(std::begin(picture.imgName), std::end(picture.imgName), uint8_t(0));
+        writeNameField(picture.imgName, lastPathComponent(picture.imgPath));
+    }
+    // No project on disk holds this design: it stays unsaved until saved.
+    form_.savedPictureCount = form_.imgLoadCount;
+    form_.history->resetClean();
+    return true;
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The recovery copies on disk. While an editor has unsaved work it keeps a
+// copy of the project in a folder of its own under the root, locked while
+// the editor runs:
+//
+//   root/<session>/session.lock
+//   root/<session>/a/, root/<session>/b/   two copies, written in turn
+//
+// A copy is the five project files "recovery.*" in their usual format, the
+// pictures under the names the picture list gives them (so that the usual
+// load finds them), and recovery.json, written last: where each picture came
+// from, when the copy was made and its number. A copy cut short has no
+// recovery.json, and the other one is still whole. A session folder whose
+// lock nobody holds was left by an editor that ended without a clean close.
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "document/DesignDocument.h"
+
+class QLockFile;
+
+struct TRecoveryCopy {
+    QString tileFile;           // the copy's tile record file, the one to load
+    QStringList picturePaths;   // where each picture of the library was read from
+    QDateTime written;
+    qint64 number = 0;          // copies of one session count up
+};
+
+// A copy left by an editor that is gone; its folder stays locked while this
+// is held, so that no other editor offers it meanwhile.
+class TLeftover {
+public:
+    TLeftover(QString session, std::unique_ptr<QLockFile> lock, int slot, TRecoveryCopy copy);
+    TLeftover(TLeftover&&) noexcept;
+    TLeftover& operator=(TLeftover&&) noexcept;
+    ~TLeftover();
+
+    const TRecoveryCopy& copy() const { return copy_; }
+    // Removes the whole session folder; false when something stays.
+    bool discard();
+
+private:
+    friend class TRecoveryStore;
+    QString session_;
+    std::unique_ptr<QLockFile> lock_;
+    int slot_ = 0;
+    TRecoveryCopy copy_;
+};
+
+class TRecoveryStore {
+public:
+    static inline const QString kBaseName = QStringLiteral("recovery");
+    static inline const QString kManifest = QStringLiteral("recovery.json");
+    static inline const QString kLockFile = QStringLiteral("session.lock");
+
+    explicit TRecoveryStore(QString root);
+    ~TRecoveryStore();
+    const QString& root() const { return root_; }
+    // This editor's session folder; empty until its first copy.
+    const QString& session() const { return session_; }
+
+    // The newest copy left by an editor that no longer runs. Session folders
+    // without a whole copy are removed on the way.
+    std::optional<TLeftover> findLeftover();
+    // Goes on in the leftover's folder: the next copy goes into its other
+    // slot, and the leftover stays whole until then.
+    void adopt(TLeftover&& leftover);
+
+    // Writes a copy of the design; throws EFileError when a file, a folder
+    // or the lock cannot be made.
+    void write(const TDesignDocument& doc);
+    // Removes this editor's copies and its session folder; false when
+    // something stays.
+    bool clear();
+
+private:
+    void openSession();
+
+    QString root_;
+    QString session_;
+    std::unique_ptr<QLockFile> lock_;
+    int lastSlot_ = 1;  // the next copy goes into the other one
+    qint64 lastNumber_ = 0;
+    // What each slot holds of the pictures: copy name -> the path it came from.
+    std::array<QHash<QString, QString>, 2> pictures_;
+};
+
+// The root under the user's application data folder.
+QString defaultRecoveryRoot();

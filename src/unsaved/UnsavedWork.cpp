@@ -1,0 +1,35 @@
+// Unsaved work: the title's mark and the question before closing.
+#include "core/MainFrm.h"
+#include "shell/Maker.h"
+#include "undo/EditHistory.h"
+#include "unsaved/Recovery.h"
+#include "unsaved/UnsavedTexts.h"
+
+bool TForm1::isModified() const { return !history->isClean() || imgLoadCount != savedPictureCount; }
+
+void TForm1::unsavedChanged() {
+    const bool modified = isModified();
+    const QString caption = modified ? UnsavedTexts::kMark + Maker::kWindowCaption : Maker::kWindowCaption;
+    if (Caption() != caption) SetCaption(caption);
+    recovery->designChanged(modified);
+}
+
+void TForm1::markDesignOnDisk() {
+    savedPictureCount = imgLoadCount;
+    history->setClean();  // raises changed, which clears the mark and the copy
+}
+
+bool TForm1::mayClose() {
+    // A drag under way counts as a change; it goes on if the close is cancelled.
+    if (isModified() || heldStep) {
+        switch (AskSaveChanges(UnsavedTexts::kSaveQuestion)) {
+        case TSaveAnswer::Cancel: return false;
+        case TSaveAnswer::Save:
+            if (!saveProject()) return false;
+            break;
+        case TSaveAnswer::Discard: break;
+        }
+    }
+    recovery->stop();  // a clean close leaves no copy behind
+    return true;
+}

@@ -1,0 +1,176 @@
+// The command-line tool's commands, run in the test's own process: what they
+// print, write and exit with.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "export/ExportFiles.h"
+#include "support/DocumentBuilder.h"
+#include "support/Fixtures.h"
+#include "tool/UiposTool.h"
+
+namespace {
+
+class ToolTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString at(const QString& name) const { return dir.filePath(name); }
+    QString project() const { return at("menu.UI_Korvalin_dat"); }
+    std::unique_ptr<TDesignDocument> doc = docs::fresh();
+    void SetUp() override {
+        docs::addPicture(*doc, fixtures::makePng(at("btn.png"), 64, 32));
+        docs::addTile(*doc, 0, 100, 50, 64, 32, 0, QStringLiteral("开始"));
+        docs::addBlock(*doc, 10, 20, 60, 60, QStringLiteral("close"));
+    }
+    TToolRun uipos(const QStringList& args) {
+        docs::writeProject(*doc, at("menu"));
+        return runUipos(args);
+    }
+};
+
+TEST_F(ToolTest, HelpForEachCommand) {
+    const std::vector<std::pair<QStringList, const char*>> cases = {
+        {{"--help"}, "Usage: uipos COMMAND PROJECT"},
+        {{"-h"}, "Usage: uipos COMMAND PROJECT"},
+        {{"export", "--help"}, "Usage: uipos export PROJECT --anchor ANCHOR --out BASE"},
+        {{"lint", "--help"}, "Usage: uipos lint PROJECT"},
+        {{"info", "-h"}, "Usage: uipos info PROJECT [--json]"},
+    };
+    for (const auto& [args, usage] : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const TToolRun r = runUipos(args);
+        EXPECT_EQ(r.exitCode, UiposExit::kOk);
+        EXPECT_TRUE(r.out.startsWith(QString::fromUtf8(usage))) << r.out.toStdString();
+        EXPECT_TRUE(r.err.isEmpty());
+    }
+}
+
+TEST_F(ToolTest, WrongCommandLinesAreToldOnStandardError) {
+    const std::vector<std::pair<QStringList, const char*>> cases = {
+        {{}, "uipos: no command given"},
+        {{"publish", "x"}, "uipos: unknown command \"publish\""},
+        {{"lint"}, "uipos: no PROJECT given"},
+        {{"lint", "a", "b"}, "uipos: one PROJECT only, not also \"b\""},
+        {{"lint", "a", "--colour"}, "uipos: Unknown option 'colour'."},
+        {{"export", "a", "--out", "x"}, "uipos: --anchor is needed"},
+        {{"export", "a", "--anchor", "middle", "--out", "x"}, "uipos: unknown anchor \"middle\""},
+        {{"export", "a", "--anchor", "centre"}, "uipos: --out BASE is needed"},
+        {{"export", "a", "--anchor", "centre", "--out", "x", "--format", "java,xml"}, "uipos: unknown format \"xml\""},
+        {{"export", "a", "--anchor", "centre", "--out", "x", "--encoding", "latin1"}, "uipos: unknown encoding \"latin1\""},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const TToolRun r = runUipos(args);
+        EXPECT_EQ(r.exitCode, UiposExit::kUsage);
+        EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(message))) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+}
+
+TEST_F(ToolTest, AProjectThatCannotBeReadExitsWithTwo) {
+    docs::writeProject(*doc, at("menu"));
+    fixtures::makeFile(at("menu.Ex_Korvalin_dat"), "1\r\n2\r\n");
+    for (const QString& command : {QStringLiteral("lint"), QStringLiteral("info"), QStringLiteral("export")}) {
+        SCOPED_TRACE(command.toStdString());
+        const QStringList extra = command == u"export" ? QStringList{"--anchor", "top-left", "--out", at("UIPos")} : QStringList{};
+        const TToolRun damaged = runUipos(QStringList{command, project()} + extra);
+        EXPECT_EQ(damaged.exitCode, UiposExit::kUnreadable);
+        EXPECT_TRUE(damaged.err.startsWith("uipos: cannot read the project: " + at("menu.Ex_Korvalin_dat") + ": "))
+            << damaged.err.toStdString();
+        const TToolRun missing = runUipos(QStringList{command, at("nothing.UI_Korvalin_dat")} + extra);
+        EXPECT_EQ(missing.exitCode, UiposExit::kUnreadable);
+        EXPECT_EQ(missing.err, "uipos: no such project file: " + at("nothing.UI_Korvalin_dat") + "\n");
+    }
+    EXPECT_FALSE(QFile::exists(at("UIPos.java")));
+}
+
+TEST_F(ToolTest, LintPrintsOneLinePerProblemAndExitsByTheWorst) {
+    EXPECT_EQ(uipos({"lint", project()}).exitCode, UiposExit::kOk);
+    EXPECT_TRUE(uipos({"lint", project()}).out.isEmpty());
+
+    docs::addBlock(*doc, 0, 0, 20, 60, QStringLiteral("tiny"));
+    const TToolRun warned = uipos({"lint", project()});
+    EXPECT_EQ(warned.exitCode, UiposExit::kOk);
+    EXPECT_EQ(warned.out, "warning: block 2 \"tiny\": it is 20 x 60 pixels, too small to touch; make it at least 44 x 44 pixels\n");
+
+    docs::addTile(*doc, 0, 0, 0, 64, 32, 0, QStringLiteral("my button"));
+    const TToolRun failed = uipos({"lint", project()});
+    EXPECT_EQ(failed.exitCode, UiposExit::kErrors);
+    EXPECT_EQ(failed.out.count('\n'), 2);
+    EXPECT_TRUE(failed.out.startsWith("error: tile 2 \"my button\": the name holds a space")) << failed.out.toStdString();
+}
+
+TEST_F(ToolTest, ExportWritesTheChosenFiles) {
+    fixtures::makeFile(at("UIPos.java"), "an older export");
+    const TToolRun r = uipos({"export", project(), "--anchor", "center", "--out", at("UIPos"), "--format",
+                              "java,cpp,json", "--encoding", "utf-8"});
+    ASSERT_EQ(r.exitCode, UiposExit::kOk) << r.err.toStdString();
+    EXPECT_EQ(r.out, "wrote " + at("UIPos.java") + "\nwrote " + at("UIPos.h") + "\nwrote " + at("UIPos.json") + "\n");
+    TExportRequest expected;
+    expected.anchor = TExportAnchor::Centre;
+    expected.encoding = TCodeEncoding::Utf8;
+    expected.json = true;
+    auto read = docs::fresh();
+    docs::addPicture(*read, at("btn.png"), 64, 32);  // the size comes from the PNG header
+    for (int k = 1; k <= doc->imgTileCount; ++k) read->imgTileData[k] = doc->imgTileData[k];
+    read->imgTileCount = doc->imgTileCount;
+    for (int k = 1; k <= doc->logicTileCount; ++k) read->LogicTileData[k] = doc->LogicTileData[k];
+    read->logicTileCount = doc->logicTileCount;
+    for (const TExportFile& f : exportFiles(*read, expected)) {
+        SCOPED_TRACE(f.suffix.toStdString());
+        EXPECT_EQ(fixtures::readFile(at("UIPos" + f.suffix)), f.bytes);
+    }
+    const QJsonObject json = QJsonDocument::fromJson(fixtures::readFile(at("UIPos.json"))).object();
+    EXPECT_EQ(json["anchor"], "centre");
+    // Replaced whole, with nothing left beside.
+    EXPECT_EQ(QDir(dir.path()).entryList({"UIPos*"}, QDir::Files), (QStringList{"UIPos.h", "UIPos.java", "UIPos.json"}));
+}
+
+TEST_F(ToolTest, ExportRefusesOnErrorsUnlessForced) {
+    docs::addTile(*doc, 0, 0, 0, 64, 32, 0, QStringLiteral("class"));
+    const QStringList args{"export", project(), "--anchor", "top-left", "--out", at("UIPos")};
+    const TToolRun refused = uipos(args);
+    EXPECT_EQ(refused.exitCode, UiposExit::kErrors);
+    EXPECT_TRUE(refused.err.startsWith("error: tile 2 \"class\"")) << refused.err.toStdString();
+    EXPECT_TRUE(refused.err.endsWith("uipos: nothing written: the checks found errors (--force writes anyway)\n"));
+    EXPECT_TRUE(refused.out.isEmpty());
+    EXPECT_FALSE(QFile::exists(at("UIPos.java")));
+
+    const TToolRun forced = uipos(args + QStringList{"--force"});
+    EXPECT_EQ(forced.exitCode, UiposExit::kOk);
+    EXPECT_TRUE(forced.err.startsWith("error: tile 2 \"class\""));
+    EXPECT_TRUE(QFile::exists(at("UIPos.java")) && QFile::exists(at("UIPos.h")));
+    EXPECT_FALSE(QFile::exists(at("UIPos.json")));
+}
+
+TEST_F(ToolTest, AnOutputThatCannotBeWrittenExitsWithFour) {
+    const TToolRun r = uipos({"export", project(), "--anchor", "top-left", "--out", at("no/such/folder/UIPos")});
+    EXPECT_EQ(r.exitCode, UiposExit::kUnwritable);
+    EXPECT_TRUE(r.err.startsWith("uipos: cannot write " + at("no/such/folder/UIPos.java") + ": ")) << r.err.toStdString();
+}
+
+TEST_F(ToolTest, InfoInAFewLinesOrAsJson) {
+    doc->levelTexts = QStringList{"0*按钮", "1*背景层"};
+    docs::addPicture(*doc, at("gone.png"));
+    docs::addTile(*doc, 0, 1, 1).isExist = 0;
+    const TToolRun text = uipos({"info", project()});
+    EXPECT_EQ(text.exitCode, UiposExit::kOk);
+    EXPECT_EQ(text.out, QStringLiteral("project:    %1\n"
+                                       "pictures:   2 (1 not found)\n"
+                                       "tiles:      1 (2 records, 1 deleted)\n"
+                                       "blocks:     1 (1 records, 0 deleted)\n"
+                                       "layers:     2: 0*按钮, 1*背景层\n"
+                                       "screen:     960 x 640\n"
+                                       "background: 960 x 640\n")
+                            .arg(project()));
+    const QJsonObject json = QJsonDocument::fromJson(uipos({"info", project(), "--json"}).out.toUtf8()).object();
+    EXPECT_EQ(json["tiles"].toObject()["live"], 1);
+    EXPECT_EQ(json["pictures"].toObject()["notFound"], 1);
+    EXPECT_EQ(json["layers"].toArray().size(), 2);
+}
+
+}  // namespace
