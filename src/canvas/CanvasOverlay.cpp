@@ -81,7 +81,9 @@ void drawFrame(QPainter& p, const QRect& r, const QColor& colour, Qt::PenStyle s
 }  // namespace
 
 void TForm1::canvasOverlayChanged() {
-    if (GroupBox2) GroupBox2->widget()->update();
+    if (!GroupBox2) return;
+    syncDeviceChoice();
+    GroupBox2->widget()->update();
 }
 
 const TDeviceProfile* TForm1::shownDevice() const {

@@ -1,6 +1,8 @@
 // The device list: a profile fills the screen size boxes and sets the screen
 // size as the button beside them does, so it is one undoable step and the
 // project keeps only the size.
+#include <algorithm>
+
 #include "canvas/DeviceProfiles.h"
 #include "core/MainFrm.h"
 
@@ -18,7 +20,19 @@ void TForm1::loadDeviceProfiles() {
     for (const TDeviceProfile& d : canvasView.devices) names << d.name;
     cmb_device->SetItems(names);
     cmb_device->SetItemIndex(0);
+    syncDeviceChoice();
     if (list.broken) ShowMessage(kBrokenList + path + u'\n' + list.error);
+}
+
+void TForm1::syncDeviceChoice() {
+    if (!cmb_device || canvasView.devices.empty() || shownDevice()) return;
+    // The screen size changed by other means (typed, undone, loaded): the
+    // list shows the first profile of that size, or none.
+    const auto& list = canvasView.devices;
+    const auto same = std::find_if(list.begin(), list.end(),
+                                   [&](const TDeviceProfile& d) { return d.width == ScreenW && d.height == ScreenH; });
+    canvasView.device = same == list.end() ? -1 : int(same - list.begin());
+    cmb_device->SetItemIndex(canvasView.device + 1);
 }
 
 void TForm1::cmb_deviceChange(TObject*) {

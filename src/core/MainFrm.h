@@ -248,6 +248,8 @@ public:
     void chb_snapClick(TObject* Sender);
     // Reads the device profiles; a broken file of the user's is reported.
     void loadDeviceProfiles();
+    // The device list follows the screen size.
+    void syncDeviceChoice();
     // The profile whose safe area is shaded: the chosen one, while the
     // screen size is its size.
     const TDeviceProfile* shownDevice() const;

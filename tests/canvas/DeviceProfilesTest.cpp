@@ -64,8 +64,9 @@ protected:
 
 TEST_F(DeviceProfiles, BuiltInListHasLandscapeAndPortraitScreensWithSafeAreas) {
     EXPECT_EQ(shownNames(), builtInNames());
-    EXPECT_EQ(form->cmb_device->ItemIndex(), 0);
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "a missing file is no fault";
+    // The list shows the profile of the screen size at start.
+    EXPECT_EQ(form->cmb_device->Text(), QStringLiteral("经典 3:2 960×640 横屏"));
     const std::vector<TDeviceProfile> list = builtInDevices();
     auto find = [&](int w, int h) {
         auto it = std::find_if(list.begin(), list.end(), [&](const TDeviceProfile& d) { return d.width == w && d.height == h; });
@@ -146,16 +147,20 @@ TEST_F(DeviceProfiles, AProfileSetsTheScreenSizeAsOneStepAndTheProjectKeepsOnlyT
     form->btn_saveMap->Click();
     EXPECT_EQ(design::readAll(dir.filePath(QStringLiteral("phone.Ex_Korvalin_dat"))), "2532\r\n1170\r\n960\r\n640\r\n");
 
-    // Undone, the screen is no longer the profile's: nothing is shaded.
+    // The list follows the screen size however it changes: undone, the
+    // profile of 960 × 640 shows, with nothing to shade.
     QTest::keyClick(form->window(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(form->ScreenW, 960);
-    EXPECT_EQ(form->shownDevice(), nullptr);
-    // A size typed by hand likewise.
-    QTest::keyClick(form->window(), Qt::Key_Y, Qt::ControlModifier);
     ASSERT_NE(form->shownDevice(), nullptr);
+    EXPECT_EQ(form->shownDevice()->safe, TSafeInsets{});
+    EXPECT_EQ(form->cmb_device->Text(), QStringLiteral("经典 3:2 960×640 横屏"));
+    QTest::keyClick(form->window(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(form->cmb_device->ItemIndex(), tall + 1);
+    // A size of no profile, typed by hand: none.
     form->txt_screenW->SetText("2500");
     form->btn_createScreen->Click();
     EXPECT_EQ(form->shownDevice(), nullptr);
+    EXPECT_EQ(form->cmb_device->ItemIndex(), 0);
 }
 
 }  // namespace
