@@ -165,6 +165,10 @@ public:
     // non-windowed children once, at the end, rather than once per child.
     void BeginRestack() { ++restackDepth_; }
     void EndRestack();
+    // Destroys at once the children that `which` picks, none of which may
+    // own another control: the area they covered is repainted once, and no
+    // child list is searched once per child.
+    void DestroyChildren(const std::function<bool(const TControl*)>& which);
     const std::vector<TControl*>& graphicChildren() const { return graphic_; }
     const std::vector<TControl*>& windowedChildren() const { return windowed_; }
 
