@@ -13,6 +13,7 @@
 #include <QTest>
 #include <atomic>
 #include <chrono>
+#include <sys/resource.h>
 #include <thread>
 
 #include "core/MainFrm.h"
@@ -85,6 +86,20 @@ double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_cloc
     return std::chrono::duration<double>(b - a).count();
 }
 
+// CPU time of the whole process, every thread. On a busy machine it tells
+// the work done apart from the time spent waiting for a core.
+double processCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto s = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return s(u.ru_utime) + s(u.ru_stime);
+}
+
+// Reports the CPU time of all threads per iteration, in milliseconds.
+void countCpu(benchmark::State& state, double cpuSeconds) {
+    state.counters["cpu_all_threads_ms"] = benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
+}
+
 std::unique_ptr<TForm1> loadedForm() {
     auto form = std::make_unique<TForm1>(nullptr);
     dialogs().answerFile(project().base + ProjectExt::kUi);
@@ -109,6 +124,7 @@ protected:
 // painted what the load put on it, as the user waits for it.
 void BM_Load(benchmark::State& state) {
     Project& p = project();
+    double cpu = 0;
     for (auto _ : state) {
         auto form = std::make_unique<TForm1>(nullptr);
         form->SetWindowState(wsMaximized);
@@ -120,10 +136,12 @@ void BM_Load(benchmark::State& state) {
         canvas->installEventFilter(&counter);
         dialogs().answerFile(p.base + ProjectExt::kUi);
         const auto t0 = std::chrono::steady_clock::now();
+        const double cpu0 = processCpuSeconds();
         form->btn_loadMapClick(form->btn_loadMap);
         const QDeadlineTimer patience(10000);
         while (counter.paints == 0 && !patience.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents);
         const auto t1 = std::chrono::steady_clock::now();
+        cpu += processCpuSeconds() - cpu0;
         if (counter.paints == 0) state.SkipWithError("the canvas was not painted");
         canvas->removeEventFilter(&counter);
         state.SetIterationTime(seconds(t0, t1));
@@ -131,6 +149,7 @@ void BM_Load(benchmark::State& state) {
             state.SkipWithError("the project did not load whole");
         dialogs().messages.clear();
     }
+    countCpu(state, cpu);
 }
 BENCHMARK(BM_Load)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -138,6 +157,7 @@ BENCHMARK(BM_Load)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5
 void BM_LoadFloor(benchmark::State& state) {
     Project& p = project();
     const int threads = int(state.range(0));
+    const double cpu0 = processCpuSeconds();
     for (auto _ : state) {
         for (const QString& f : p.files) {
             QFile file(f);
@@ -160,6 +180,7 @@ void BM_LoadFloor(benchmark::State& state) {
         work();
         for (auto& t : pool) t.join();
     }
+    countCpu(state, processCpuSeconds() - cpu0);
 }
 BENCHMARK(BM_LoadFloor)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
