@@ -1,6 +1,6 @@
 #pragma once
-// Reading a project file set into a document, by the rules of the editor's
-// load: siblings found whatever their letter case, records taken under the
+// Reading a project file set into a document, for the editor's load and the
+// command-line tool alike: siblings found whatever their letter case, records taken under the
 // stop rule, layers and sizes as the layer list and size file give them, and
 // an entry for every listed picture, also for one that cannot be read, so
 // that later pictures keep the numbers the tiles refer to. It shows nothing:
