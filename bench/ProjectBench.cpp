@@ -1,20 +1,25 @@
-// A maximal project (2001 pictures of 64 × 64, 2001 tiles, 2001 blocks):
-// loading until the canvas is built, saving and exporting, each beside its
-// floor, the same files read and decoded or the same bytes written.
+// A maximal project (2001 distinct pictures like a game's UI art, 2001
+// tiles, 2001 blocks): loading until the canvas is painted, saving and
+// exporting, each beside its floor, the same files read and decoded or the
+// same bytes written.
 #include <benchmark/benchmark.h>
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <atomic>
 #include <chrono>
+#include <sys/resource.h>
 #include <thread>
 
 #include "core/MainFrm.h"
 #include "export/UIPosExport.h"
 #include "project/ProjectFormat.h"
+#include "RealPictures.h"
 #include "support/ScriptedDialogs.h"
 #include "toolkit/widgets/Forms.h"
 
@@ -32,11 +37,8 @@ struct Project {
         TImgDataTable table;
         int32_t count = 0;
         for (int i = 0; i < kMax; ++i) {
-            QImage img(64, 64, QImage::Format_ARGB32);
-            img.fill(QColor::fromRgb(i * 7919u));
-            for (int y = 0; y < 64; ++y) img.setPixel(i % 64, y, 0x80FFFFFFu - y);  // every picture differs
             const QString path = dir.filePath(QStringLiteral("pic_%1.png").arg(i));
-            img.save(path, "PNG");
+            realpictures::make(i).save(path, "PNG");
             pictures << path;
             appendPicture(table, count, nullptr, path);
         }
@@ -44,7 +46,8 @@ struct Project {
         TLogicTileTable blocks;
         for (int k = 1; k <= kMax; ++k) {
             TImgTileData& t = tiles[k];
-            t.tag = k - 1, t.x = (k * 37) % 1900, t.y = (k * 53) % 1400, t.width = t.height = 64;
+            const QSize size = realpictures::sizeOf(k - 1);
+            t.tag = k - 1, t.x = (k * 37) % 1900, t.y = (k * 53) % 1400, t.width = size.width(), t.height = size.height();
             t.imgIndex = int16_t(k - 1), t.level = int16_t(k % 5), t.isVisible = t.isExist = 1;
             writeNameField(t.tileName, QStringLiteral("img_ui") + QString::number(k));
             TLogicTileData& b = blocks[k];
@@ -83,6 +86,20 @@ double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_cloc
     return std::chrono::duration<double>(b - a).count();
 }
 
+// CPU time of the whole process, every thread. On a busy machine it tells
+// the work done apart from the time spent waiting for a core.
+double processCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto s = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return s(u.ru_utime) + s(u.ru_stime);
+}
+
+// Reports the CPU time of all threads per iteration, in milliseconds.
+void countCpu(benchmark::State& state, double cpuSeconds) {
+    state.counters["cpu_all_threads_ms"] = benchmark::Counter(cpuSeconds * 1e3, benchmark::Counter::kAvgIterations);
+}
+
 std::unique_ptr<TForm1> loadedForm() {
     auto form = std::make_unique<TForm1>(nullptr);
     dialogs().answerFile(project().base + ProjectExt::kUi);
@@ -91,19 +108,48 @@ std::unique_ptr<TForm1> loadedForm() {
     return form;
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// From the press of the load button in a shown window until the canvas has
+// painted what the load put on it, as the user waits for it.
 void BM_Load(benchmark::State& state) {
     Project& p = project();
+    double cpu = 0;
     for (auto _ : state) {
         auto form = std::make_unique<TForm1>(nullptr);
+        form->SetWindowState(wsMaximized);
+        form->Show();
+        QWidget* canvas = form->GroupBox2->clientWidget();
+        if (!QTest::qWaitForWindowExposed(canvas->window())) state.SkipWithError("the window was not shown");
+        QCoreApplication::processEvents();
+        PaintCounter counter;
+        canvas->installEventFilter(&counter);
         dialogs().answerFile(p.base + ProjectExt::kUi);
         const auto t0 = std::chrono::steady_clock::now();
+        const double cpu0 = processCpuSeconds();
         form->btn_loadMapClick(form->btn_loadMap);
+        const QDeadlineTimer patience(10000);
+        while (counter.paints == 0 && !patience.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents);
         const auto t1 = std::chrono::steady_clock::now();
+        cpu += processCpuSeconds() - cpu0;
+        if (counter.paints == 0) state.SkipWithError("the canvas was not painted");
+        canvas->removeEventFilter(&counter);
         state.SetIterationTime(seconds(t0, t1));
         if (form->imgLoadCount != kMax || form->GroupBox2->ControlCount() != 2 * kMax)
             state.SkipWithError("the project did not load whole");
         dialogs().messages.clear();
     }
+    countCpu(state, cpu);
 }
 BENCHMARK(BM_Load)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -111,6 +157,7 @@ BENCHMARK(BM_Load)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5
 void BM_LoadFloor(benchmark::State& state) {
     Project& p = project();
     const int threads = int(state.range(0));
+    const double cpu0 = processCpuSeconds();
     for (auto _ : state) {
         for (const QString& f : p.files) {
             QFile file(f);
@@ -133,6 +180,7 @@ void BM_LoadFloor(benchmark::State& state) {
         work();
         for (auto& t : pool) t.join();
     }
+    countCpu(state, processCpuSeconds() - cpu0);
 }
 BENCHMARK(BM_LoadFloor)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -288,12 +288,17 @@ public:
     bool loadProjectFrom(const QString& tileFile);
     void savedb(const QString& fname, const uint8_t* buf, int32_t size);
     void btn_loadMapClick(TObject* Sender);
-    // Reads at most `capacity` bytes, the size of the scratch table buf.
-    void loaddb(const QString& fname, uint8_t* buf, qint64 capacity);
-    void loadRes(const QString& resFilePath);
-    void loadLevel(const QString& levelFilePath);
-    void loadEx(const QString& exFilePath);
+    // The view of the document a load read (project/LoadedView.cpp): the
+    // readable pictures under the root "资源", the layer list, the size
+    // boxes with the scroll ranges, and the canvas.
+    void showLoadedPictures();
+    void showLoadedLayers();
+    void showLoadedSizes();
+    // Creates the widgets of the live tiles, stacked by layer, and of the
+    // live blocks; showTilePictures then gives the tiles their pictures,
+    // once they are decoded.
     void createLoadImg();
+    void showTilePictures();
 
     // ---- Coordinate export (export/)
     void btnOutputPostionClick(TObject* Sender);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -30,34 +32,44 @@ std::vector<std::shared_ptr<TPngImage>> decodePngFiles(const QStringList& paths,
     if (threads <= 0) threads = int(std::max(1u, std::thread::hardware_concurrency()));
     threads = std::min(threads, ProjectLimits::kMaxDecodingThreads);
 
-    // The headers first, then the budget in the paths' order, then the
-    // pixels of the pictures that fit.
-    std::vector<std::optional<QSize>> sizes(static_cast<size_t>(n));
-    forEachIndex(n, threads, [&](int i) {
-        if (!paths[i].isEmpty()) sizes[size_t(i)] = TPngImage::sizeOfFile(paths[i]);
-    });
-    std::vector<qint64> allowance(static_cast<size_t>(n), 0);
-    qint64 left = budgetBytes;
-    for (size_t i = 0; i < size_t(n); ++i) {
-        if (!sizes[i]) continue;
-        const qint64 cost = TPngImage::decodedBytes(*sizes[i]);
-        if (cost > left) continue;
-        allowance[i] = cost;
-        left -= cost;
-    }
-
+    // Each file is read once, for its header and its pixels. The budget goes
+    // to the pictures in the paths' order: a thread that has read a header
+    // waits until the pictures before it have taken their share. Indices are
+    // handed out in order, so the picture it waits for is always under way.
     std::vector<std::shared_ptr<TPngImage>> result(static_cast<size_t>(n));
+    std::mutex budgetMutex;
+    std::condition_variable turnTaken;
+    int turn = 0;
+    qint64 left = budgetBytes;
     forEachIndex(n, threads, [&](int i) {
-        if (allowance[size_t(i)] == 0) return;
-        auto picture = std::make_shared<TPngImage>();
+        bool tookTurn = false;
+        auto allowanceFor = [&](std::optional<QSize> size) {
+            qint64 allowance = 0;
+            {
+                std::unique_lock lock(budgetMutex);
+                turnTaken.wait(lock, [&] { return turn == i; });
+                const qint64 cost = size ? TPngImage::decodedBytes(*size) : 0;
+                if (cost > 0 && cost <= left) {
+                    allowance = cost;
+                    left -= cost;
+                }
+                ++turn;
+            }
+            tookTurn = true;
+            turnTaken.notify_all();
+            return allowance;
+        };
         try {
-            // A file changed since its header was read cannot take more
-            // than its header was allowed.
-            picture->LoadFromFile(paths[i], allowance[size_t(i)]);
-            result[size_t(i)] = std::move(picture);
+            const QByteArray bytes = paths[i].isEmpty() ? QByteArray() : TPngImage::readFile(paths[i]);
+            if (!bytes.isEmpty()) {
+                auto picture = std::make_shared<TPngImage>();
+                picture->LoadFromBytes(bytes, allowanceFor);
+                result[size_t(i)] = std::move(picture);
+            }
         } catch (const std::exception&) {
             // stays null: the caller reports it in file order
         }
+        if (!tookTurn) allowanceFor(std::nullopt);
     });
     return result;
 }

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <future>
+#include <memory>
 #include <stdexcept>
 
 #include "project/ProjectFiles.h"
@@ -16,49 +18,80 @@ struct EStop : std::runtime_error {
     QString file;
 };
 
-void readPictures(const QString& listFile, TDesignDocument& doc, const TProjectReadOptions& options,
-                  TProjectReadResult& result) {
+// The picture list as read, its pictures found and, with a decoder, being
+// decoded.
+struct TListedPictures {
+    QString listFile;
+    QStringList lines;  // the lines the library takes
+    QStringList paths;
+    std::vector<bool> found;
+    bool cut = false;
+    std::future<std::vector<TDecodedPicture>> decoding;
+};
+
+std::unique_ptr<TListedPictures> listPictures(const QString& listFile, TDesignDocument& doc,
+                                              const TProjectReadOptions& options) {
+    auto listed = std::make_unique<TListedPictures>();
+    listed->listFile = listFile;
     const TextLines text = readTextFile(listFile);
     doc.projectTextEncoding = text.encoding;
     const QString folder = folderOf(listFile);
     const int n = int(std::min<qsizetype>(text.lines.size(), TImgDataTable::kSize));
+    listed->lines = text.lines.first(n);
+    listed->cut = text.lines.size() > n;
     // A listed name is looked for in the project's folder, whatever its
     // letter case; a line that names another folder is never looked for.
     TFolderLookup lookup(folder);
-    QStringList paths;
-    std::vector<bool> found(size_t(n), false);
-    paths.reserve(n);
+    listed->paths.reserve(n);
+    listed->found.assign(size_t(n), false);
     for (int i = 0; i < n; ++i) {
-        const QString& line = text.lines[i];
+        const QString& line = listed->lines[i];
         std::optional<QString> path;
         if (isPlainFileName(line)) path = lookup.find(line);
-        found[size_t(i)] = path.has_value();
-        paths.append(path.value_or(folder + line));
+        listed->found[size_t(i)] = path.has_value();
+        listed->paths.append(path.value_or(folder + line));
     }
-
-    std::vector<TDecodedPicture> decoded;
     if (options.decode) {
         QStringList toDecode;
         toDecode.reserve(n);
-        for (int i = 0; i < n; ++i) toDecode.append(found[size_t(i)] ? paths[i] : QString());
-        decoded = options.decode(toDecode);
+        for (int i = 0; i < n; ++i) toDecode.append(listed->found[size_t(i)] ? listed->paths[i] : QString());
+        listed->decoding = std::async(std::launch::async, options.decode, std::move(toDecode));
+    }
+    return listed;
+}
+
+// Fills the picture table, once the pictures are decoded.
+void takePictures(TListedPictures& listed, TDesignDocument& doc, const TProjectReadOptions& options,
+                  TProjectReadResult& result) {
+    const int n = int(listed.lines.size());
+    std::vector<TDecodedPicture> decoded;
+    if (listed.decoding.valid()) {
+        decoded = listed.decoding.get();
         decoded.resize(size_t(n));
     }
     for (int i = 0; i < n; ++i) {
-        bool readable = found[size_t(i)];
+        const bool found = listed.found[size_t(i)];
+        bool readable = found;
         QSize size;
         if (options.decode) {
             readable = readable && decoded[size_t(i)].picture;
             if (readable) size = decoded[size_t(i)].size;
         } else if (readable && options.pictureSizes) {
-            size = pngFileSize(paths[i]).value_or(QSize());
+            size = pngFileSize(listed.paths[i]).value_or(QSize());
         }
-        const int j = appendPictureEntry(doc.loadImages, doc.imgLoadCount, paths[i], std::max(size.width(), 0),
-                                         std::max(size.height(), 0), found[size_t(i)]);
-        if (j >= 0 && options.decode) doc.loadImages[j].imgByteData = decoded[size_t(i)].picture;
-        if (!readable) result.unreadablePictures.push_back(j);
+        const int j = appendPictureEntry(doc.loadImages, doc.imgLoadCount, listed.paths[i], std::max(size.width(), 0),
+                                         std::max(size.height(), 0), options.decode ? readable : found);
+        if (j < 0) continue;
+        if (readable) {
+            if (options.decode) doc.loadImages[j].imgByteData = decoded[size_t(i)].picture;
+        } else {
+            // Later pictures keep the numbers the tiles refer to, and a save
+            // writes the line back as it was.
+            doc.loadImages[j].listedLine = listed.lines[i];
+            result.unreadablePictures.push_back(j);
+        }
     }
-    result.picturesCut = text.lines.size() > n;
+    result.picturesCut = listed.cut;
     result.pictureListRead = true;
 }
 
@@ -102,6 +135,12 @@ int readRecords(const QString& file, TRecordTable<T>& scratch, TRecordTable<T>& 
 TProjectReadResult readProject(const QString& path, TDesignDocument& doc, const TProjectReadOptions& options) {
     TProjectReadResult result;
     QString current = path;
+    std::unique_ptr<TListedPictures> listed;
+    auto stop = [&](const QString& file, const char* why) {
+        result.ok = false;
+        result.failedFile = file;
+        result.failure = QString::fromUtf8(why);
+    };
     try {
         const TSiblingPaths paths = siblingPaths(path);
         TFolderLookup folder(paths.folder);
@@ -122,9 +161,12 @@ TProjectReadResult readProject(const QString& path, TDesignDocument& doc, const 
         // A sibling that is missing leaves what it would have replaced.
         if (const auto res = sibling(paths.res)) {
             current = *res;
-            readPictures(*res, doc, options, result);
+            listed = listPictures(*res, doc, options);
         }
-        if (const auto level = sibling(paths.level)) {
+        // Of several spellings on disk, the one a save writes is the one the
+        // last save wrote.
+        const QStringList levelSpellings{lastPathComponent(paths.levelWritten), lastPathComponent(paths.level)};
+        if (const auto level = folder.find(levelSpellings)) {
             current = *level;
             readLayers(*level, doc);
             result.layerListRead = true;
@@ -145,13 +187,18 @@ TProjectReadResult readProject(const QString& path, TDesignDocument& doc, const 
             doc.logicTileCount = readRecords(*blockFile, doc.tmpLogicTileData, doc.LogicTileData, doc, result);
         }
     } catch (const EStop& e) {
-        result.ok = false;
-        result.failedFile = e.file;
-        result.failure = QString::fromUtf8(e.what());
+        stop(e.file, e.what());
     } catch (const std::exception& e) {
-        result.ok = false;
-        result.failedFile = current;
-        result.failure = QString::fromUtf8(e.what());
+        stop(current, e.what());
+    }
+
+    if (options.whileDecoding) options.whileDecoding(result);
+    if (listed) {
+        try {
+            takePictures(*listed, doc, options, result);
+        } catch (const std::exception& e) {
+            if (result.ok) stop(listed->listFile, e.what());
+        }
     }
     return result;
 }

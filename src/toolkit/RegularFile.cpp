@@ -59,16 +59,20 @@ qint64 readUpTo(QFile& file, char* buf, qint64 limit, const QString& path) {
 
 }  // namespace
 
-QByteArray readRegularFile(const QString& path, qint64 maxBytes) {
-    const auto file = openRegularFile(path);
-    const qint64 size = file->size();
+QByteArray readOpenedFile(QFile& file, qint64 maxBytes, const QString& path) {
+    const qint64 size = file.size() - file.pos();
     if (size > maxBytes) throw EFileTooLarge("larger than accepted: " + path.toStdString());
     QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-    bytes.resize(qsizetype(readUpTo(*file, bytes.data(), size, path)));
+    bytes.resize(qsizetype(readUpTo(file, bytes.data(), size, path)));
     // A file still growing while it is read is not what was measured.
     char more;
-    if (readUpTo(*file, &more, 1, path) != 0) fail("changed while read:", path);
+    if (readUpTo(file, &more, 1, path) != 0) fail("changed while read:", path);
     return bytes;
+}
+
+QByteArray readRegularFile(const QString& path, qint64 maxBytes) {
+    const auto file = openRegularFile(path);
+    return readOpenedFile(*file, maxBytes, path);
 }
 
 qint64 readRegularFileStart(const QString& path, char* buf, qint64 capacity) {

@@ -20,6 +20,10 @@ struct EFileTooLarge : EFileError {
 // or cannot be opened.
 std::unique_ptr<QFile> openRegularFile(const QString& path);
 
+// The rest of a file that openRegularFile opened, read to its end as
+// readRegularFile reads a whole file; path names it in errors.
+QByteArray readOpenedFile(QFile& file, qint64 maxBytes, const QString& path);
+
 // The whole file. Throws EFileTooLarge when it holds more than maxBytes
 // bytes, EFileError when it is no regular file or cannot be opened or read.
 QByteArray readRegularFile(const QString& path, qint64 maxBytes);

@@ -1,11 +1,14 @@
-// The window-free project reader: the editor's reading rules, without
-// decoding a picture.
+// The window-free project reader: the editor's reading rules, with and
+// without decoding the pictures.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <thread>
 
+#include "project/ProjectBytes.h"
 #include "project/ProjectReader.h"
+#include "project/ReaderDecoding.h"
 #include "support/DocumentBuilder.h"
 #include "support/Fixtures.h"
 #include "toolkit/CodePage.h"
@@ -245,6 +248,111 @@ TEST_F(ReaderTest, APictureListLongerThanTheLibraryIsCut) {
     EXPECT_TRUE(r.ok && r.picturesCut);
     EXPECT_EQ(doc->imgLoadCount, TImgDataTable::kSize);
     EXPECT_EQ(int(r.unreadablePictures.size()), TImgDataTable::kSize);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReaderTest, OfSeveralLayerFileSpellingsTheOneASaveWritesIsRead) {
+    struct Case {
+        const char* what;
+        QStringList present;  // each file holds its own name as its one layer
+        QString read;
+    };
+    const Case cases[] = {
+        {"as saved, and as named by the load", {"m.Level_Korvalin_dat", "m.level_Korvalin_dat"}, "m.level_Korvalin_dat"},
+        {"as named by the load, and another", {"m.LEVEL_KORVALIN_DAT", "m.Level_Korvalin_dat"}, "m.Level_Korvalin_dat"},
+        {"another only", {"m.LEVEL_KORVALIN_DAT"}, "m.LEVEL_KORVALIN_DAT"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : QDir(dir.path()).entryList({"m.*"}, QDir::Files)) QFile::remove(at(name));
+        for (const QString& name : c.present) write(name, ("0*" + name + "\r\n").toLatin1());
+        ASSERT_TRUE(read("m.UI_Korvalin_dat").ok);
+        EXPECT_EQ(doc->levelTexts, QStringList{"0*" + c.read});
+    }
+}
+
+// A document read and written back gives the picture list it was read
+// from, the lines of pictures that could not be read included; with a
+// decoder, a file that does not decode counts as not found, without one it
+// counts as found.
+TEST_F(ReaderTest, UnreadablePicturesKeepTheirLinesForASave) {
+    fixtures::makePng(at("a.png"), 4, 4);
+    write("not.png", "not a picture");
+    const QByteArray lines = CodePage::toAnsi(QStringLiteral("a.png\r\n../a.png\r\n缺.png\r\nnot.png\r\n\r\nsub\\a.png\r\n"));
+    write("p.Res_Korvalin_dat", lines);
+    struct Case {
+        const char* what;
+        bool decoder;
+        std::vector<int> unreadable;
+        std::vector<bool> found;
+    };
+    const Case cases[] = {
+        {"names only", false, {1, 2, 4, 5}, {true, false, false, true, false, false}},
+        {"decoded", true, {1, 2, 3, 4, 5}, {true, false, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc = docs::fresh();
+        TProjectReadOptions options;
+        if (c.decoder) options.decode = pngPictureDecoder();
+        const TProjectReadResult r = read("p.UI_Korvalin_dat", options);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.unreadablePictures, c.unreadable);
+        for (int i = 0; i < doc->imgLoadCount; ++i) EXPECT_EQ(doc->loadImages[i].isFileFound, c.found[size_t(i)]) << i;
+        EXPECT_EQ(projectFileBytes(*doc).res, lines);
+    }
+}
+
+// The pictures decode on a thread of their own while the other files are
+// read; what runs meanwhile sees every other file read, and no picture yet.
+TEST_F(ReaderTest, PicturesDecodeWhileTheOtherFilesAreRead) {
+    auto saved = docs::fresh();
+    docs::addPicture(*saved, fixtures::makePng(at("a.png"), 4, 4));
+    saved->levelTexts = QStringList{"0*a", "1*b"};
+    saved->mapW = 1500;
+    docs::addTile(*saved, 0, 1, 2);
+    docs::addBlock(*saved, 3, 4);
+    docs::writeProject(*saved, at("w"));
+
+    struct Case {
+        const char* what;
+        QByteArray sizes;
+        bool ok;
+    };
+    const Case cases[] = {{"all read", "1\r\n2\r\n1500\r\n4\r\n", true}, {"stopped at the size file", "1\r\n", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write("w.Ex_Korvalin_dat", c.sizes);
+        doc = docs::fresh();
+        std::thread::id decodedOn;
+        int calls = 0;
+        TProjectReadOptions options;
+        options.decode = [&, decode = pngPictureDecoder(1)](const QStringList& paths) {
+            decodedOn = std::this_thread::get_id();
+            return decode(paths);
+        };
+        options.whileDecoding = [&](const TProjectReadResult& meanwhile) {
+            ++calls;
+            EXPECT_EQ(meanwhile.ok, c.ok);
+            EXPECT_TRUE(meanwhile.layerListRead);
+            EXPECT_EQ(meanwhile.sizeFileRead, c.ok);
+            EXPECT_EQ(meanwhile.recordFilesRead.size(), c.ok ? 2 : 0);
+            EXPECT_EQ(doc->levelTexts, saved->levelTexts);
+            EXPECT_EQ(doc->imgLoadCount, 0);
+            EXPECT_FALSE(meanwhile.pictureListRead);
+        };
+        const TProjectReadResult r = read("w.UI_Korvalin_dat", options);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(r.ok, c.ok);
+        EXPECT_TRUE(r.pictureListRead);
+        EXPECT_NE(decodedOn, std::this_thread::get_id());
+        EXPECT_EQ(doc->imgLoadCount, 1);
+        EXPECT_TRUE(doc->loadImages[0].imgByteData);
+        if (!c.ok) EXPECT_EQ(r.failedFile, at("w.Ex_Korvalin_dat"));
+    }
 }
 
 }  // namespace

@@ -201,6 +201,62 @@ TEST(PngImage, AReaderMayAskForLessThanTheLargestPicture) {
     EXPECT_EQ(png.image().format(), QImage::Format_ARGB32_Premultiplied);
 }
 
+// The limit of a picture decided from its header: asked once, with the
+// size the header states, or with nothing when there is no readable header.
+TEST(PngImage, TheLimitIsAskedOnceWithTheSizeTheHeaderStates) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        qint64 limit;
+        std::optional<QSize> asked;
+        bool decoded;
+    };
+    const std::vector<Case> cases = {
+        {"within its limit", pngBytes(4, 3), 4 * 3 * 4, QSize(4, 3), true},
+        {"past its limit", pngBytes(4, 3), 4 * 3 * 4 - 1, QSize(4, 3), false},
+        {"a claim without pixels", hostile::pngClaiming(1000, 1000), qint64(1) << 30, QSize(1000, 1000), false},
+        {"the widest header", hostile::pngClaiming(0x7FFFFFFF, 1), qint64(1) << 30, std::nullopt, false},
+        {"not a PNG", QByteArray("GIF89a"), qint64(1) << 30, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::optional<QSize>> asked;
+        TPngImage png;
+        auto load = [&] {
+            png.LoadFromBytes(c.bytes, [&](std::optional<QSize> size) {
+                asked.push_back(size);
+                return c.limit;
+            });
+        };
+        if (c.decoded) {
+            load();
+            EXPECT_EQ(png.image().size(), *c.asked);
+        } else {
+            EXPECT_THROW(load(), EInvalidGraphic);
+        }
+        EXPECT_EQ(asked, std::vector<std::optional<QSize>>{c.asked});
+    }
+}
+
+// A PNG file read once for its header and pixels: only a regular file up to
+// the limit that begins as a PNG file does.
+TEST(PngImage, APictureFileIsReadWholeOnlyWhenItCanBeAPicture) {
+    QTemporaryDir dir;
+    const QString png = writeFile(dir.filePath("a.png"), pngBytes(4, 3));
+    const QString gif = writeFile(dir.filePath("b.png"), QByteArray("GIF89a") + QByteArray(100, 'x'));
+    const QString past = writeFile(dir.filePath("past.png"), pngBytes(4, 3));
+    ASSERT_TRUE(QFile::resize(past, TPngImage::kMaxFileBytes + 1));
+    const QString pipe = hostile::makeFifo(dir.filePath("pipe.png"));
+    hostile::PipeWatchdog watchdog({pipe});
+    EXPECT_EQ(TPngImage::readFile(png), pngBytes(4, 3));
+    for (const QString& path : {gif, past, pipe, hostile::linkTo(dir.filePath("zero.png"), "/dev/zero"),
+                                dir.path(), dir.filePath("missing.png")}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_TRUE(TPngImage::readFile(path).isEmpty());
+    }
+    EXPECT_FALSE(watchdog.stop()) << "a named pipe was opened and waited for";
+}
+
 TEST(PngImage, OnlyRegularFilesUpToTheLimitAreRead) {
     QTemporaryDir dir;
     // A readable picture followed by zero bytes up to the limit, and one more

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPaintEvent>
+#include <QPointer>
 #include <QTreeWidget>
 #include <QTest>
 #include <memory>
@@ -233,6 +235,52 @@ TEST(Canvas, ListsPicturesBackToFrontThenButtonsAndRestacks) {
     EXPECT_EQ(canvas->lightControlAt({35, 35}), x);
     EXPECT_EQ(canvas->lightControlAt({12, 12}), a);
     EXPECT_EQ(canvas->lightControlAt({5, 5}), nullptr);
+}
+
+// Destroying picked children at once: the others keep their order, the
+// picked ones are gone, and the area they covered is repainted once.
+TEST(Canvas, DestroysPickedChildrenAtOnceAndRepaintsTheirArea) {
+    Window w;
+    auto* canvas = new TGroupBox(w.form.get());
+    canvas->SetHostsLightButtons(true);
+    canvas->SetBounds(0, 0, 300, 200);
+    canvas->SetParent(w.form.get());
+    TImage* a = image(canvas, {10, 10, 20, 20}, Qt::red);
+    TImage* b = image(canvas, {40, 10, 20, 20}, Qt::green);
+    auto* x = new TButton(canvas);
+    x->SetBounds(100, 100, 30, 30);
+    x->SetParent(canvas);
+    auto* y = new TButton(canvas);
+    y->SetParent(canvas);
+    TImage* c = image(canvas, {70, 10, 20, 20}, Qt::blue);
+    TImage* hidden = image(canvas, {200, 150, 20, 20}, Qt::gray);
+    hidden->SetVisible(false);
+    QCoreApplication::processEvents();
+
+    struct Paints : QObject {
+        QRegion region;
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) {
+                ++count;
+                region += static_cast<QPaintEvent*>(e)->region();
+            }
+            return false;
+        }
+    } paints;
+    canvas->clientWidget()->installEventFilter(&paints);
+    const std::vector<QPointer<TControl>> picked{a, c, x, hidden};
+    canvas->DestroyChildren([&](const TControl* ctl) { return ctl == a || ctl == c || ctl == x || ctl == hidden; });
+    for (const auto& p : picked) EXPECT_TRUE(p.isNull());
+    EXPECT_EQ(canvas->graphicChildren(), std::vector<TControl*>{b});
+    EXPECT_EQ(canvas->windowedChildren(), std::vector<TControl*>{y});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.count, 1);
+    EXPECT_TRUE(paints.region.contains(QRect(10, 10, 120, 120)));
+    canvas->clientWidget()->removeEventFilter(&paints);
+
+    canvas->DestroyChildren([](const TControl*) { return false; });
+    EXPECT_EQ(canvas->ControlCount(), 2);
 }
 
 TEST(Canvas, DrawsInListOrderAndForwardsMouseWithCapture) {

@@ -208,6 +208,41 @@ void TWinControl::SetChildOrder(TControl* child, int position) {
     }
 }
 
+void TWinControl::DestroyChildren(const std::function<bool(const TControl*)>& which) {
+    std::vector<TControl*> picked;
+    for (auto* list : {&graphic_, &windowed_}) {
+        const auto kept = std::remove_if(list->begin(), list->end(), [&](TControl* c) {
+            if (!which(c)) return false;
+            picked.push_back(c);
+            return true;
+        });
+        list->erase(kept, list->end());
+    }
+    if (picked.empty()) return;
+    QRect dirty;
+    for (TControl* c : picked) {
+        if (c->Visible() && (!c->IsWindowed() || isLight(c))) dirty |= c->BoundsRect();
+        c->parent_ = nullptr;  // out of the lists already
+    }
+    // In the order their owners hold them: an owner finds the first of its
+    // children fastest.
+    std::vector<QObject*> byAddress(picked.begin(), picked.end());
+    std::sort(byAddress.begin(), byAddress.end());
+    auto isPicked = [&](QObject* o) { return std::binary_search(byAddress.begin(), byAddress.end(), o); };
+    std::vector<QObject*> owners;
+    for (TControl* c : picked) {
+        QObject* owner = c->parent();
+        if (!owner) delete c;
+        else if (std::find(owners.begin(), owners.end(), owner) == owners.end()) owners.push_back(owner);
+    }
+    for (QObject* owner : owners) {
+        const QObjectList children = owner->children();
+        for (QObject* o : children)
+            if (isPicked(o)) delete o;
+    }
+    if (!dirty.isEmpty() && widget()) clientWidget()->update(dirty);
+}
+
 void TWinControl::EndRestack() {
     if (restackDepth_ == 0 || --restackDepth_ > 0) return;
     // One rectangle: Qt's dirty region grows slowly with thousands of them.

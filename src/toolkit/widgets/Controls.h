@@ -169,6 +169,10 @@ public:
     // caller repaints what changed (all of it, or by scrolling the widget).
     void BeginQuietMoves() { ++quietDepth_; }
     void EndQuietMoves() { --quietDepth_; }
+    // Destroys at once the children that `which` picks, none of which may
+    // own another control: the area they covered is repainted once, and no
+    // child list is searched once per child.
+    void DestroyChildren(const std::function<bool(const TControl*)>& which);
     const std::vector<TControl*>& graphicChildren() const { return graphic_; }
     const std::vector<TControl*>& windowedChildren() const { return windowed_; }
 

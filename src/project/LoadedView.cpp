@@ -1,0 +1,69 @@
+// The view of a loaded project, built from the document the reader filled.
+#include "core/MainFrm.h"
+#include "core/TextHelpers.h"
+#include "layers/StackOrder.h"
+#include "toolkit/ViewPlace.h"
+
+void TForm1::showLoadedPictures() {
+    tv_map->Items().Clear();
+    TTreeNode* root = tv_map->Items().Add(nullptr, QStringLiteral("资源"));
+    // A picture that could not be read keeps its entry but gets no node:
+    // nothing can be placed from it.
+    QStringList nodes;
+    nodes.reserve(imgLoadCount);
+    for (int i = 0; i < imgLoadCount; ++i)
+        if (loadImages[i].imgByteData) nodes.append(numberedNodeText(i, GetFileName(loadImages[i].imgPath)));
+    tv_map->Items().AddChildren(root, nodes);
+}
+
+void TForm1::showLoadedLayers() {
+    // Emptied first, so that no layer stays selected.
+    tv_level->Items().Clear();
+    tv_level->Items().AddChildren(nullptr, document.levelTexts);
+}
+
+void TForm1::showLoadedSizes() {
+    txt_screenW->SetText(QString::number(ScreenW));
+    txt_screenH->SetText(QString::number(ScreenH));
+    txt_mapW->SetText(QString::number(mapW));
+    txt_mapH->SetText(QString::number(mapH));
+    fitScrollRanges();
+}
+
+void TForm1::createLoadImg() {
+    const int h = SBar_HMapView->Position();
+    const int v = SBar_VMapView->Position();
+    // Created back to front in the order orderImgs would give them, so that
+    // nothing needs restacking.
+    for (int k : stacking::tileStackingOrder(imgTileData, imgTileCount)) {
+        const TImgTileData& r = imgTileData[k];
+        TImage* img = createTileWidget(k - 1, nullptr);
+        img->SetBounds(viewplace::viewPlace(r.x, h), viewplace::viewPlace(r.y, v), 0, 0);
+    }
+    for (int k = 1; k <= logicTileCount; ++k) {
+        const TLogicTileData& r = LogicTileData[k];
+        if (!r.isExist) continue;
+        TButton* btn = createBlockWidget(k - 1);
+        btn->SetBounds(viewplace::viewPlace(r.x, h), viewplace::viewPlace(r.y, v), viewplace::tileSide(r.width),
+                       viewplace::tileSide(r.height));
+        btn->SetCaption(readNameField(r.tileName));
+    }
+}
+
+void TForm1::showTilePictures() {
+    for (TControl* c : GroupBox2->graphicChildren()) {
+        auto* img = qobject_cast<TImage*>(c);
+        const TImgTileData* r = img ? recordOf(img) : nullptr;
+        if (!r) continue;
+        const TPngImage* picture =
+            r->imgIndex >= 0 && r->imgIndex < imgLoadCount ? loadImages[r->imgIndex].imgByteData.get() : nullptr;
+        if (picture) {
+            img->AssignPicture(*picture);  // sized to the picture
+        } else {
+            // Without its picture the tile still shows where it is and can
+            // be pressed: an outlined box of the recorded size.
+            img->SetOutlineWhenEmpty(true);
+            img->SetBounds(img->Left(), img->Top(), viewplace::tileSide(r->width), viewplace::tileSide(r->height));
+        }
+    }
+}
