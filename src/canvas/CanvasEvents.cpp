@@ -16,8 +16,12 @@ bool TCanvasEvents::eventFilter(QObject* watched, QEvent* e) {
         form_.canvasWheel(w->position(), w->angleDelta(), w->modifiers());
         return true;
     }
-    case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
+        // A press on the canvas takes the keyboard from a text box, so that
+        // Ctrl+C, Ctrl+V and the other keys of the items reach them.
+        form_.GroupBox2->widget()->setFocus(Qt::MouseFocusReason);
+        [[fallthrough]];
+    case QEvent::MouseMove:
         // Seen before the canvas hands the event to a tile.
         form_.canvasPointer(static_cast<QMouseEvent*>(e)->position());
         break;

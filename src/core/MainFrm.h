@@ -34,6 +34,8 @@ class TFrm_PicsAdjust;
 class TFrm_LogicTileAdjust;
 class QPainter;
 class TRecovery;
+class QMenu;
+struct TClipItems;
 
 class TForm1 : public TForm {
     Q_OBJECT
@@ -179,6 +181,9 @@ public:
 
     // ---- Picture library (library/)
     void btn_loadImgClick(TObject* Sender);
+    // Imports the picture at path as "载入图片" does once a file is chosen,
+    // with its checks and messages; the picture's number, or -1.
+    int importPicture(const QString& path);
     void tv_mapChange(TObject* Sender, TTreeNode* Node);
     void tv_mapCustomDrawItem(TTreeView* Sender, TTreeNode* Node, bool selected, TCustomDrawColors& colors,
                               bool& DefaultDraw);
@@ -349,6 +354,34 @@ public:
     void sizeSelection(bool width);
     void createArrangeMenu();
     void createArrangeButtons();
+
+    // ---- Duplicate, copy, cut and paste (clipboard/)
+    TMenuItem* M_Copy = nullptr;
+    TMenuItem* M_Cut = nullptr;
+    TMenuItem* M_Paste = nullptr;
+    TMenuItem* M_PasteInPlace = nullptr;
+    TMenuItem* M_Duplicate = nullptr;
+    void createClipboardMenu(QMenu* edit);
+    void M_CopyClick(TObject* Sender);
+    void M_CutClick(TObject* Sender);
+    void M_PasteClick(TObject* Sender);
+    void M_PasteInPlaceClick(TObject* Sender);
+    void M_DuplicateClick(TObject* Sender);
+    // The live selected items as copies, tiles back to front, then blocks;
+    // `widgets` gets their widgets in the same order.
+    TClipItems selectedClipItems(std::vector<TControl*>* widgets = nullptr) const;
+    // Puts items on the system clipboard; false when it did not take them.
+    bool putOnClipboard(const TClipItems& items);
+    // The clipboard's items placed at the pointer (or the visible top-left
+    // of the canvas), or where they were copied from.
+    void pasteItems(bool inPlace);
+    // Places copies of the items as new records and widgets, moved by `by`,
+    // with the picture numbers and layers their tiles name, and selects
+    // them (moves are worked out wide: a place beyond 32 bits stops at
+    // its end). Each copy goes directly in front of the widget of the same
+    // place in `originals` when given; else a tile goes in front of the
+    // tiles of its layer and a block above the other blocks.
+    void placeCopies(const TClipItems& items, int64_t byX, int64_t byY, const std::vector<TControl*>* originals);
 
     // ---- Layers (layers/)
     void renumberLevels();

@@ -18,6 +18,8 @@ void TForm1::createMenu() {
     M_Redo->action()->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     M_Redo->OnClick = [this](TObject* s) { M_RedoClick(s); };
     edit->addSeparator();
+    createClipboardMenu(edit);
+    edit->addSeparator();
     // Ctrl+A stays the about box.
     M_SelectLayer = AddMenuItem(edit, QStringLiteral("全选本层"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     M_SelectLayer->OnClick = [this](TObject* s) { M_SelectLayerClick(s); };

@@ -44,6 +44,10 @@ QString stepText(TStepKind kind) {
     case TStepKind::DistributeV: return QStringLiteral("垂直等距分布");
     case TStepKind::SameWidth: return QStringLiteral("等宽");
     case TStepKind::SameHeight: return QStringLiteral("等高");
+    case TStepKind::Duplicate: return QStringLiteral("创建副本");
+    case TStepKind::Cut: return QStringLiteral("剪切");
+    case TStepKind::Paste: return QStringLiteral("粘贴");
+    case TStepKind::PasteInPlace: return QStringLiteral("原位粘贴");
     }
     return QString();
 }

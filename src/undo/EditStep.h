@@ -22,6 +22,7 @@ enum class TStepKind {
     DragItems, NudgeItems, DeleteItems,
     AlignLeft, AlignHCentre, AlignRight, AlignTop, AlignVCentre, AlignBottom,
     DistributeH, DistributeV, SameWidth, SameHeight,
+    Duplicate, Cut, Paste, PasteInPlace,
 };
 
 // What the edit menu calls the step ("撤销 移动图块").
