@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QClipboard>
+#include <QMimeData>
 #include <QTest>
 #include <random>
 

@@ -150,7 +150,6 @@ TEST_F(ClipboardTest, CutThenPasteGivesTheItemsBack) {
     EXPECT_EQ(form->history->count(), 1);
     EXPECT_EQ(undoCaption(), QStringLiteral("撤销 剪切"));
 
-    canvas()->setFocus();
     ctrl(Qt::Key_V, Qt::ShiftModifier);
     const TProjectBytes pasted = with(cut, before,
                                       {{TItemRef::tile(0), 10, 10, QStringLiteral("img_ui1")},
@@ -170,7 +169,6 @@ TEST_F(ClipboardTest, CutThenPasteGivesTheItemsBack) {
 
 TEST_F(ClipboardTest, NothingSelectedCopiesNothingAndNoStepIsLeft) {
     putOnClipboard(QByteArray("keep"));
-    canvas()->setFocus();
     for (Qt::Key k : {Qt::Key_C, Qt::Key_X, Qt::Key_D}) ctrl(k);
     EXPECT_EQ(QGuiApplication::clipboard()->mimeData()->data(clipformat::kMimeType), QByteArray("keep"));
     EXPECT_EQ(form->history->count(), 0);
@@ -188,7 +186,6 @@ TEST_F(ClipboardTest, DamagedOrNewerClipboardDataIsRefusedWithAMessage) {
         {"a count out of range", R"({"version":1,"pictures":[],"layers":[],"tiles":[{"x":1}],"blocks":[]})", kDamaged},
         {"a later editor's", R"({"version":2,"items":"?"})", kNewer},
     };
-    canvas()->setFocus();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         dialogs.messages.clear();
@@ -208,14 +205,16 @@ TEST_F(ClipboardTest, DamagedOrNewerClipboardDataIsRefusedWithAMessage) {
 }
 
 // A text box with the keyboard keeps Ctrl+C, Ctrl+X and Ctrl+V for its
-// text; a press on the canvas gives the keys back to the items.
+// text, also after a press on a picture, which leaves the keyboard where it
+// is; a press on the empty canvas gives the keys back to the items.
 TEST_F(ClipboardTest, ATextBoxKeepsItsOwnClipboardKeys) {
     const TProjectBytes before = saved();
     designer.click(form->btn_OpenKeyPadAdjust);
     dialogs.messages.clear();
-    select({a});
     designer.type(form->txt_renamelevel, QStringLiteral("menu"));
     QLineEdit* box = form->txt_renamelevel->lineEdit();
+    click(a);
+    ASSERT_TRUE(box->hasFocus());
     box->selectAll();
     ctrl(Qt::Key_C);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("menu"));
@@ -226,10 +225,17 @@ TEST_F(ClipboardTest, ATextBoxKeepsItsOwnClipboardKeys) {
     ctrl(Qt::Key_V);
     EXPECT_EQ(box->text(), QStringLiteral("menumenu"));
     ctrl(Qt::Key_D);  // neither a copy nor a nudge
+    ctrl(Qt::Key_V, Qt::ShiftModifier);
     EXPECT_EQ(saved(), before);
     EXPECT_EQ(form->history->count(), 0);
 
-    click(a);
+    // The menu's own items act on the canvas items wherever the keyboard is.
+    form->M_Copy->Click();
+    EXPECT_TRUE(clipboardHoldsItems());
+    QGuiApplication::clipboard()->clear();
+
+    pressEmptyCanvas();
+    EXPECT_FALSE(box->hasFocus());
     ctrl(Qt::Key_C);
     EXPECT_TRUE(clipboardHoldsItems());
     EXPECT_EQ(box->text(), QStringLiteral("menumenu"));
@@ -263,6 +269,23 @@ TEST_F(ClipboardTest, AFullTableTakesNoneOfTheItems) {
         EXPECT_EQ(form->history->count(), 0);
         form->document.*k.count = was;
     }
+}
+
+// A paste that would import more pictures than the library has room for
+// imports none and pastes nothing, blocks included.
+TEST_F(ClipboardTest, AFullLibraryTakesNoneOfThePictures) {
+    select({a, c});
+    ctrl(Qt::Key_C);
+    // The picture now stands under another path: this one is missing.
+    form->loadImages[0].imgPath = dir.filePath(QStringLiteral("moved.png"));
+    while (form->imgLoadCount < kTableEntries)
+        appendPictureEntry(form->loadImages, form->imgLoadCount, QStringLiteral("/art/%1.png").arg(form->imgLoadCount), 1, 1, false);
+    const TProjectBytes before = saved();
+    dialogs.messages.clear();
+    ctrl(Qt::Key_V, Qt::ShiftModifier);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("图片数量已达上限，无法再载入图片")});
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(form->history->count(), 0);
 }
 
 // Another editor with another project: copied in the first window, pasted

@@ -19,7 +19,11 @@ protected:
         c = addBlock(100, 150, 60, 40);
         form->history->clear();
         QGuiApplication::clipboard()->clear();
+        pressEmptyCanvas();
     }
+
+    // A press on an empty spot of the canvas gives it the keyboard.
+    void pressEmptyCanvas() { QTest::mouseClick(canvas(), Qt::LeftButton, {}, screenOf(QPoint(300, 300))); }
 
     // The command's keys, to the control with the keyboard.
     void ctrl(Qt::Key k, Qt::KeyboardModifiers more = {}) { key(k, Qt::ControlModifier | more); }
