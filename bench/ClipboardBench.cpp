@@ -53,6 +53,14 @@ struct ClipScene {
         canvasscene::Scene::settle();
     }
     QWidget* canvas() const { return form->GroupBox2->widget(); }
+    // The keys reach their menu items in the active window, with the canvas
+    // holding the keyboard.
+    void activate() {
+        form->window()->activateWindow();
+        QTest::qWaitForWindowActive(form->window());
+        canvas()->setFocus();
+        canvasscene::Scene::settle();
+    }
     void press(Qt::Key key, Qt::KeyboardModifiers mods) { QTest::keyClick(canvas(), key, mods); }
 };
 
@@ -78,14 +86,17 @@ void BM_Floor_Repaint(benchmark::State& state) {
 void timedCommand(benchmark::State& state, Qt::Key key, Qt::KeyboardModifiers mods) {
     ClipScene& s = clipScene();
     TForm1& f = *s.form;
-    s.canvas()->setFocus();
+    s.activate();
     const std::vector<TItemRef> originals = f.selectedItems();
     if (originals.size() != size_t(2 * kSelected)) state.SkipWithError("not all items selected");
     for (auto _ : state) {
         s.press(key, mods);
         canvasscene::Scene::paintPending();
         state.PauseTiming();
-        if (f.imgTileCount != kTableEntries || f.logicTileCount != kTableEntries) state.SkipWithError("no copies made");
+        if (f.imgTileCount != kTableEntries || f.logicTileCount != kTableEntries) {
+            state.SkipWithError("no copies made");
+            break;
+        }
         f.M_Undo->Click();
         f.history->clear();
         f.selectItems(originals);
@@ -99,21 +110,21 @@ void BM_Clip_Duplicate1000(benchmark::State& state) { timedCommand(state, Qt::Ke
 
 void BM_Clip_Copy1000(benchmark::State& state) {
     ClipScene& s = clipScene();
-    s.canvas()->setFocus();
+    s.activate();
     for (auto _ : state) s.press(Qt::Key_C, Qt::ControlModifier);
     state.counters["bytes"] = double(QGuiApplication::clipboard()->mimeData()->data(clipformat::kMimeType).size());
 }
 
 void BM_Clip_Paste1000(benchmark::State& state) {
     ClipScene& s = clipScene();
-    s.canvas()->setFocus();
+    s.activate();
     s.press(Qt::Key_C, Qt::ControlModifier);
     timedCommand(state, Qt::Key_V, Qt::ControlModifier);
 }
 
 void BM_Clip_PasteInPlace1000(benchmark::State& state) {
     ClipScene& s = clipScene();
-    s.canvas()->setFocus();
+    s.activate();
     s.press(Qt::Key_C, Qt::ControlModifier);
     timedCommand(state, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
 }
