@@ -1,6 +1,6 @@
 // Items as copies: the selection gathered for the clipboard or a duplicate,
 // and copies placed as new records and widgets.
-#include <QHash>
+#include <QSet>
 #include <algorithm>
 
 #include "clipboard/ClipItems.h"
@@ -17,15 +17,14 @@ int32_t clamp32(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, IN
 TClipItems TForm1::selectedClipItems(std::vector<TControl*>* widgets) const {
     TClipBuilder out;
     if (widgets) widgets->clear();
-    std::vector<TItemRef> live = selectedItems();
-    TSelectionSet chosen;
-    chosen.assign(live);
+    QSet<int64_t> chosen;
+    for (const TItemRef& i : selectedItems()) chosen.insert(i.key());
     const TTreeNodes& layers = tv_level->Items();
     // Tiles as they lie, back to front, so that copies lie alike.
     for (TControl* c : GroupBox2->graphicChildren()) {
         auto* img = qobject_cast<TImage*>(c);
-        if (!img || !chosen.contains(TItemRef::tile(img->Tag()))) continue;
-        chosen.remove(TItemRef::tile(img->Tag()));  // a second widget of one tag is no second item
+        // A second widget of one tag is no second item.
+        if (!img || !chosen.remove(TItemRef::tile(img->Tag()).key())) continue;
         const TImgTileData& r = imgTileData[img->Tag() + 1];
         TClipTile t;
         t.x = r.x;
@@ -45,8 +44,7 @@ TClipItems TForm1::selectedClipItems(std::vector<TControl*>* widgets) const {
     }
     for (TControl* c : GroupBox2->windowedChildren()) {
         auto* btn = qobject_cast<TButton*>(c);
-        if (!btn || !chosen.contains(TItemRef::block(btn->Tag()))) continue;
-        chosen.remove(TItemRef::block(btn->Tag()));
+        if (!btn || !chosen.remove(TItemRef::block(btn->Tag()).key())) continue;
         const TLogicTileData& r = LogicTileData[btn->Tag() + 1];
         TClipBlock b;
         b.x = r.x;

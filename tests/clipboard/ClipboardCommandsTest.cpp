@@ -67,6 +67,19 @@ TEST_F(ClipboardTest, DuplicatePlacesCopiesBesideTheirOriginalsAsOneStep) {
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(ClipboardTest, CopiesOfHiddenBlocksAreHidden) {
+    designer.click(form->btn_logicVisible);  // the blocks are hidden
+    form->selectItems(itemsOf({c}));
+    pressEmptyCanvas();
+    ctrl(Qt::Key_D);
+    ctrl(Qt::Key_C);
+    ctrl(Qt::Key_V);
+    ASSERT_EQ(form->logicTileCount, 3);
+    for (int tag : {1, 2}) EXPECT_FALSE(design::widgetWithTag<TButton>(*form, tag)->Visible());
+    designer.click(form->btn_logicVisible);
+    for (int tag : {1, 2}) EXPECT_TRUE(design::widgetWithTag<TButton>(*form, tag)->Visible());
+}
+
 TEST_F(ClipboardTest, PasteGoesToThePointerOrTheVisibleTopLeft) {
     form->txt_mapW->SetText(QStringLiteral("2000"));
     form->txt_mapH->SetText(QStringLiteral("1500"));
