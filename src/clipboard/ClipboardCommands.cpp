@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QMenu>
 #include <QMimeData>
-#include <QSet>
 #include <limits>
 #include <memory>
 
@@ -23,6 +22,54 @@ const QString kClipUnwritable = QStringLiteral("无法写入剪贴板");
 
 // How far a duplicate lies from its original, right and down.
 constexpr int kDuplicateOffset = 10;
+
+// The library's entry of every picture path the tiles name, importing the
+// ones it lacks as "载入图片" does, with its checks and messages (not as a
+// step: an import is none); -1 for a picture that could not be imported.
+// None when the library has no room for all it lacks: nothing is imported.
+std::optional<QHash<QString, int>> picturesForPaste(TForm1& form, const TClipItems& items) {
+    QHash<QString, int> library;  // path to its first entry, as GetImgPathID finds it
+    library.reserve(form.imgLoadCount);
+    for (int i = form.imgLoadCount - 1; i >= 0; --i) library.insert(form.loadImages[i].imgPath, i);
+    QStringList missing;  // in the order of the list, each once
+    std::vector<bool> used(size_t(items.pictures.size()), false);
+    for (const TClipTile& t : items.tiles)
+        if (t.picture >= 0) used[size_t(t.picture)] = true;
+    for (qsizetype i = 0; i < items.pictures.size(); ++i)
+        if (used[size_t(i)] && !library.contains(items.pictures[i]) && !missing.contains(items.pictures[i]))
+            missing.append(items.pictures[i]);
+    if (qsizetype(form.imgLoadCount) + missing.size() > TImgDataTable::kSize) return std::nullopt;
+    for (const QString& path : missing) library.insert(path, form.importPicture(path));
+    return library;
+}
+
+// The tiles with this project's picture numbers and layers: the layer of
+// the same name (the one at the tile's own number if that one has it, else
+// the first from the top), else the current layer. Tiles without a picture
+// here are left out.
+std::vector<TClipTile> tilesHere(const TForm1& form, const TClipItems& items, const QHash<QString, int>& pictures) {
+    const TTreeNodes& layers = form.tv_level->Items();
+    QHash<QString, int> layerAt;
+    for (int i = layers.TopCount() - 1; i >= 0; --i) layerAt.insert(layerNameOfText(layers.Top(i)->Text()), i);
+    std::vector<TClipTile> tiles;
+    tiles.reserve(items.tiles.size());
+    for (TClipTile t : items.tiles) {
+        const int entry = t.picture >= 0 ? pictures.value(items.pictures[t.picture], -1) : -1;
+        if (entry < 0 || entry > std::numeric_limits<int16_t>::max()) continue;
+        t.imgIndex = int16_t(entry);
+        std::optional<int> level;
+        if (t.layer >= 0) {
+            const QString& name = items.layers[t.layer];
+            if (t.level >= 0 && t.level < layers.TopCount() && layerNameOfText(layers.Top(t.level)->Text()) == name)
+                level = t.level;
+            else if (layerAt.contains(name))
+                level = layerAt.value(name);
+        }
+        t.level = int16_t(level.value_or(form.nowSelectLevel));
+        tiles.push_back(std::move(t));
+    }
+    return tiles;
+}
 
 }  // namespace
 
@@ -118,50 +165,12 @@ void TForm1::pasteItems(bool inPlace) {
         ShowMessage(TableFull::kBlocks);
         return;
     }
-    QHash<QString, int> library;  // path to its first entry, as GetImgPathID finds it
-    library.reserve(imgLoadCount);
-    for (int i = imgLoadCount - 1; i >= 0; --i) library.insert(loadImages[i].imgPath, i);
-    std::vector<bool> used(size_t(items.pictures.size()), false);
-    for (const TClipTile& t : items.tiles)
-        if (t.picture >= 0) used[size_t(t.picture)] = true;
-    QSet<QString> missing;
-    for (qsizetype i = 0; i < items.pictures.size(); ++i)
-        if (used[size_t(i)] && !library.contains(items.pictures[i])) missing.insert(items.pictures[i]);
-    if (qsizetype(imgLoadCount) + missing.size() > TImgDataTable::kSize) {
+    const std::optional<QHash<QString, int>> pictures = picturesForPaste(*this, items);
+    if (!pictures) {
         ShowMessage(TableFull::kPictures);
         return;
     }
-    // Pictures the library lacks come in as "载入图片" brings them, with its
-    // checks and messages; not as a step, as an import is none. The tiles of
-    // a picture that cannot be imported are left out.
-    for (qsizetype i = 0; i < items.pictures.size(); ++i) {
-        const QString& path = items.pictures[i];
-        if (used[size_t(i)] && !library.contains(path)) library.insert(path, importPicture(path));
-    }
-
-    // Each tile's picture number here, and its layer: the one of its name
-    // (at its own number if that one has the name), else the current one.
-    const TTreeNodes& layers = tv_level->Items();
-    QHash<QString, int> layerAt;
-    for (int i = layers.TopCount() - 1; i >= 0; --i) layerAt.insert(layerNameOfText(layers.Top(i)->Text()), i);
-    std::vector<TClipTile> tiles;
-    tiles.reserve(items.tiles.size());
-    for (TClipTile t : items.tiles) {
-        const int entry = t.picture >= 0 ? library.value(items.pictures[t.picture], -1) : -1;
-        if (entry < 0 || entry > std::numeric_limits<int16_t>::max()) continue;
-        t.imgIndex = int16_t(entry);
-        std::optional<int> level;
-        if (t.layer >= 0) {
-            const QString& name = items.layers[t.layer];
-            if (t.level >= 0 && t.level < layers.TopCount() && layerNameOfText(layers.Top(t.level)->Text()) == name)
-                level = t.level;
-            else if (layerAt.contains(name))
-                level = layerAt.value(name);
-        }
-        t.level = int16_t(level.value_or(nowSelectLevel));
-        tiles.push_back(std::move(t));
-    }
-    items.tiles = std::move(tiles);
+    items.tiles = tilesHere(*this, items, *pictures);
     if (items.empty()) return;
 
     // At the pointer over the canvas, else at the visible top-left; the
