@@ -128,6 +128,24 @@ TEST_F(ClipboardTest, PasteGoesToThePointerOrTheVisibleTopLeft) {
     EXPECT_EQ(tileOrder(*form), (std::vector<int>{0, 2, 3, 1}));
 }
 
+// Zoomed and scrolled, the pointer still names a background pixel.
+TEST_F(ClipboardTest, PasteAtThePointerOfAZoomedView) {
+    form->txt_mapW->SetText(QStringLiteral("2000"));
+    form->txt_mapH->SetText(QStringLiteral("1500"));
+    form->btn_createMapSizeClick(nullptr);
+    select({b});
+    ctrl(Qt::Key_C);
+    form->zoomTo(2.0, QPointF(0, 0));
+    form->SBar_HMapView->SetPosition(40);
+    form->SBar_VMapView->SetPosition(30);
+    pointTo(QPoint(75, 60));  // view units: background 115, 90
+    ctrl(Qt::Key_V);
+    ASSERT_EQ(form->imgTileCount, 3);
+    EXPECT_EQ(form->imgTileData[3].x, 115);
+    EXPECT_EQ(form->imgTileData[3].y, 90);
+    EXPECT_EQ(design::widgetWithTag<TImage>(*form, 2)->BoundsRect(), QRect(75, 60, 30, 20));
+}
+
 TEST_F(ClipboardTest, PasteInPlaceKeepsPlacesAndLayers) {
     const TProjectBytes before = saved();
     select({a, b});
