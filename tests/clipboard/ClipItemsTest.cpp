@@ -161,6 +161,32 @@ TEST(ClipItems, DamagedDataIsRefusedWhole) {
     }
 }
 
+// Every cut and every changed byte of a valid copy reads as items within
+// the bounds, or as refused: never anything else.
+TEST(ClipItems, CutOrChangedDataReadsWithinTheBoundsOrNotAtAll) {
+    const QByteArray valid = writeClipItems(sample());
+    auto check = [](const QByteArray& bytes) {
+        const TClipRead read = readClipItems(bytes);
+        EXPECT_EQ(read.items.has_value(), read.problem == TClipProblem::None);
+        if (!read.items) return;
+        const TClipItems& items = *read.items;
+        for (const TClipTile& t : items.tiles) {
+            EXPECT_GE(t.picture, -1);
+            EXPECT_LT(t.picture, items.pictures.size());
+            EXPECT_GE(t.layer, -1);
+            EXPECT_LT(t.layer, items.layers.size());
+            EXPECT_LE(t.name.size(), clipformat::kMaxNameLength);
+        }
+    };
+    for (qsizetype n = 0; n < valid.size(); ++n) check(valid.left(n));
+    for (qsizetype i = 0; i < valid.size(); ++i)
+        for (char c : {'0', '9', '-', '"', '}', ']', ',', ' ', '\xff'}) {
+            QByteArray changed = valid;
+            changed[i] = c;
+            check(changed);
+        }
+}
+
 TEST(ClipItems, ALaterVersionIsRefusedAsNewerWhateverItHolds) {
     for (const QByteArray& bytes : {QByteArray(R"({"version": 2})"),
                                     edited([](QJsonObject& r) { r[QStringLiteral("version")] = 7; })}) {
