@@ -16,8 +16,17 @@ bool TCanvasEvents::eventFilter(QObject* watched, QEvent* e) {
         form_.canvasWheel(w->position(), w->angleDelta(), w->modifiers());
         return true;
     }
+    case QEvent::MouseButtonPress: {
+        // A press on the empty canvas takes the keyboard from a text box, so
+        // that Ctrl+C, Ctrl+V and the other keys of the items reach them. A
+        // press on a picture leaves the keyboard where it is, as it always
+        // did; a block takes it as a button does.
+        TGroupBox* canvas = form_.GroupBox2;
+        if (!canvas->lightControlAt(canvas->fromClient(static_cast<QMouseEvent*>(e)->position())))
+            canvas->widget()->setFocus(Qt::MouseFocusReason);
+        [[fallthrough]];
+    }
     case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
         // Seen before the canvas hands the event to a tile.
         form_.canvasPointer(static_cast<QMouseEvent*>(e)->position());
         break;

@@ -33,6 +33,7 @@ void TForm1::tv_mapDblClick(TObject*) {
 
     // The selection flags stay: nudging keeps acting on the kind pressed last.
     selectImg = img;
+    followSingleSelection();
     previewPicture(n);
 }
 
@@ -63,4 +64,5 @@ void TForm1::tv_logicAreaDblClick(TObject*) {
     writeNameField(r.tileName, QStringLiteral("custom_UI") + QString::number(k));
 
     selectBtn = btn;
+    followSingleSelection();
 }

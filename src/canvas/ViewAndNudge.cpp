@@ -143,7 +143,12 @@ int TForm1::nudgeStep(TShiftState Shift) const {
 }
 
 void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
+    // A letter with a menu command's modifiers (Ctrl+D) is that command's,
+    // also where a text box keeps the key: it nudges nothing.
+    constexpr auto kModifiers = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (isNudgeKey(Key) && HasShortCut(QKeySequence(QKeyCombination(Shift & kModifiers, Qt::Key(Key))))) return;
     // The key is not consumed: it still reaches the focused control.
+    if (selectionKeyDown(Key, Shift)) return;
     // A run of nudges of one item is one step.
     std::optional<TEditStep> step;
     if (isNudgeKey(Key) && isOpenKeyPadAdjust) {

@@ -2,7 +2,9 @@
 // The main window: every control of the editor, the whole editor state, and
 // the handlers of all subsystems. Each subsystem folder implements its own
 // handlers in its own files.
+#include <QHash>
 #include <QPointF>
+#include <QRectF>
 #include <QPointer>
 #include <memory>
 #include <optional>
@@ -11,6 +13,9 @@
 #include "core/EditorLogic.h"
 #include "core/Records.h"
 #include "document/DesignDocument.h"
+#include "selection/Arrange.h"
+#include "selection/ItemPlaces.h"
+#include "selection/SelectionSet.h"
 #include "toolkit/PngImage.h"
 #include "toolkit/StringList.h"
 #include "toolkit/ViewPlace.h"
@@ -29,6 +34,8 @@ class TFrm_PicsAdjust;
 class TFrm_LogicTileAdjust;
 class QPainter;
 class TRecovery;
+class QMenu;
+struct TClipItems;
 
 class TForm1 : public TForm {
     Q_OBJECT
@@ -174,6 +181,9 @@ public:
 
     // ---- Picture library (library/)
     void btn_loadImgClick(TObject* Sender);
+    // Imports the picture at path as "载入图片" does once a file is chosen,
+    // with its checks and messages; the picture's number, or -1.
+    int importPicture(const QString& path);
     void tv_mapChange(TObject* Sender, TTreeNode* Node);
     void tv_mapCustomDrawItem(TTreeView* Sender, TTreeNode* Node, bool selected, TCustomDrawColors& colors,
                               bool& DefaultDraw);
@@ -267,6 +277,112 @@ public:
     QPoint snappedPlace(const QRect& viewBox, TShiftState Shift);
     void endSnapping();
 
+    // ---- Several items at once: selection, moves, arrange (selection/)
+    // The selected items in selection order. With one item it is the item
+    // that selectImg or selectBtn names by the flag that is set; the single
+    // item paths keep writing those four, and the set follows them.
+    TSelectionSet selectedSet;
+    // The selected items whose records still exist, in selection order.
+    std::vector<TItemRef> selectedItems() const;
+    // The record of a live item: its table entry exists and is not deleted.
+    bool isLiveItem(const TItemRef& item) const;
+    // The item's place and size from its record, in background pixels.
+    QRect itemRect(const TItemRef& item) const;
+    // The canvas widget of an item, or nullptr; one scan of the canvas.
+    TControl* widgetOf(const TItemRef& item) const;
+    // Every tile and block widget of the canvas by its item key.
+    QHash<int64_t, TControl*> canvasWidgetsByKey() const;
+    void selectOnly(const TItemRef& item);
+    void toggleSelected(const TItemRef& item);
+    void clearSelection();
+    void selectItems(const std::vector<TItemRef>& items);
+    // Every change of the selection ends here: the outlines and bounds on
+    // the canvas, the status line, and the signal the other views follow.
+    void selectionChanged();
+    // The outlines follow items that moved or changed size.
+    void selectionMoved();
+    // After a single-item path wrote selectImg or selectBtn itself (placing),
+    // the set is that item again.
+    void followSingleSelection();
+    // Draws the outlines of the selected items and the bounds of several.
+    void paintSelectionOverlay(QPainter& p, const QRect& exposed);
+    // The canvas areas (background pixels) the outlines took when last shown.
+    std::vector<QRect> selectionShownAreas;
+    // Items that commands move: live, and for tiles shown (a hidden tile
+    // keeps its place, as a press on it does not drag it).
+    bool isMovableItem(const TItemRef& item) const;
+    // The movable selected items with their records' places and sizes.
+    std::vector<TItemPlace> movableSelection() const;
+    // Writes these places into the records and moves the widgets, with one
+    // repaint of the area they left and the one they reach.
+    void placeItems(const std::vector<TItemPlace>& places, const QHash<int64_t, TControl*>& widgets);
+    void placeItems(const std::vector<TItemPlace>& places) { placeItems(places, canvasWidgetsByKey()); }
+    // A press on one of several selected items drags them all, from the
+    // press to the release, as one step; false when the press is no such one.
+    bool beginGroupDrag(const TItemRef& pressed, TControl* widget, int X, int Y);
+    void moveGroupDrag(TShiftState Shift, int X, int Y);
+    std::optional<TGroupDrag> groupDrag;
+    // W, A, S, D with several selected: all of them, a run as one step.
+    void nudgeSelection(uint16_t key, TShiftState Shift);
+    // Delete: the selected items go as the properties windows delete one.
+    void deleteSelection();
+    // Esc, Delete, and W, A, S, D with several selected; true when the key
+    // was taken here and the single-item nudge is not to run.
+    bool selectionKeyDown(uint16_t key, TShiftState Shift);
+    // The rubber band being drawn from a press on the empty canvas, in
+    // background pixels.
+    std::optional<QRectF> rubberBand;
+    std::optional<TBandPress> bandPress;
+    // The press, moves and release of the canvas itself (not on an item).
+    void canvasMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void canvasMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void canvasMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    // A canvas point in view units as a background pixel.
+    QPointF backgroundPoint(int X, int Y) const;
+    // The shown items that meet the area (all shown items for none), tiles
+    // back to front, then blocks.
+    std::vector<TItemRef> shownItemsIn(const std::optional<QRectF>& area) const;
+    // "全选本层": the shown tiles of the selected layer.
+    TMenuItem* M_SelectLayer = nullptr;
+    void M_SelectLayerClick(TObject* Sender);
+    // The arrange commands, from the menu "排列" and the buttons above the
+    // canvas; what alignment aligns to with several selected.
+    enum class TAlignTo { Selection, FirstSelected, Screen };
+    TAlignTo alignTo = TAlignTo::Selection;
+    void alignSelection(TAlignEdge edge);
+    void distributeSelection(bool horizontal);
+    void sizeSelection(bool width);
+    void createArrangeMenu();
+    void createArrangeButtons();
+
+    // ---- Duplicate, copy, cut and paste (clipboard/)
+    TMenuItem* M_Copy = nullptr;
+    TMenuItem* M_Cut = nullptr;
+    TMenuItem* M_Paste = nullptr;
+    TMenuItem* M_PasteInPlace = nullptr;
+    TMenuItem* M_Duplicate = nullptr;
+    void createClipboardMenu(QMenu* edit);
+    void M_CopyClick(TObject* Sender);
+    void M_CutClick(TObject* Sender);
+    void M_PasteClick(TObject* Sender);
+    void M_PasteInPlaceClick(TObject* Sender);
+    void M_DuplicateClick(TObject* Sender);
+    // The live selected items as copies, tiles back to front, then blocks;
+    // `widgets` gets their widgets in the same order.
+    TClipItems selectedClipItems(std::vector<TControl*>* widgets = nullptr) const;
+    // Puts items on the system clipboard; false when it did not take them.
+    bool putOnClipboard(const TClipItems& items);
+    // The clipboard's items placed at the pointer (or the visible top-left
+    // of the canvas), or where they were copied from.
+    void pasteItems(bool inPlace);
+    // Places copies of the items as new records and widgets, moved by `by`,
+    // with the picture numbers and layers their tiles name, and selects
+    // them (moves are worked out wide: a place beyond 32 bits stops at
+    // its end). Each copy goes directly in front of the widget of the same
+    // place in `originals` when given; else a tile goes in front of the
+    // tiles of its layer and a block above the other blocks.
+    void placeCopies(const TClipItems& items, int64_t byX, int64_t byY, const std::vector<TControl*>* originals);
+
     // ---- Layers (layers/)
     void renumberLevels();
     void btn_createNewMapLevelClick(TObject* Sender);
@@ -348,6 +464,10 @@ public:
     void Label12Click(TObject* Sender);
     void Label12MouseEnter(TObject* Sender);
     void Label12MouseLeave(TObject* Sender);
+
+signals:
+    // The selection changed (selectionChanged).
+    void selectedItemsChanged();
 
 private:
     void createControls();  // shell/MainFrmLayout.cpp

@@ -22,32 +22,41 @@ void TForm1::btn_loadImgClick(TObject*) {
             ShowMessage(kWrongPage);
             return;
         }
-        const QString path = OpenDialog1->FileName;
+        importPicture(OpenDialog1->FileName);
+    } catch (...) {
+        ShowMessage(kLoadFailed);
+    }
+}
+
+int TForm1::importPicture(const QString& path) {
+    try {
         // Paths are the identity of a picture: compared exactly, letter case
         // included. A loaded project's picture that could not be read keeps
         // its entry, which an import of its path fills.
         const int known = GetImgPathID(path);
         if (known >= 0 && loadImages[known].imgByteData) {
             ShowMessage(kSamePicture);
-            return;
+            return -1;
         }
         if (known < 0 && imgLoadCount >= TImgDataTable::kSize) {
             ShowMessage(TableFull::kPictures);
-            return;
+            return -1;
         }
         auto picture = std::make_shared<TPngImage>();
         try {
             picture->LoadFromFile(path);
         } catch (const EInvalidGraphic&) {
             ShowMessage(kUnrecognisable);
-            return;
+            return -1;
         }
         const int n = storePicture(loadImages, imgLoadCount, std::move(picture), path);
         unsavedChanged();  // no step of the history, yet a save would write it
         previewPicture(n);
         addPictureNode(n);
+        return n;
     } catch (...) {
         ShowMessage(kLoadFailed);
+        return -1;
     }
 }
 

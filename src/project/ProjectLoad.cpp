@@ -50,6 +50,7 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
         TCanvasRebuild rebuild(GroupBox2->widget());
         selectImg = nullptr;
         selectBtn = nullptr;
+        selectedSet.clear();
         GroupBox2->DestroyChildren(
             [](const TControl* c) { return dynamic_cast<const TImage*>(c) || dynamic_cast<const TButton*>(c); });
 

@@ -31,6 +31,23 @@ QString stepText(TStepKind kind) {
     case TStepKind::LayerBottom: return QStringLiteral("置底图层");
     case TStepKind::ScreenSize: return QStringLiteral("生成屏幕大小");
     case TStepKind::MapSize: return QStringLiteral("生成背景大小");
+    case TStepKind::DragItems: return QStringLiteral("移动所选图块");
+    case TStepKind::NudgeItems: return QStringLiteral("微调所选图块");
+    case TStepKind::DeleteItems: return QStringLiteral("删除所选图块");
+    case TStepKind::AlignLeft: return QStringLiteral("左对齐");
+    case TStepKind::AlignHCentre: return QStringLiteral("水平居中");
+    case TStepKind::AlignRight: return QStringLiteral("右对齐");
+    case TStepKind::AlignTop: return QStringLiteral("顶端对齐");
+    case TStepKind::AlignVCentre: return QStringLiteral("垂直居中");
+    case TStepKind::AlignBottom: return QStringLiteral("底端对齐");
+    case TStepKind::DistributeH: return QStringLiteral("水平等距分布");
+    case TStepKind::DistributeV: return QStringLiteral("垂直等距分布");
+    case TStepKind::SameWidth: return QStringLiteral("等宽");
+    case TStepKind::SameHeight: return QStringLiteral("等高");
+    case TStepKind::Duplicate: return QStringLiteral("创建副本");
+    case TStepKind::Cut: return QStringLiteral("剪切");
+    case TStepKind::Paste: return QStringLiteral("粘贴");
+    case TStepKind::PasteInPlace: return QStringLiteral("原位粘贴");
     }
     return QString();
 }

@@ -19,6 +19,10 @@ enum class TStepKind {
     BlockPosition, BlockWidth, BlockHeight, BlockName, BlockLogic, DeleteBlock,
     NewLayer, DeleteLayer, RenameLayer, LayerUp, LayerDown, LayerTop, LayerBottom,
     ScreenSize, MapSize,
+    DragItems, NudgeItems, DeleteItems,
+    AlignLeft, AlignHCentre, AlignRight, AlignTop, AlignVCentre, AlignBottom,
+    DistributeH, DistributeV, SameWidth, SameHeight,
+    Duplicate, Cut, Paste, PasteInPlace,
 };
 
 // What the edit menu calls the step ("撤销 移动图块").

@@ -1,13 +1,18 @@
 #include "toolkit/widgets/Forms.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMoveEvent>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QTextEdit>
 
 class FormWindow : public QMainWindow {
 public:
@@ -189,6 +194,21 @@ bool TForm::HasShortCut(const QKeySequence& k) const {
     return false;
 }
 
+void TForm::SetTypingKeepsShortCut(TMenuItem* item) { typingItems_.push_back(item); }
+
+bool TForm::TypingKeepsShortCut(const QKeySequence& k) const {
+    for (TMenuItem* m : typingItems_)
+        if (m->ShortCut() == k) return true;
+    return false;
+}
+
+bool takesTyping(const QWidget* w) {
+    if (!w) return false;
+    if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->isEditable();
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
+}
+
 void TForm::previewKeyDown(int qtKey, Qt::KeyboardModifiers mods) {
     if (!KeyPreview || !OnKeyDown || destroying_) return;
     // Letters and digits carry the code of their capital letter or digit,
@@ -243,6 +263,12 @@ bool TApplication::notify(QObject* receiver, QEvent* e) {
             auto* ke = static_cast<QKeyEvent*>(e);
             const QKeySequence k(ke->keyCombination());
             if (f->HasShortCut(k)) {
+                // A text box keeps its own editing keys: accepted here, the
+                // key goes to it rather than to the menu.
+                if (f->TypingKeepsShortCut(k) && takesTyping(qobject_cast<QWidget*>(receiver))) {
+                    e->accept();
+                    return true;
+                }
                 e->ignore();
                 return false;
             }

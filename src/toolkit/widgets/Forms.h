@@ -74,6 +74,10 @@ public:
     QMenu* AddMenu(const QString& caption);
     TMenuItem* AddMenuItem(QMenu* menu, const QString& caption, const QKeySequence& shortcut);
     bool HasShortCut(const QKeySequence& k) const;
+    // The item's short-cut stays with a text box that has the keyboard (its
+    // own Ctrl+C, Ctrl+V, Ctrl+X), where other short-cuts win over the box.
+    void SetTypingKeepsShortCut(TMenuItem* item);
+    bool TypingKeepsShortCut(const QKeySequence& k) const;
 
     bool IsDestroying() const { return destroying_; }
     // Runs the key preview of a key that goes down in this window.
@@ -99,9 +103,14 @@ private:
     Kind kind_ = MainWindow;
     WidgetHost* client_;
     std::vector<TMenuItem*> menuItems_;
+    std::vector<TMenuItem*> typingItems_;
     bool destroying_ = false;
     bool fixedSize_ = false;
 };
+
+// A control that takes typed text has the keyboard: a line or text box, a
+// spin box, an editable combo box.
+bool takesTyping(const QWidget* w);
 
 // The application object: title, and the key preview of forms, which sees
 // every key press before the focused control does.
