@@ -59,6 +59,7 @@ void dragAllMove(benchmark::State& state, bool repaint) {
     if (!f.groupDrag) state.SkipWithError("the press did not drag the selection");
     Scene::settle();
     const int before = s.counter.paints;
+    const double pixelsBefore = s.counter.pixels;
     int x = 0;
     for (auto _ : state) {
         x = 1 - x;
@@ -67,6 +68,9 @@ void dragAllMove(benchmark::State& state, bool repaint) {
     }
     state.counters["moved"] = double(f.groupDrag ? f.groupDrag->start.size() : 0);
     state.counters["paints_per_move"] = double(s.counter.paints - before) / double(state.iterations());
+    // The share of the canvas painted again on each move.
+    const double canvasPixels = double(s.canvas()->width()) * s.canvas()->height();
+    state.counters["painted_share"] = (s.counter.pixels - pixelsBefore) / canvasPixels / double(state.iterations());
     QTest::mouseRelease(s.canvas(), Qt::LeftButton, {}, spot);
     if (f.history->canUndo()) f.M_Undo->Click();
     f.history->clear();
