@@ -96,9 +96,9 @@ void TForm1::placeItems(const std::vector<TItemPlace>& places, const std::vector
         dirty = dirty.united(was).united(w->BoundsRect());
         // The widget's own move, which a far place may have clamped.
         const QPoint shown = w->BoundsRect().topLeft() - was.topLeft();
-        if (first) alike = shown;
-        else if (alike && (*alike != shown || resized || shown != moved)) alike.reset();
-        if (resized) alike.reset();
+        const bool asRecorded = !resized && shown == moved;
+        if (first) alike = asRecorded ? std::optional<QPoint>(shown) : std::nullopt;
+        else if (alike && (!asRecorded || *alike != shown)) alike.reset();
         first = false;
     }
     GroupBox2->EndQuietMoves();
