@@ -113,6 +113,9 @@ void TForm1::placeItems(const std::vector<TItemPlace>& places, const std::vector
 
 bool TForm1::showMovedAlike(QPoint by) {
     QWidget* w = GroupBox2->widget();
+    // A snapping drag's guide lines come and go where they were asked to
+    // be painted before the picture moved: all of it is painted instead.
+    if (!canvasView.snapLines.empty()) return false;
     const QPointF exact = QPointF(by) * canvasView.zoom;
     const QPoint pixels = exact.toPoint();
     if (QPointF(pixels) != exact || std::abs(pixels.x()) >= w->width() || std::abs(pixels.y()) >= w->height()) return false;
