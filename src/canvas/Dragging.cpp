@@ -16,6 +16,7 @@ void TForm1::imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int
     isSelectImg = true;
     isSelectBtn = false;
     showCanvasStatus();
+    objectsSelectionChanged();
     if (Button == mbRight) {
         frm_PicsAdjust->openForTile(img);
         return;
@@ -56,6 +57,7 @@ void TForm1::btnMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int
     isSelectBtn = true;
     isSelectImg = false;
     showCanvasStatus();
+    objectsSelectionChanged();
     if (Button == mbRight) {
         frm_LogicTileAdjust->openForBlock(btn);
         return;

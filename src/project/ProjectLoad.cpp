@@ -5,9 +5,11 @@
 #include "core/MainFrm.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
+#include "marks/MarksTexts.h"
 #include "project/PictureDecoding.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectFormat.h"
+#include "project/ViewMarksFile.h"
 #include "undo/EditHistory.h"
 #include "undo/EditStep.h"
 #include "toolkit/ViewPlace.h"
@@ -41,6 +43,7 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
         imgLoadCount = 0;
         imgTileCount = 0;
         logicTileCount = 0;
+        document.marks = {};
 
         selectImg = nullptr;
         selectBtn = nullptr;
@@ -78,8 +81,19 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
             logicTileCount = takeRecords(tmpLogicTileData, LogicTileData, nowLoadFileSize);
         }
 
+        // The view file only adds locks and hidden layers: whatever is wrong
+        // with it, the project loads as it would without it.
+        if (const auto view = sibling(paths.view)) {
+            const TViewMarksRead read =
+                readViewMarksFile(*view, tv_level->Items().TopCount(), imgTileCount, logicTileCount);
+            if (read.marks) document.marks = *read.marks;
+            else if (read.problem == TViewMarksRead::Problem::Newer) ShowMessage(marksTexts::kViewFileNewer);
+            else ShowMessage(marksTexts::kViewFileDamaged);
+        }
+
         createLoadImg();
         levelTextsFromTree();
+        showViewMarks();
 
         btn_loadMap->SetEnabled(false);
         ShowMessage(QStringLiteral("所有数据加载完毕,若重新加载新UI工程，请关闭程序后再打开"));

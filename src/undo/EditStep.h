@@ -19,6 +19,7 @@ enum class TStepKind {
     BlockPosition, BlockWidth, BlockHeight, BlockName, BlockLogic, DeleteBlock,
     NewLayer, DeleteLayer, RenameLayer, LayerUp, LayerDown, LayerTop, LayerBottom,
     ScreenSize, MapSize,
+    LockLayer, UnlockLayer, HideLayer, ShowLayer, LockTile, UnlockTile, LockBlock, UnlockBlock,
 };
 
 // What the edit menu calls the step ("撤销 移动图块").

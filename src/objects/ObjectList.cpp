@@ -1,0 +1,156 @@
+#include "objects/ObjectList.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "core/MainFrm.h"
+#include "marks/MarkIcons.h"
+#include "objects/ObjectListModel.h"
+#include "objects/ObjectTexts.h"
+
+// Presses on a row's eye or lock switch it and select nothing; the list's
+// container shows rows that changed while it was hidden.
+class ObjectListEvents : public QObject {
+public:
+    explicit ObjectListEvents(TObjectList& list) : QObject(list.widget()), list_(list) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Show:
+            if (o == list_.widget() && list_.stale_) list_.refresh();
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+            if (o == list_.view_->viewport()) {
+                auto* m = static_cast<QMouseEvent*>(e);
+                const QModelIndex at = list_.view_->indexAt(m->position().toPoint());
+                const bool mark = at.isValid() && (at.column() == TObjectListModel::ColEye || at.column() == TObjectListModel::ColLock);
+                if (!mark) break;
+                if (e->type() != QEvent::MouseButtonRelease && m->button() == Qt::LeftButton)
+                    list_.markPressed(m->position().toPoint());
+                return true;
+            }
+            break;
+        default: break;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    TObjectList& list_;
+};
+
+TObjectList::TObjectList(TComponent* AOwner, TForm1& form)
+    : TWinControl(AOwner), form_(form), model_(nullptr), filter_(new QLineEdit), view_(new QTreeView) {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    filter_->setPlaceholderText(objectTexts::kFilterHint);
+    filter_->setClearButtonEnabled(true);
+    layout->addWidget(filter_);
+    layout->addWidget(view_);
+    model_ = new TObjectListModel(form.document, this);
+    view_->setModel(model_);
+    view_->setRootIsDecorated(false);
+    view_->setUniformRowHeights(true);
+    view_->setAlternatingRowColors(true);
+    view_->setAllColumnsShowFocus(true);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setIconSize(QSize(markIcons::kSize, markIcons::kSize));
+    QHeaderView* header = view_->header();
+    header->setStretchLastSection(true);
+    header->setSectionsMovable(false);
+    for (int c : {TObjectListModel::ColEye, TObjectListModel::ColLock}) {
+        header->setSectionResizeMode(c, QHeaderView::Fixed);
+        header->resizeSection(c, markIcons::kSize + 10);
+    }
+    header->resizeSection(TObjectListModel::ColName, 110);
+    header->resizeSection(TObjectListModel::ColKind, 60);
+    header->resizeSection(TObjectListModel::ColLayer, 80);
+    header->resizeSection(TObjectListModel::ColPicture, 90);
+    header->resizeSection(TObjectListModel::ColPosition, 70);
+
+    auto* events = new ObjectListEvents(*this);
+    box->installEventFilter(events);
+    view_->viewport()->installEventFilter(events);
+    QObject::connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        model_->setFilter(text);
+        followSelection();
+    });
+    QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { rowsChosen(); });
+    QObject::connect(view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { rowActivated(i.row()); });
+    setWidget(box);
+}
+
+void TObjectList::changed() {
+    stale_ = true;
+    if (widget() && widget()->isVisible()) refresh();
+}
+
+void TObjectList::refresh() {
+    stale_ = false;
+    std::vector<int> tiles, blocks;
+    tiles.reserve(size_t(form_.imgTileCount));
+    blocks.reserve(size_t(form_.logicTileCount));
+    for (const TControl* c : form_.GroupBox2->graphicChildren())
+        if (qobject_cast<const TImage*>(c)) tiles.push_back(c->Tag() + 1);
+    for (const TControl* c : form_.GroupBox2->windowedChildren())
+        if (qobject_cast<const TButton*>(c)) blocks.push_back(c->Tag() + 1);
+    model_->setRows(objectRows(form_.document, tiles, blocks));
+    followSelection();
+}
+
+void TObjectList::followSelection() {
+    if (stale_ || !widget()->isVisible()) return;
+    following_ = true;
+    QItemSelectionModel* sel = view_->selectionModel();
+    int row = -1;
+    if (form_.isSelectImg && form_.selectImg) row = model_->shownRowOf(false, form_.selectImg->Tag() + 1);
+    else if (form_.isSelectBtn && form_.selectBtn) row = model_->shownRowOf(true, form_.selectBtn->Tag() + 1);
+    if (row < 0) {
+        sel->clearSelection();
+    } else {
+        const QModelIndex i = model_->index(row, TObjectListModel::ColName);
+        sel->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        view_->scrollTo(i);
+    }
+    following_ = false;
+}
+
+void TObjectList::rowsChosen() {
+    if (following_) return;
+    const QModelIndexList rows = view_->selectionModel()->selectedRows();
+    if (rows.isEmpty()) return;
+    const TObjectRow& r = model_->rowAt(rows.first().row());
+    form_.selectObjectFromList(r.block, r.k, false);
+}
+
+void TObjectList::rowActivated(int shownRow) {
+    if (shownRow < 0 || shownRow >= model_->rowCount()) return;
+    const TObjectRow& r = model_->rowAt(shownRow);
+    form_.selectObjectFromList(r.block, r.k, true);
+}
+
+bool TObjectList::markPressed(const QPoint& at) {
+    const QModelIndex i = view_->indexAt(at);
+    if (!i.isValid()) return false;
+    const TObjectRow r = model_->rowAt(i.row());
+    if (i.column() == TObjectListModel::ColLock) {
+        if (r.block) form_.setBlockLocked(r.k, !form_.document.marks.blockLocked(r.k));
+        else form_.setTileLocked(r.k, !form_.document.marks.tileLocked(r.k));
+        return true;
+    }
+    if (i.column() == TObjectListModel::ColEye && !r.block) {
+        form_.setLayerHidden(r.level, !form_.document.marks.layer(r.level).hidden);
+        return true;
+    }
+    return false;
+}
