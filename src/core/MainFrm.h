@@ -362,7 +362,7 @@ public:
 
     // ---- Object list (objects/)
     TTabSheet* TabSheet6 = nullptr;  // "对象"
-    TObjectList* objectList = nullptr;
+    QPointer<TObjectList> objectList;
     // The design changed: the list shows it when next seen.
     void objectsChanged();
     // The canvas's selection changed: the list highlights it.

@@ -2,7 +2,6 @@
 // items let the mouse through to what lies beneath them.
 #include "core/MainFrm.h"
 #include "marks/MarksTexts.h"
-#include "objects/ObjectList.h"
 #include "toolkit/ViewPlace.h"
 
 bool TForm1::isLocked(const TImage* img) const {

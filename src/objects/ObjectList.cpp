@@ -11,11 +11,22 @@
 #include "objects/ObjectListModel.h"
 #include "objects/ObjectTexts.h"
 
+namespace {
+
+// Letters typed while the list has the focus are W, A, S, D nudges or
+// short-cuts, not a search: the filter box searches.
+class ObjectView : public QTreeView {
+public:
+    void keyboardSearch(const QString&) override {}
+};
+
+}  // namespace
+
 // Presses on a row's eye or lock switch it and select nothing; the list's
 // container shows rows that changed while it was hidden.
 class ObjectListEvents : public QObject {
 public:
-    explicit ObjectListEvents(TObjectList& list) : QObject(list.widget()), list_(list) {}
+    ObjectListEvents(TObjectList& list, QObject* parent) : QObject(parent), list_(list) {}
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -46,7 +57,7 @@ private:
 };
 
 TObjectList::TObjectList(TComponent* AOwner, TForm1& form)
-    : TWinControl(AOwner), form_(form), model_(nullptr), filter_(new QLineEdit), view_(new QTreeView) {
+    : TWinControl(AOwner), form_(form), model_(nullptr), filter_(new QLineEdit), view_(new ObjectView) {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -78,7 +89,7 @@ TObjectList::TObjectList(TComponent* AOwner, TForm1& form)
     header->resizeSection(TObjectListModel::ColPicture, 90);
     header->resizeSection(TObjectListModel::ColPosition, 70);
 
-    auto* events = new ObjectListEvents(*this);
+    auto* events = new ObjectListEvents(*this, box);
     box->installEventFilter(events);
     view_->viewport()->installEventFilter(events);
     QObject::connect(filter_, &QLineEdit::textChanged, this, [this](const QString& text) {

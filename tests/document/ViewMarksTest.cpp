@@ -44,7 +44,7 @@ TEST(ViewMarks, LayerMarksFollowTheirLayersThroughEveryChangeOfTheList) {
     for (const Case& c : cases) {
         TViewMarks m = marked(c.before);
         c.change(m);
-        EXPECT_EQ(layers(m, 4), c.after) << c.what;
+        EXPECT_EQ(layers(m, int(c.after.size())), c.after) << c.what;
         // Unmarked layers at the end are no marks: the same marks compare equal.
         EXPECT_EQ(m, marked(c.after)) << c.what;
     }

@@ -12,6 +12,8 @@
 #include "support/Designer.h"
 #include "support/FormFixture.h"
 #include "undo/EditHistory.h"
+#include "windows/Frm_LogicTilesAdjust.h"
+#include "windows/Frm_PicAdjust.h"
 
 class MarksTest : public FormTest {
 public:

@@ -33,7 +33,7 @@ TEST_F(MarksTest, LayerMarksFollowTheirLayersThroughTheLayerCommands) {
     for (const Case& c : cases) {
         designer.clickNode(form->tv_level, form->tv_level->Items().Top(c.select));
         if (c.button == &TForm1::btn_mapLevelRename) designer.type(form->txt_renamelevel, QStringLiteral("远景"));
-        designer.click(form->*c.button);
+        designer.click((*form).*c.button);
         EXPECT_EQ(layerLetters(), c.letters) << c.what;
         EXPECT_EQ(shownTiles(), c.shown) << c.what;
         EXPECT_EQ(form->isLocked(tile(2)), c.tag2Locked) << c.what;
@@ -77,9 +77,9 @@ TEST_F(MarksTest, EachMarkIsOneStepThatUndoTakesBack) {
     };
     for (const Case& c : cases) {
         const TViewMarks before = form->document.marks;
-        const int steps = form->history->count();
+        const int steps = form->history->index();
         c.command(*this);
-        EXPECT_EQ(form->history->count(), steps + 1) << c.what;
+        EXPECT_EQ(form->history->index(), steps + 1) << c.what;
         EXPECT_EQ(form->M_Undo->Caption(), QString::fromUtf8(c.undoText)) << c.what;
         EXPECT_FALSE(form->document.marks == before) << c.what;
         EXPECT_TRUE(form->isModified()) << c.what;

@@ -8,6 +8,7 @@
 #include "marks/MarksFixture.h"
 #include "marks/MarksTexts.h"
 #include "project/ProjectBytes.h"
+#include "project/ProjectFormat.h"
 #include "project/ViewMarksFile.h"
 #include "unsaved/RecoveryStore.h"
 
