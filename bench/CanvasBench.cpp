@@ -1,162 +1,18 @@
-// The design canvas under load: 2001 picture tiles of 2001 distinct pictures
-// of real content (buttons, icons and bars of 32 to 200 pixels, partly
-// transparent) and 2001 blocks spread over a 2000 × 1500 background. Each
-// figure has a floor in the same binary: one plain widget that paints the
-// same visible pictures and button faces at the same places and scale.
+// The design canvas under load (the scene of CanvasScene.h). Each figure
+// has a floor in the same binary: one plain widget that paints the same
+// visible pictures and button faces at the same places and scale.
 #include <benchmark/benchmark.h>
 
-#include <QElapsedTimer>
-#include <QHash>
 #include <QScrollBar>
 #include <QSignalBlocker>
-#include <QtMath>
-#include <QPainter>
-#include <QStyleOptionButton>
 #include <QTest>
-#include <memory>
-#include <random>
 
-#include "RealPictures.h"
-#include "core/MainFrm.h"
+#include "CanvasScene.h"
 #include "shell/Maker.h"
-#include "support/Design.h"
-#include "support/ScriptedDialogs.h"
-#include "undo/EditHistory.h"
 
 namespace {
 
-constexpr int kTiles = kTableEntries;
-constexpr double kQuarter = 0.25;
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
-        return false;
-    }
-};
-
-struct Scene {
-    ScriptedDialogs dialogs;
-    std::unique_ptr<TForm1> form;
-    PaintCounter counter;
-
-    Scene() {
-        form = std::make_unique<TForm1>(nullptr);
-        // Large enough that at 25 % the canvas shows the whole background.
-        form->SetClientSize(1100, 720);
-        form->Show();
-        TForm1& f = *form;
-        for (int i = 0; i < kTiles; ++i)
-            appendPicture(f.loadImages, f.imgLoadCount, std::make_shared<TPngImage>(realpictures::make(i)),
-                          QStringLiteral("/art/pic_%1.png").arg(i));
-        f.txt_mapW->SetText(QStringLiteral("2000"));
-        f.txt_mapH->SetText(QStringLiteral("1500"));
-        f.btn_createMapSizeClick(nullptr);
-        std::mt19937 random(2001);
-        auto spread = [&](int limit) { return int(random() % unsigned(limit)); };
-        for (int i = 0; i < kTiles; ++i) {
-            const QSize s = realpictures::sizeOf(i);
-            design::placeTile(f, f.loadImages[i].imgByteData.get(), i, spread(2000 - s.width()), spread(1500 - s.height()));
-        }
-        for (int i = 0; i < kTiles; ++i) design::placeBlock(f, spread(2000 - 100), spread(1500 - 100));
-        scrollTo(700, 500);
-        f.history->clear();
-        canvas()->installEventFilter(&counter);
-        settle();
-    }
-
-    QWidget* canvas() const { return form->GroupBox2->widget(); }
-    void scrollTo(int h, int v) {
-        form->SBar_HMapView->SetPosition(h);
-        form->SBar_VMapView->SetPosition(v);
-    }
-    // 100 % at the scroll position of the 100 % figures, or 25 % with all
-    // of the background in view.
-    void view(double zoom) {
-        form->zoomTo(zoom, QPointF(0, 0));
-        if (zoom == 1.0) scrollTo(700, 500);
-        else scrollTo(0, 0);
-        settle();
-    }
-
-    // Runs the paints that the last events asked for, as the event loop
-    // does next.
-    static void paintPending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
-    static void settle() {
-        QCoreApplication::processEvents();
-        paintPending();
-    }
-};
-
-// Made on first use, gone before the application object.
-std::unique_ptr<Scene> theScene;
-Scene& scene(double zoom = 1.0) {
-    if (!theScene) theScene = std::make_unique<Scene>();
-    if (theScene->form->canvasView.zoom != zoom) theScene->view(zoom);
-    return *theScene;
-}
-
-// The floor: what any canvas must paint at least, at the canvas's zoom:
-// the visible pictures, and the button faces, each drawn beforehand once
-// for its size and caption at the zoom, so that painting only copies them.
-class FloorWidget : public QWidget {
-public:
-    explicit FloorWidget(const TGroupBox* canvas) : zoom_(canvas->Zoom()) {
-        QWidget* w = canvas->widget();
-        setFont(w->font());
-        setPalette(w->palette());
-        setAutoFillBackground(true);
-        resize(w->size());
-        const QRect area = canvas->fromClient(w->rect());
-        for (TControl* c : canvas->graphicChildren())
-            if (c->Visible() && c->BoundsRect().intersects(area))
-                pictures_.push_back({c->BoundsRect().topLeft(), static_cast<TImage*>(c)->Picture()});
-        QHash<QString, QImage> faces;
-        for (TControl* c : canvas->windowedChildren()) {
-            if (!c->Visible() || !c->BoundsRect().intersects(area)) continue;
-            const QString key = QStringLiteral("%1x%2 ").arg(c->Width()).arg(c->Height()) + c->Caption();
-            if (!faces.contains(key)) faces.insert(key, face(c->BoundsRect().size(), c->Caption()));
-            buttons_.push_back({c->BoundsRect(), faces.value(key)});
-        }
-    }
-    size_t visibleItems() const { return pictures_.size() + buttons_.size(); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        if (zoom_ != 1.0) {
-            p.scale(zoom_, zoom_);
-            p.setRenderHint(QPainter::SmoothPixmapTransform, zoom_ < 1.0);
-        }
-        for (const auto& [at, picture] : pictures_) p.drawImage(at, picture);
-        for (const auto& [rect, face] : buttons_) p.drawImage(QRectF(rect), face, QRectF(face.rect()));
-    }
-
-private:
-    QImage face(QSize size, const QString& caption) {
-        QImage img(QSize(qCeil(size.width() * zoom_), qCeil(size.height() * zoom_)), QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setFont(font());
-        p.scale(qreal(img.width()) / size.width(), qreal(img.height()) / size.height());
-        QStyleOptionButton opt;
-        opt.initFrom(this);
-        opt.state = QStyle::State_Raised | QStyle::State_Enabled;
-        opt.rect = QRect(QPoint(0, 0), size);
-        opt.text = caption;
-        style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
-        return img;
-    }
-
-    double zoom_;
-    std::vector<std::pair<QPoint, QImage>> pictures_;
-    std::vector<std::pair<QRect, QImage>> buttons_;
-};
+using namespace canvasscene;
 
 QImage target(const QWidget* w) { return QImage(w->size(), QImage::Format_ARGB32_Premultiplied); }
 

@@ -1,29 +1,18 @@
 // What the canvas draws over the tiles: the grid, the edge of the
 // background, the phone's screen with its unsafe margins shaded, and the
-// guide lines of a snapped drag. All of it is placed in background pixels
+// guide lines of a snapped drag, and (selection/SelectionOverlay.cpp) the
+// outlines of the selected items. All of it is placed in background pixels
 // and drawn one screen pixel wide at any zoom.
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
 
+#include "canvas/CanvasScreen.h"
 #include "core/MainFrm.h"
 
 namespace {
 
-// Background pixels to canvas widget pixels, kept far inside what a
-// rectangle can hold (a record may hold any 32-bit size).
-struct ToScreen {
-    double zoom;
-    QPoint scroll;
-    double x(double bx) const { return (bx - scroll.x()) * zoom; }
-    double y(double by) const { return (by - scroll.y()) * zoom; }
-    static int pixel(double v) { return int(std::clamp(std::round(v), -1e8, 1e8)); }
-    // A box of background pixels: left, top, width, height.
-    QRect rect(double l, double t, double w, double h) const {
-        const int left = pixel(x(l)), top = pixel(y(t));
-        return QRect(QPoint(left, top), QPoint(pixel(x(l + w)) - 1, pixel(y(t + h)) - 1));
-    }
-};
+using ToScreen = TCanvasScreen;
 
 const QColor kGridColour(0, 0, 0, 36);
 const QColor kOutsideBackground(0, 0, 0, 28);
@@ -51,31 +40,6 @@ void drawGrid(QPainter& p, const ToScreen& s, int step, QSizeF background, const
         const int y = ToScreen::pixel(s.y(by));
         p.drawLine(area.left(), y, area.right(), y);
     }
-}
-
-// The four edges of a frame, each only where it crosses the area painted
-// (a large background's frame is mostly far outside the view), with the
-// dashes kept in place along the edge.
-void drawFrame(QPainter& p, const QRect& r, const QColor& colour, Qt::PenStyle style, const QRect& area) {
-    if (r.isEmpty()) return;
-    const QRect inner = r.adjusted(0, 0, -1, -1);
-    auto edge = [&](QPoint a, QPoint b) {
-        const bool across = a.y() == b.y();
-        const int lo = across ? std::max(a.x(), area.left() - 1) : std::max(a.y(), area.top() - 1);
-        const int hi = across ? std::min(b.x(), area.right() + 1) : std::min(b.y(), area.bottom() + 1);
-        const int fixed = across ? a.y() : a.x();
-        if (lo > hi || fixed < (across ? area.top() : area.left()) - 1 || fixed > (across ? area.bottom() : area.right()) + 1)
-            return;
-        QPen pen(colour, 1, style);
-        pen.setDashOffset(lo - (across ? a.x() : a.y()));
-        p.setPen(pen);
-        if (across) p.drawLine(lo, fixed, hi, fixed);
-        else p.drawLine(fixed, lo, fixed, hi);
-    };
-    edge(inner.topLeft(), inner.topRight());
-    edge(inner.bottomLeft(), inner.bottomRight());
-    edge(inner.topLeft(), inner.bottomLeft());
-    edge(inner.topRight(), inner.bottomRight());
 }
 
 }  // namespace
@@ -109,7 +73,7 @@ void TForm1::paintCanvasOverlay(QPainter& p, const QRect& exposed) {
         outside -= bg;
         for (const QRect& r : outside) p.fillRect(r, kOutsideBackground);
     }
-    drawFrame(p, bg, kBackgroundEdge, Qt::DashLine, exposed);
+    drawCanvasFrame(p, bg, kBackgroundEdge, Qt::DashLine, exposed);
 
     // The phone's screen from the background's origin, its unsafe margins
     // shaded.
@@ -120,10 +84,14 @@ void TForm1::paintCanvasOverlay(QPainter& p, const QRect& exposed) {
         QRegion unsafe(screen);
         unsafe -= safe;
         for (const QRect& r : unsafe) p.fillRect(r, kUnsafe);
-        if (unsafe.rectCount() > 0) drawFrame(p, safe, kUnsafe.darker(150), Qt::DotLine, exposed);
+        if (unsafe.rectCount() > 0) drawCanvasFrame(p, safe, kUnsafe.darker(150), Qt::DotLine, exposed);
     }
-    drawFrame(p, screen, kScreenEdge, Qt::SolidLine, exposed);
+    drawCanvasFrame(p, screen, kScreenEdge, Qt::SolidLine, exposed);
 
+    p.restore();
+    paintSelectionOverlay(p, exposed);
+    p.save();
+    p.setClipRect(exposed);
     p.setPen(QPen(kGuide, 1));
     for (const TGuide& g : canvasView.guides) {
         if (g.vertical) {

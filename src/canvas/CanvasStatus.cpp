@@ -1,5 +1,8 @@
 // The status line under the canvas: the zoom, the background pixel under
-// the pointer, and the place and size of the item that nudging moves.
+// the pointer, and the place and size of the item that nudging moves, or
+// the number and bounds of several selected items.
+#include <algorithm>
+
 #include "core/MainFrm.h"
 #include "toolkit/ViewPlace.h"
 
@@ -28,7 +31,24 @@ void TForm1::canvasPointer(std::optional<QPointF> at) {
 void TForm1::showCanvasStatus() {
     if (!lab_canvasStatus) return;
     QString selected = QStringLiteral("无");
-    if (isSelectImg && selectImg) {
+    const std::vector<TItemRef> items = selectedItems();
+    if (items.size() >= 2) {
+        // Several: how many, and their bounds.
+        int64_t l = INT64_MAX, t = INT64_MAX, r = INT64_MIN, b = INT64_MIN;
+        for (const TItemRef& i : items) {
+            const int k = i.tag + 1;
+            const auto box = [&](const auto& rec) {
+                l = std::min<int64_t>(l, rec.x);
+                t = std::min<int64_t>(t, rec.y);
+                r = std::max<int64_t>(r, int64_t(rec.x) + rec.width);
+                b = std::max<int64_t>(b, int64_t(rec.y) + rec.height);
+            };
+            if (i.isBlock()) box(LogicTileData[k]);
+            else box(imgTileData[k]);
+        }
+        selected = QStringLiteral("%1项  ").arg(items.size()) +
+                   QStringLiteral("X %1  Y %2  宽 %3  高 %4").arg(l).arg(t).arg(r - l).arg(b - t);
+    } else if (isSelectImg && selectImg) {
         if (const TImgTileData* r = recordOf(selectImg.data())) selected = boxText(r->x, r->y, r->width, r->height);
     } else if (isSelectBtn && selectBtn) {
         if (const TLogicTileData* r = recordOf(selectBtn.data())) selected = boxText(r->x, r->y, r->width, r->height);

@@ -6,17 +6,25 @@
 #include "windows/Frm_LogicTilesAdjust.h"
 #include "windows/Frm_PicAdjust.h"
 
-void TForm1::imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int X, int Y) {
+void TForm1::imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
     auto* img = qobject_cast<TImage*>(Sender);
     if (!img) return;
+    // Ctrl+press adds the tile to the selection or takes it out; a press on
+    // one of several selected items drags them all.
+    const TItemRef item = TItemRef::tile(img->Tag());
+    if (Button != mbRight && (Shift & Qt::ControlModifier)) {
+        heldStep.reset();
+        toggleSelected(item);
+        return;
+    }
+    if (Button != mbRight && beginGroupDrag(item, img, X, Y)) return;
     // One drag is one step, from this press to the release.
     heldStep.reset();
     if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragTile, -1, true);
     selectImg = img;
     isSelectImg = true;
     isSelectBtn = false;
-    showCanvasStatus();
-    objectsSelectionChanged();
+    selectOnly(item);
     if (Button == mbRight) {
         frm_PicsAdjust->openForTile(img);
         return;
@@ -30,6 +38,7 @@ void TForm1::imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int
 }
 
 void TForm1::imgMouseMove(TObject*, TShiftState Shift, int X, int Y) {
+    if (isAcceptDrag && groupDrag) return moveGroupDrag(Shift, X, Y);
     if (!isAcceptDrag || !selectImg) return;
     // The offset from the press point moves the tile, so the pressed point
     // stays under the pointer, unless the tile snaps to a line near it.
@@ -44,20 +53,27 @@ void TForm1::imgMouseMove(TObject*, TShiftState Shift, int X, int Y) {
 
 void TForm1::ImgMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
     isAcceptDrag = false;
+    groupDrag.reset();
     endSnapping();
     heldStep.reset();
 }
 
-void TForm1::btnMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int X, int Y) {
+void TForm1::btnMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
     auto* btn = qobject_cast<TButton*>(Sender);
     if (!btn) return;
+    const TItemRef item = TItemRef::block(btn->Tag());
+    if (Button != mbRight && (Shift & Qt::ControlModifier)) {
+        heldStep.reset();
+        toggleSelected(item);
+        return;
+    }
+    if (Button != mbRight && beginGroupDrag(item, btn, X, Y)) return;
     heldStep.reset();
     if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragBlock, -1, true);
     selectBtn = btn;
     isSelectBtn = true;
     isSelectImg = false;
-    showCanvasStatus();
-    objectsSelectionChanged();
+    selectOnly(item);
     if (Button == mbRight) {
         frm_LogicTileAdjust->openForBlock(btn);
         return;
@@ -69,6 +85,7 @@ void TForm1::btnMouseDown(TObject* Sender, TMouseButton Button, TShiftState, int
 }
 
 void TForm1::btnMouseMove(TObject*, TShiftState Shift, int X, int Y) {
+    if (isAcceptBtnDrag && groupDrag) return moveGroupDrag(Shift, X, Y);
     if (!isAcceptBtnDrag || !selectBtn) return;
     TButton* btn = selectBtn;
     const QRect proposed(btn->Left() + X - oldBtnClickX, btn->Top() + Y - oldBtnClickY, btn->Width(), btn->Height());
@@ -81,6 +98,7 @@ void TForm1::btnMouseMove(TObject*, TShiftState Shift, int X, int Y) {
 
 void TForm1::btnMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
     isAcceptBtnDrag = false;
+    groupDrag.reset();
     endSnapping();
     heldStep.reset();
 }

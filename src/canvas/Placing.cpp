@@ -34,6 +34,7 @@ void TForm1::tv_mapDblClick(TObject*) {
 
     // The selection flags stay: nudging keeps acting on the kind pressed last.
     selectImg = img;
+    followSingleSelection();
     previewPicture(n);
 }
 
@@ -64,4 +65,5 @@ void TForm1::tv_logicAreaDblClick(TObject*) {
     writeNameField(r.tileName, QStringLiteral("custom_UI") + QString::number(k));
 
     selectBtn = btn;
+    followSingleSelection();
 }

@@ -144,6 +144,7 @@ int TForm1::nudgeStep(TShiftState Shift) const {
 
 void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
     // The key is not consumed: it still reaches the focused control.
+    if (selectionKeyDown(Key, Shift)) return;
     // A run of nudges of one item is one step.
     std::optional<TEditStep> step;
     // What is locked or hidden does not move on the canvas.

@@ -2,7 +2,9 @@
 // The main window: every control of the editor, the whole editor state, and
 // the handlers of all subsystems. Each subsystem folder implements its own
 // handlers in its own files.
+#include <QHash>
 #include <QPointF>
+#include <QRectF>
 #include <QPointer>
 #include <memory>
 #include <optional>
@@ -11,6 +13,9 @@
 #include "core/EditorLogic.h"
 #include "core/Records.h"
 #include "document/DesignDocument.h"
+#include "selection/Arrange.h"
+#include "selection/ItemPlaces.h"
+#include "selection/SelectionSet.h"
 #include "toolkit/PngImage.h"
 #include "toolkit/StringList.h"
 #include "toolkit/ViewPlace.h"
@@ -268,6 +273,84 @@ public:
     QPoint snappedPlace(const QRect& viewBox, TShiftState Shift);
     void endSnapping();
 
+    // ---- Several items at once: selection, moves, arrange (selection/)
+    // The selected items in selection order. With one item it is the item
+    // that selectImg or selectBtn names by the flag that is set; the single
+    // item paths keep writing those four, and the set follows them.
+    TSelectionSet selectedSet;
+    // The selected items whose records still exist, in selection order.
+    std::vector<TItemRef> selectedItems() const;
+    // The record of a live item: its table entry exists and is not deleted.
+    bool isLiveItem(const TItemRef& item) const;
+    // The item's place and size from its record, in background pixels.
+    QRect itemRect(const TItemRef& item) const;
+    // The canvas widget of an item, or nullptr; one scan of the canvas.
+    TControl* widgetOf(const TItemRef& item) const;
+    // Every tile and block widget of the canvas by its item key.
+    QHash<int64_t, TControl*> canvasWidgetsByKey() const;
+    void selectOnly(const TItemRef& item);
+    void toggleSelected(const TItemRef& item);
+    void clearSelection();
+    void selectItems(const std::vector<TItemRef>& items);
+    // Every change of the selection ends here: the outlines and bounds on
+    // the canvas, the status line, and the signal the other views follow.
+    void selectionChanged();
+    // The outlines follow items that moved or changed size.
+    void selectionMoved();
+    // After a single-item path wrote selectImg or selectBtn itself (placing),
+    // the set is that item again.
+    void followSingleSelection();
+    // Draws the outlines of the selected items and the bounds of several.
+    void paintSelectionOverlay(QPainter& p, const QRect& exposed);
+    // The canvas areas (background pixels) the outlines took when last shown.
+    std::vector<QRect> selectionShownAreas;
+    // Items that commands move: live, and for tiles shown (a hidden tile
+    // keeps its place, as a press on it does not drag it).
+    bool isMovableItem(const TItemRef& item) const;
+    // The movable selected items with their records' places and sizes.
+    std::vector<TItemPlace> movableSelection() const;
+    // Writes these places into the records and moves the widgets, with one
+    // repaint of the area they left and the one they reach.
+    void placeItems(const std::vector<TItemPlace>& places, const QHash<int64_t, TControl*>& widgets);
+    void placeItems(const std::vector<TItemPlace>& places) { placeItems(places, canvasWidgetsByKey()); }
+    // A press on one of several selected items drags them all, from the
+    // press to the release, as one step; false when the press is no such one.
+    bool beginGroupDrag(const TItemRef& pressed, TControl* widget, int X, int Y);
+    void moveGroupDrag(TShiftState Shift, int X, int Y);
+    std::optional<TGroupDrag> groupDrag;
+    // W, A, S, D with several selected: all of them, a run as one step.
+    void nudgeSelection(uint16_t key, TShiftState Shift);
+    // Delete: the selected items go as the properties windows delete one.
+    void deleteSelection();
+    // Esc, Delete, and W, A, S, D with several selected; true when the key
+    // was taken here and the single-item nudge is not to run.
+    bool selectionKeyDown(uint16_t key, TShiftState Shift);
+    // The rubber band being drawn from a press on the empty canvas, in
+    // background pixels.
+    std::optional<QRectF> rubberBand;
+    std::optional<TBandPress> bandPress;
+    // The press, moves and release of the canvas itself (not on an item).
+    void canvasMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void canvasMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void canvasMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    // A canvas point in view units as a background pixel.
+    QPointF backgroundPoint(int X, int Y) const;
+    // The shown items that meet the area (all shown items for none), tiles
+    // back to front, then blocks.
+    std::vector<TItemRef> shownItemsIn(const std::optional<QRectF>& area) const;
+    // "全选本层": the shown tiles of the selected layer.
+    TMenuItem* M_SelectLayer = nullptr;
+    void M_SelectLayerClick(TObject* Sender);
+    // The arrange commands, from the menu "排列" and the buttons above the
+    // canvas; what alignment aligns to with several selected.
+    enum class TAlignTo { Selection, FirstSelected, Screen };
+    TAlignTo alignTo = TAlignTo::Selection;
+    void alignSelection(TAlignEdge edge);
+    void distributeSelection(bool horizontal);
+    void sizeSelection(bool width);
+    void createArrangeMenu();
+    void createArrangeButtons();
+
     // ---- Layers (layers/)
     void renumberLevels();
     void btn_createNewMapLevelClick(TObject* Sender);
@@ -342,6 +425,7 @@ public:
     // object list still edit it.
     bool isLocked(const TImage* img) const;
     bool isLocked(const TButton* btn) const;
+    bool isLockedItem(const TItemRef& item) const;
     // A live tile whose layer is hidden is not shown on the canvas; it is
     // still saved and exported.
     bool isOnHiddenLayer(const TImgTileData& r) const;
@@ -365,11 +449,9 @@ public:
     QPointer<TObjectList> objectList;
     // The design changed: the list shows it when next seen.
     void objectsChanged();
-    // The canvas's selection changed: the list highlights it.
-    void objectsSelectionChanged();
-    // A row chosen in the list: the item becomes the selected one and comes
-    // into view; `open` also opens its property window.
-    void selectObjectFromList(bool block, int k, bool open);
+    // Rows chosen in the list: their items become the selection and the
+    // last one comes into view; `open` opens the last one's property window.
+    void selectObjectsFromList(const std::vector<TItemRef>& items, bool open);
     // The canvas widget of a live record, or nullptr.
     TImage* tileWidget(int k) const;
     TButton* blockWidget(int k) const;
@@ -382,6 +464,10 @@ public:
     void Label12Click(TObject* Sender);
     void Label12MouseEnter(TObject* Sender);
     void Label12MouseLeave(TObject* Sender);
+
+signals:
+    // The selection changed (selectionChanged).
+    void selectedItemsChanged();
 
 private:
     void createControls();  // shell/MainFrmLayout.cpp

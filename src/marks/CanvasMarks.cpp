@@ -13,6 +13,13 @@ bool TForm1::isLocked(const TButton* btn) const {
     return btn && document.marks.blockLocked(btn->Tag() + 1);
 }
 
+bool TForm1::isLockedItem(const TItemRef& item) const {
+    const int k = item.tag + 1;
+    if (item.isBlock()) return document.marks.blockLocked(k);
+    return document.marks.tileLocked(k) ||
+           (TImgTileTable::inRange(k) && document.marks.layer(imgTileData[k].level).locked);
+}
+
 bool TForm1::isOnHiddenLayer(const TImgTileData& r) const { return document.marks.layer(r.level).hidden; }
 
 void TForm1::showViewMarks() {

@@ -73,7 +73,7 @@ TObjectList::TObjectList(TComponent* AOwner, TForm1& form)
     view_->setAlternatingRowColors(true);
     view_->setAllColumnsShowFocus(true);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setIconSize(QSize(markIcons::kSize, markIcons::kSize));
     QHeaderView* header = view_->header();
@@ -122,15 +122,19 @@ void TObjectList::refresh() {
 void TObjectList::followSelection() {
     if (stale_ || !widget()->isVisible()) return;
     following_ = true;
+    QItemSelection rows;
+    int current = -1;
+    for (const TItemRef& i : form_.selectedItems()) {
+        const int row = model_->shownRowOf(i.isBlock(), i.tag + 1);
+        if (row < 0) continue;
+        rows.select(model_->index(row, 0), model_->index(row, TObjectListModel::ColumnCount - 1));
+        current = row;
+    }
     QItemSelectionModel* sel = view_->selectionModel();
-    int row = -1;
-    if (form_.isSelectImg && form_.selectImg) row = model_->shownRowOf(false, form_.selectImg->Tag() + 1);
-    else if (form_.isSelectBtn && form_.selectBtn) row = model_->shownRowOf(true, form_.selectBtn->Tag() + 1);
-    if (row < 0) {
-        sel->clearSelection();
-    } else {
-        const QModelIndex i = model_->index(row, TObjectListModel::ColName);
-        sel->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    sel->select(rows, QItemSelectionModel::ClearAndSelect);
+    if (current >= 0) {
+        const QModelIndex i = model_->index(current, TObjectListModel::ColName);
+        sel->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
         view_->scrollTo(i);
     }
     following_ = false;
@@ -138,16 +142,30 @@ void TObjectList::followSelection() {
 
 void TObjectList::rowsChosen() {
     if (following_) return;
-    const QModelIndexList rows = view_->selectionModel()->selectedRows();
-    if (rows.isEmpty()) return;
-    const TObjectRow& r = model_->rowAt(rows.first().row());
-    form_.selectObjectFromList(r.block, r.k, false);
+    // The row made current last is the item the property windows act on.
+    const int current = view_->selectionModel()->currentIndex().row();
+    std::vector<TItemRef> items;
+    TItemRef last{};
+    bool hasLast = false;
+    for (const QModelIndex& i : view_->selectionModel()->selectedRows()) {
+        const TObjectRow& r = model_->rowAt(i.row());
+        const TItemRef item = r.block ? TItemRef::block(r.k - 1) : TItemRef::tile(r.k - 1);
+        if (i.row() == current) {
+            last = item;
+            hasLast = true;
+        } else {
+            items.push_back(item);
+        }
+    }
+    if (hasLast) items.push_back(last);
+    if (items.empty()) form_.clearSelection();
+    else form_.selectObjectsFromList(items, false);
 }
 
 void TObjectList::rowActivated(int shownRow) {
     if (shownRow < 0 || shownRow >= model_->rowCount()) return;
     const TObjectRow& r = model_->rowAt(shownRow);
-    form_.selectObjectFromList(r.block, r.k, true);
+    form_.selectObjectsFromList({r.block ? TItemRef::block(r.k - 1) : TItemRef::tile(r.k - 1)}, true);
 }
 
 bool TObjectList::markPressed(const QPoint& at) {

@@ -13,14 +13,11 @@ void TForm1::createObjectList() {
     objectList->SetName(QStringLiteral("lst_objects"));
     objectList->SetParent(TabSheet6);
     objectList->SetAlign(alClient);
+    connect(this, &TForm1::selectedItemsChanged, objectList, &TObjectList::followSelection);
 }
 
 void TForm1::objectsChanged() {
     if (objectList) objectList->changed();
-}
-
-void TForm1::objectsSelectionChanged() {
-    if (objectList) objectList->followSelection();
 }
 
 TImage* TForm1::tileWidget(int k) const {
@@ -57,26 +54,16 @@ void bringIntoView(TForm1& f, const QRect& box) {
 
 }  // namespace
 
-void TForm1::selectObjectFromList(bool block, int k, bool open) {
-    if (block) {
-        TButton* btn = blockWidget(k);
-        const TLogicTileData* r = recordOf(btn);
-        if (!r) return;
-        selectBtn = btn;
-        isSelectBtn = true;
-        isSelectImg = false;
-        bringIntoView(*this, QRect(r->x, r->y, r->width, r->height));
-        showCanvasStatus();
-        if (open) frm_LogicTileAdjust->openForBlock(btn);
-        return;
+void TForm1::selectObjectsFromList(const std::vector<TItemRef>& items, bool open) {
+    if (items.empty()) return;
+    selectItems(items);
+    const TItemRef last = items.back();
+    if (!isLiveItem(last)) return;
+    bringIntoView(*this, itemRect(last));
+    if (!open) return;
+    if (last.isBlock()) {
+        if (auto* btn = qobject_cast<TButton*>(widgetOf(last))) frm_LogicTileAdjust->openForBlock(btn);
+    } else if (auto* img = qobject_cast<TImage*>(widgetOf(last))) {
+        frm_PicsAdjust->openForTile(img);
     }
-    TImage* img = tileWidget(k);
-    const TImgTileData* r = recordOf(img);
-    if (!r) return;
-    selectImg = img;
-    isSelectImg = true;
-    isSelectBtn = false;
-    bringIntoView(*this, QRect(r->x, r->y, r->width, r->height));
-    showCanvasStatus();
-    if (open) frm_PicsAdjust->openForTile(img);
 }

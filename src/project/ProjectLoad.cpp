@@ -47,6 +47,7 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
 
         selectImg = nullptr;
         selectBtn = nullptr;
+        selectedSet.clear();
         for (int i = GroupBox2->ControlCount() - 1; i >= 0; --i) {
             TControl* c = GroupBox2->Controls(i);
             if (dynamic_cast<TImage*>(c) || dynamic_cast<TButton*>(c)) delete c;

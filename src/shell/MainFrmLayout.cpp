@@ -207,4 +207,5 @@ void TForm1::createControls() {
     SaveDialog2 = new TSaveDialog(this);
 
     createViewControls();
+    createArrangeButtons();
 }

@@ -1,4 +1,6 @@
 // The main menu, the help and about texts, and the link label.
+#include <QMenu>
+
 #include "core/MainFrm.h"
 #include "undo/EditHistory.h"
 #include "shell/HelpText.h"
@@ -15,6 +17,10 @@ void TForm1::createMenu() {
     M_Redo = AddMenuItem(edit, QStringLiteral("重做"), QKeySequence(Qt::CTRL | Qt::Key_Y));
     M_Redo->action()->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     M_Redo->OnClick = [this](TObject* s) { M_RedoClick(s); };
+    edit->addSeparator();
+    // Ctrl+A stays the about box.
+    M_SelectLayer = AddMenuItem(edit, QStringLiteral("全选本层"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    M_SelectLayer->OnClick = [this](TObject* s) { M_SelectLayerClick(s); };
     QMenu* view = AddMenu(QStringLiteral("视图"));
     M_ZoomIn = AddMenuItem(view, QStringLiteral("放大"), QKeySequence(Qt::CTRL | Qt::Key_Equal));
     M_ZoomIn->action()->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
@@ -25,6 +31,7 @@ void TForm1::createMenu() {
     M_ZoomActual->OnClick = [this](TObject* s) { M_ZoomActualClick(s); };
     M_ZoomFit = AddMenuItem(view, QStringLiteral("适合窗口"), QKeySequence());
     M_ZoomFit->OnClick = [this](TObject* s) { btn_fitViewClick(s); };
+    createArrangeMenu();
     QMenu* help = AddMenu(QStringLiteral("帮助"));
     N12 = AddMenuItem(help, QStringLiteral("查看帮助"), QKeySequence(Qt::CTRL | Qt::Key_H));
     N12->OnClick = [this](TObject* s) { N12Click(s); };

@@ -19,6 +19,9 @@ enum class TStepKind {
     BlockPosition, BlockWidth, BlockHeight, BlockName, BlockLogic, DeleteBlock,
     NewLayer, DeleteLayer, RenameLayer, LayerUp, LayerDown, LayerTop, LayerBottom,
     ScreenSize, MapSize,
+    DragItems, NudgeItems, DeleteItems,
+    AlignLeft, AlignHCentre, AlignRight, AlignTop, AlignVCentre, AlignBottom,
+    DistributeH, DistributeV, SameWidth, SameHeight,
     LockLayer, UnlockLayer, HideLayer, ShowLayer, LockTile, UnlockTile, LockBlock, UnlockBlock,
 };
 

@@ -89,7 +89,9 @@ TViewState captureView(const TForm1& form) {
     }
     TTreeNode* level = form.tv_level->Selected();
     s.selection = {tagOf(form.selectImg.data()), tagOf(form.selectBtn.data()), form.isSelectImg, form.isSelectBtn,
-                   level ? level->Index() : -1};
+                   level ? level->Index() : -1, {}};
+    s.selection.items.reserve(form.selectedSet.items().size());
+    for (const TItemRef& i : form.selectedSet.items()) s.selection.items.push_back(i.key());
     return s;
 }
 
@@ -174,6 +176,11 @@ void TViewDelta::apply(TForm1& form, bool undo) const {
     form.isSelectImg = s.isSelectImg;
     form.isSelectBtn = s.isSelectBtn;
     form.showLevelSelection(s.selectedLevel);
+    std::vector<TItemRef> selected;
+    selected.reserve(s.items.size());
+    for (int64_t key : s.items) selected.push_back(TItemRef::fromKey(key));
+    form.selectedSet.assign(selected);
+    form.selectionChanged();
 }
 
 void TViewDelta::fold(const TViewDelta& later) {
@@ -221,5 +228,6 @@ size_t TViewDelta::cost() const {
         for (const auto* i : {&c.before, &c.after})
             if (*i) n += size_t((*i)->caption.size()) * 2;
     if (orderBefore_) n += (orderBefore_->capacity() + orderAfter_->capacity()) * sizeof(int64_t);
+    n += (selectionBefore_.items.capacity() + selectionAfter_.items.capacity()) * sizeof(int64_t);
     return n;
 }

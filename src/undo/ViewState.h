@@ -28,6 +28,7 @@ struct TSelection {
     bool isSelectImg = false;
     bool isSelectBtn = false;
     int32_t selectedLevel = -1;  // the selected node of the layer list
+    std::vector<int64_t> items;  // the selected set, as item keys in selection order
     bool operator==(const TSelection&) const = default;
 };
 

@@ -91,6 +91,23 @@ TEST_F(MarksTest, ALockBlocksADragOfItsItemUntilItIsUnlocked) {
     }
 }
 
+TEST_F(MarksTest, TheRubberBandAndAGroupDragPassOverLockedItems) {
+    showObjects();
+    clickObjectCell(false, 3, TObjectListModel::ColLock);
+    // From the empty canvas over tags 1 and 2: the locked tag 2 is not taken.
+    designer.drag({95, 5}, {245, 135});
+    EXPECT_EQ(form->selectedItems(), (std::vector<TItemRef>{TItemRef::tile(1)}));
+
+    // Chosen in the list, it is selected with tag 1, yet a drag of the two
+    // leaves it where it is.
+    clickObjectCell(false, 2, TObjectListModel::ColName);
+    clickObjectCell(false, 3, TObjectListModel::ColName, false, Qt::ControlModifier);
+    ASSERT_EQ(form->selectedItems().size(), 2u);
+    designer.drag(inside(tile(1)), inside(tile(1), {13, 3}));
+    EXPECT_EQ(tileRecord(1).x, 210);
+    EXPECT_EQ(tileRecord(2).x, 100);
+}
+
 TEST_F(MarksTest, LockedAndHiddenItemsAreNoSnapTargets) {
     struct Case {
         const char* what;

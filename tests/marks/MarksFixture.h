@@ -64,13 +64,13 @@ public:
     QTreeView* objectView() { return form->objectList->view(); }
     TObjectListModel* objects() { return form->objectList->model(); }
     // A press on a cell of the row that shows this item.
-    void clickObjectCell(bool block, int k, int column, bool twice = false) {
+    void clickObjectCell(bool block, int k, int column, bool twice = false, Qt::KeyboardModifiers mods = {}) {
         const int row = objects()->shownRowOf(block, k);
         ASSERT_GE(row, 0);
         objectView()->scrollTo(objects()->index(row, column));
         const QPoint at = objectView()->visualRect(objects()->index(row, column)).center();
         QWidget* vp = objectView()->viewport();
-        QTest::mouseClick(vp, Qt::LeftButton, {}, at);
+        QTest::mouseClick(vp, Qt::LeftButton, mods, at);
         if (twice) {
             QTest::mouseDClick(vp, Qt::LeftButton, {}, at);
             QTest::mouseRelease(vp, Qt::LeftButton, {}, at);

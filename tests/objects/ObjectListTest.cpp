@@ -73,6 +73,24 @@ TEST_F(ObjectListTest, ChoosingARowSelectsItsItemAndAPressOnTheCanvasChoosesItsR
     EXPECT_FALSE(objects()->rowAt(chosen[0].row()).block);
 }
 
+TEST_F(ObjectListTest, SeveralRowsAreSeveralSelectedItemsBothWays) {
+    showObjects();
+    clickObjectCell(false, 1, TObjectListModel::ColName);
+    clickObjectCell(true, 1, TObjectListModel::ColName, false, Qt::ControlModifier);
+    EXPECT_EQ(form->selectedItems(), (std::vector<TItemRef>{TItemRef::tile(0), TItemRef::block(0)}));
+    // The row chosen last is the item its window and nudging act on.
+    EXPECT_EQ(form->selectBtn, block(0));
+    EXPECT_TRUE(form->isSelectBtn);
+
+    QTest::mouseClick(designer.canvas(), Qt::LeftButton, Qt::ControlModifier, inside(tile(2)));
+    std::vector<int> chosen;
+    for (const QModelIndex& i : objectView()->selectionModel()->selectedRows()) chosen.push_back(objects()->rowAt(i.row()).k);
+    std::sort(chosen.begin(), chosen.end());
+    EXPECT_EQ(chosen, (std::vector<int>{1, 1, 3}));
+    QTest::keyClick(form->window(), Qt::Key_Escape);
+    EXPECT_TRUE(objectView()->selectionModel()->selectedRows().isEmpty());
+}
+
 TEST_F(ObjectListTest, FindsATileHiddenBehindAnotherAndOneOutsideTheView) {
     // Tag 4 on the back layer lies under tag 2, where a press takes tag 2.
     design::addTile(*form, 0, 100, 100, 2);

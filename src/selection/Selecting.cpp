@@ -1,0 +1,142 @@
+// The selected set and the single-item selection of selectImg, selectBtn,
+// isSelectImg and isSelectBtn kept in step: every change of the set goes
+// through selectItems, which points those four at the last item selected,
+// as a press on that item would.
+#include "core/MainFrm.h"
+#include "toolkit/ViewPlace.h"
+
+namespace {
+
+// The canvas areas, in background pixels, that the outlines of these
+// items and the frame of their bounds lie in. Many items are one area.
+std::vector<QRect> outlineAreas(const TForm1& f, const std::vector<TItemRef>& items) {
+    constexpr size_t kSeparateAreas = 64;
+    std::vector<QRect> areas;
+    QRect bounds;
+    for (const TItemRef& i : items) {
+        const QRect r = f.itemRect(i);
+        bounds = bounds.united(r.isEmpty() ? QRect(r.topLeft(), QSize(1, 1)) : r);
+        if (items.size() <= kSeparateAreas) areas.push_back(r);
+    }
+    if (items.size() > kSeparateAreas) return {bounds};
+    if (items.size() >= 2) {
+        // The frame of the bounds: its four edges.
+        areas.push_back(QRect(bounds.left(), bounds.top(), bounds.width(), 1));
+        areas.push_back(QRect(bounds.left(), bounds.bottom(), bounds.width(), 1));
+        areas.push_back(QRect(bounds.left(), bounds.top(), 1, bounds.height()));
+        areas.push_back(QRect(bounds.right(), bounds.top(), 1, bounds.height()));
+    }
+    return areas;
+}
+
+}  // namespace
+
+bool TForm1::isLiveItem(const TItemRef& item) const {
+    const int k = item.tag + 1;
+    if (item.isBlock()) return TLogicTileTable::inRange(k) && k <= logicTileCount && LogicTileData[k].isExist;
+    return TImgTileTable::inRange(k) && k <= imgTileCount && imgTileData[k].isExist;
+}
+
+QRect TForm1::itemRect(const TItemRef& item) const {
+    using viewplace::clampPlace;
+    using viewplace::clampSize;
+    const int k = item.tag + 1;
+    auto rect = [](const auto& r) { return QRect(clampPlace(r.x), clampPlace(r.y), clampSize(r.width), clampSize(r.height)); };
+    if (item.isBlock()) return TLogicTileTable::inRange(k) ? rect(LogicTileData[k]) : QRect();
+    return TImgTileTable::inRange(k) ? rect(imgTileData[k]) : QRect();
+}
+
+std::vector<TItemRef> TForm1::selectedItems() const {
+    std::vector<TItemRef> out;
+    out.reserve(selectedSet.items().size());
+    for (const TItemRef& i : selectedSet.items())
+        if (isLiveItem(i)) out.push_back(i);
+    return out;
+}
+
+QHash<int64_t, TControl*> TForm1::canvasWidgetsByKey() const {
+    QHash<int64_t, TControl*> out;
+    out.reserve(GroupBox2->ControlCount());
+    for (int i = 0; i < GroupBox2->ControlCount(); ++i) {
+        TControl* c = GroupBox2->Controls(i);
+        const bool block = qobject_cast<TButton*>(c);
+        if (!block && !qobject_cast<TImage*>(c)) continue;
+        const int64_t key = (block ? TItemRef::block(c->Tag()) : TItemRef::tile(c->Tag())).key();
+        if (!out.contains(key)) out.insert(key, c);
+    }
+    return out;
+}
+
+TControl* TForm1::widgetOf(const TItemRef& item) const {
+    const auto& children = item.isBlock() ? GroupBox2->windowedChildren() : GroupBox2->graphicChildren();
+    for (TControl* c : children)
+        if (c->Tag() == item.tag && (item.isBlock() ? bool(qobject_cast<TButton*>(c)) : bool(qobject_cast<TImage*>(c))))
+            return c;
+    return nullptr;
+}
+
+void TForm1::selectItems(const std::vector<TItemRef>& items) {
+    selectedSet.assign(items);
+    if (selectedSet.empty()) {
+        // Nothing selected: no command and no window acts on an item.
+        selectImg = nullptr;
+        selectBtn = nullptr;
+        isSelectImg = false;
+        isSelectBtn = false;
+    } else {
+        const TItemRef last = selectedSet.items().back();
+        TControl* w = widgetOf(last);
+        if (last.isBlock()) {
+            selectBtn = qobject_cast<TButton*>(w);
+            isSelectBtn = true;
+            isSelectImg = false;
+        } else {
+            selectImg = qobject_cast<TImage*>(w);
+            isSelectImg = true;
+            isSelectBtn = false;
+        }
+    }
+    selectionChanged();
+}
+
+void TForm1::selectOnly(const TItemRef& item) { selectItems({item}); }
+
+void TForm1::toggleSelected(const TItemRef& item) {
+    TSelectionSet s;
+    s.assign(selectedItems());
+    s.toggle(item);
+    selectItems(s.items());
+}
+
+void TForm1::clearSelection() { selectItems({}); }
+
+void TForm1::followSingleSelection() {
+    std::vector<TItemRef> one;
+    if (isSelectImg && selectImg) one.push_back(TItemRef::tile(selectImg->Tag()));
+    else if (isSelectBtn && selectBtn) one.push_back(TItemRef::block(selectBtn->Tag()));
+    selectedSet.assign(one);
+    selectionChanged();
+}
+
+void TForm1::selectionMoved() {
+    if (!GroupBox2) return;
+    // Where the outlines were and where they are now, each area in the view
+    // as it is now (the view may have scrolled since).
+    std::vector<QRect> now = outlineAreas(*this, selectedItems());
+    const QPoint scroll(SBar_HMapView->Position(), SBar_VMapView->Position());
+    for (const auto* list : {&selectionShownAreas, &now})
+        for (const QRect& r : *list) {
+            if (r.isEmpty()) continue;
+            using viewplace::clampPlace;
+            const QRect view(QPoint(clampPlace(int64_t(r.left()) - scroll.x()), clampPlace(int64_t(r.top()) - scroll.y())),
+                             QPoint(clampPlace(int64_t(r.right()) - scroll.x()), clampPlace(int64_t(r.bottom()) - scroll.y())));
+            GroupBox2->updateClient(view.adjusted(-1, -1, 1, 1));
+        }
+    selectionShownAreas = std::move(now);
+    showCanvasStatus();
+}
+
+void TForm1::selectionChanged() {
+    selectionMoved();
+    emit selectedItemsChanged();
+}

@@ -1,0 +1,214 @@
+// Several items at once with real mouse and key events: the rubber band,
+// a drag of all selected items, W, A, S, D, Delete and "全选本层", each a
+// single step, each checked against the saved bytes.
+#include "SelectionFixture.h"
+#include "shell/Maker.h"
+
+namespace {
+
+using Items = std::vector<TItemRef>;
+
+class GroupMoves : public SelectionTest {
+protected:
+    void SetUp() override {
+        SelectionTest::SetUp();
+        a = addTile(0, 10, 10);       // 40 × 30
+        b = addTile(1, 200, 40);      // 30 × 20
+        c = addBlock(100, 150, 60, 40);
+        // A tile deleted with its layer: its widget stays, hidden.
+        gone = addTile(2, 20, 20);
+        form->imgTileData[gone->Tag() + 1].isExist = 0;
+        gone->Hide();
+        form->history->clear();
+    }
+    // The canvas pixel of a background pixel at the zoom and scroll.
+    QPoint screenAt(QPoint bg) {
+        return screenOf(bg - QPoint(form->SBar_HMapView->Position(), form->SBar_VMapView->Position()));
+    }
+    QPoint placeOf(const TControl* w) {
+        if (auto* btn = qobject_cast<const TButton*>(w)) return {form->LogicTileData[btn->Tag() + 1].x, form->LogicTileData[btn->Tag() + 1].y};
+        return {form->imgTileData[w->Tag() + 1].x, form->imgTileData[w->Tag() + 1].y};
+    }
+    void nudgingOn() {
+        if (!form->isOpenKeyPadAdjust) designer.click(form->btn_OpenKeyPadAdjust);
+        dialogs.messages.clear();
+        canvas()->setFocus();
+    }
+    int undoSteps() { return form->history->count(); }
+
+    TImage *a = nullptr, *b = nullptr, *gone = nullptr;
+    TButton* c = nullptr;
+};
+
+TEST_F(GroupMoves, RubberBandSelectsTheShownItemsItTouches) {
+    struct Case {
+        const char* what;
+        double zoom;
+        QPoint scroll;
+        QPoint from, to;  // background pixels
+        Qt::KeyboardModifiers mods;
+        Items before, expected;
+    };
+    const Case cases[] = {
+        {"a and the block's corner; not the deleted tile", 1.0, {0, 0}, {5, 5}, {102, 152}, {}, {}, itemsOf({a, c})},
+        {"from bottom right to top left", 1.0, {0, 0}, {235, 65}, {195, 35}, {}, itemsOf({a}), itemsOf({b})},
+        {"Ctrl adds", 1.0, {0, 0}, {195, 35}, {235, 65}, Qt::ControlModifier, itemsOf({a, c}), itemsOf({a, c, b})},
+        {"Ctrl takes out what is selected", 1.0, {0, 0}, {90, 35}, {250, 200}, Qt::ControlModifier, itemsOf({a, c}), itemsOf({a, b})},
+        {"nothing touched: nothing selected", 1.0, {0, 0}, {300, 300}, {400, 400}, {}, itemsOf({a}), {}},
+        {"zoomed in and scrolled", 2.0, {150, 20}, {190, 30}, {205, 45}, {}, {}, itemsOf({b})},
+        {"zoomed out", 0.5, {0, 0}, {2, 2}, {240, 200}, {}, {}, itemsOf({a, b, c})},
+    };
+    form->txt_mapW->SetText(QStringLiteral("2000"));
+    form->txt_mapH->SetText(QStringLiteral("1500"));
+    form->btn_createMapSizeClick(nullptr);
+    form->history->clear();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        form->zoomTo(k.zoom, QPointF(0, 0));
+        form->SBar_HMapView->SetPosition(k.scroll.x());
+        form->SBar_VMapView->SetPosition(k.scroll.y());
+        form->selectItems(k.before);
+        dragOnCanvas(screenAt(k.from), screenAt(k.to), k.mods);
+        EXPECT_EQ(selected(), k.expected);
+        EXPECT_FALSE(form->rubberBand.has_value());
+    }
+    EXPECT_EQ(undoSteps(), 0);
+}
+
+TEST_F(GroupMoves, AClickOnTheEmptyCanvasKeepsTheSelection) {
+    click(a);
+    ctrlClick(c);
+    QTest::mouseClick(canvas(), Qt::LeftButton, {}, screenAt({400, 400}));
+    EXPECT_EQ(selected(), itemsOf({a, c}));
+}
+
+TEST_F(GroupMoves, ADragMovesAllSelectedAsOneStep) {
+    click(a);
+    ctrlClick(c);
+    const TProjectBytes before = saved();
+    // Pressed on the block; the tile goes along.
+    dragOnCanvas(inside(c), inside(c) + QPoint(30, -20));
+    EXPECT_EQ(placeOf(a), QPoint(40, -10));
+    EXPECT_EQ(placeOf(c), QPoint(130, 130));
+    EXPECT_EQ(placeOf(b), QPoint(200, 40));
+    EXPECT_EQ(a->BoundsRect().topLeft(), QPoint(40, -10));
+    EXPECT_EQ(c->BoundsRect().topLeft(), QPoint(130, 130));
+    EXPECT_EQ(selected(), itemsOf({a, c}));
+    TProjectBytes expected = before;
+    setPlace(expected, itemOf(a), 40, -10);
+    setPlace(expected, itemOf(c), 130, 130);
+    EXPECT_TRUE(saved() == expected);
+    EXPECT_EQ(undoSteps(), 1);
+    EXPECT_EQ(form->M_Undo->Caption(), QStringLiteral("撤销 移动所选图块"));
+    form->M_Undo->Click();
+    EXPECT_TRUE(saved() == before);
+    EXPECT_EQ(a->BoundsRect().topLeft(), QPoint(10, 10));
+    EXPECT_EQ(selected(), itemsOf({a, c}));
+}
+
+TEST_F(GroupMoves, ADragSnapsTheBoundsAndAltSuspendsIt) {
+    designer.click(form->chb_snap);
+    ASSERT_TRUE(form->canvasView.snap);
+    click(a);
+    ctrlClick(c);
+    // The bounds' left edge (10) comes to 3 from the screen's edge at 0:
+    // it snaps there, the items keep their distances.
+    struct Case {
+        Qt::KeyboardModifiers mods;
+        QPoint a, c;
+    };
+    for (const Case& k : {Case{{}, {0, 15}, {90, 155}}, Case{Qt::AltModifier, {3, 15}, {93, 155}}}) {
+        SCOPED_TRACE(k.mods == Qt::AltModifier ? "Alt" : "snapping");
+        const QPoint from = inside(a);
+        QTest::mousePress(canvas(), Qt::LeftButton, {}, from);
+        moveWith(from + QPoint(-4, 2), k.mods);
+        moveWith(from + QPoint(-7, 5), k.mods);
+        EXPECT_EQ(form->canvasView.guides.empty(), k.mods == Qt::AltModifier);
+        QTest::mouseRelease(canvas(), Qt::LeftButton, {}, from + QPoint(-7, 5));
+        EXPECT_EQ(placeOf(a), k.a);
+        EXPECT_EQ(placeOf(c), k.c);
+        // No guide line stays after the drag.
+        EXPECT_TRUE(form->canvasView.guides.empty());
+        form->M_Undo->Click();
+    }
+}
+
+TEST_F(GroupMoves, WASDMoveAllSelectedAsOneStepARun) {
+    click(a);
+    ctrlClick(c);
+    nudgingOn();
+    const TProjectBytes before = saved();
+    key(Qt::Key_D);
+    key(Qt::Key_D);
+    key(Qt::Key_S);
+    key(Qt::Key_A, Qt::ShiftModifier);  // Shift: 10 pixels
+    EXPECT_EQ(placeOf(a), QPoint(2, 11));
+    EXPECT_EQ(placeOf(c), QPoint(92, 151));
+    EXPECT_EQ(placeOf(b), QPoint(200, 40));
+    TProjectBytes expected = before;
+    setPlace(expected, itemOf(a), 2, 11);
+    setPlace(expected, itemOf(c), 92, 151);
+    EXPECT_TRUE(saved() == expected);
+    EXPECT_EQ(undoSteps(), 1);
+    EXPECT_EQ(form->M_Undo->Caption(), QStringLiteral("撤销 微调所选图块"));
+    // With the grid shown, Shift moves by its step.
+    designer.click(form->chb_showGrid);
+    canvas()->setFocus();
+    key(Qt::Key_W, Qt::ShiftModifier);
+    EXPECT_EQ(placeOf(a), QPoint(2, 1));
+    form->M_Undo->Click();
+    EXPECT_TRUE(saved() == before);
+    EXPECT_EQ(c->BoundsRect().topLeft(), QPoint(100, 150));
+}
+
+TEST_F(GroupMoves, DeleteDeletesAllSelectedAsOneStep) {
+    click(a);
+    ctrlClick(c);
+    canvas()->setFocus();
+    const TProjectBytes before = saved();
+    // Typing in a box: Delete is the box's.
+    form->txt_mapW->lineEdit()->setFocus();
+    key(Qt::Key_Delete);
+    EXPECT_TRUE(saved() == before);
+    const TItemRef tileA = itemOf(a), blockC = itemOf(c);
+    canvas()->setFocus();
+    key(Qt::Key_Delete);
+    TProjectBytes expected = before;
+    setDeleted(expected, tileA);
+    setDeleted(expected, blockC);
+    EXPECT_TRUE(saved() == expected);
+    EXPECT_EQ(design::widgetWithTag<TImage>(*form, 0), nullptr);
+    EXPECT_EQ(design::canvasWidgets<TButton>(*form).size(), 0u);
+    EXPECT_TRUE(selected().empty());
+    EXPECT_FALSE(form->selectImg || form->selectBtn);
+    EXPECT_EQ(undoSteps(), 1);
+    EXPECT_EQ(form->M_Undo->Caption(), QStringLiteral("撤销 删除所选图块"));
+    form->M_Undo->Click();
+    EXPECT_TRUE(saved() == before);
+    EXPECT_EQ(selected().size(), 2u);
+    // One item: the step of the properties window's delete.
+    click(b);
+    canvas()->setFocus();
+    key(Qt::Key_Delete);
+    EXPECT_EQ(form->imgTileData[b->Tag() + 1].isExist, 0);
+    EXPECT_EQ(form->M_Undo->Caption(), QStringLiteral("撤销 删除图块"));
+}
+
+TEST_F(GroupMoves, SelectLayerSelectsTheShownTilesOfTheSelectedLayer) {
+    design::setLayers(*form, {QStringLiteral("0*前景"), QStringLiteral("1*背景层")});
+    TImage* front = addTile(1, 300, 300, 0);
+    TImage* front2 = addTile(0, 400, 300, 0);
+    for (int tag : {a->Tag(), b->Tag(), gone->Tag()}) form->imgTileData[tag + 1].level = 1;
+    designer.clickNode(form->tv_level, form->tv_level->Items().Top(0));
+    QTest::keyClick(form->window(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(selected(), itemsOf({front, front2}));
+    designer.clickNode(form->tv_level, form->tv_level->Items().Top(1));
+    QTest::keyClick(form->window(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(selected(), itemsOf({a, b}));  // not the deleted tile, not the block
+    // Ctrl+A is still the about box.
+    dialogs.messages.clear();
+    QTest::keyClick(form->window(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.messages, QStringList{Maker::kAboutText});
+}
+
+}  // namespace
