@@ -10,6 +10,7 @@ void TForm1::tv_mapDblClick(TObject*) {
     bool ok = false;
     const int n = editorLogic->SplitString(QStringLiteral("*"), node->Text()).value(0).toInt(&ok, 10);
     if (!ok || n < 0 || n >= imgLoadCount) return;
+    if (!mayPlaceOnCurrentLayer()) return;
     if (imgTileCount >= TImgTileTable::kLast) {
         ShowMessage(TableFull::kTiles);
         return;

@@ -54,8 +54,9 @@ void TForm1::beginSnapping(const TControl* dragged) {
     lines.clear();
     if (!canvasView.snap) return;
     // Only what is shown counts: tiles hidden or deleted with their layer do
-    // not, nor blocks while the blocks are hidden. Of those, the ones on
-    // the screen, that is in the part of the background in view.
+    // not, nor blocks while the blocks are hidden, nor what is locked (it
+    // lies there as a backdrop). Of those, the ones on the screen, that is
+    // in the part of the background in view.
     const QRect view = GroupBox2->fromClient(QRect(QPoint(0, 0), GroupBox2->BoundsRect().size()));
     const double left = double(view.left()) + SBar_HMapView->Position(), top = double(view.top()) + SBar_VMapView->Position();
     const double right = left + view.width(), bottom = top + view.height();
@@ -69,13 +70,14 @@ void TForm1::beginSnapping(const TControl* dragged) {
     for (const TControl* c : GroupBox2->graphicChildren()) {
         const auto* img = qobject_cast<const TImage*>(c);
         const TImgTileData* r = img ? recordOf(img) : nullptr;
-        if (r && !moving(c, TItemRef::tile(c->Tag())) && c->Visible() && r->isExist && r->isVisible)
+        if (r && !moving(c, TItemRef::tile(c->Tag())) && c->Visible() && r->isExist && r->isVisible &&
+            !isLocked(img))
             add({double(r->x), double(r->y), double(r->width), double(r->height)});
     }
     for (const TControl* c : GroupBox2->windowedChildren()) {
         const auto* btn = qobject_cast<const TButton*>(c);
         const TLogicTileData* r = btn ? recordOf(btn) : nullptr;
-        if (r && !moving(c, TItemRef::block(c->Tag())) && c->Visible() && r->isExist)
+        if (r && !moving(c, TItemRef::block(c->Tag())) && c->Visible() && r->isExist && !isLocked(btn))
             add({double(r->x), double(r->y), double(r->width), double(r->height)});
     }
     lines.addBox({0, 0, double(ScreenW), double(ScreenH)});

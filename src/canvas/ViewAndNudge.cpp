@@ -151,6 +151,12 @@ void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
     if (selectionKeyDown(Key, Shift)) return;
     // A run of nudges of one item is one step.
     std::optional<TEditStep> step;
+    // What is locked or hidden does not move on the canvas.
+    if (isOpenKeyPadAdjust && isSelectImg && selectImg) {
+        const TImgTileData* r = recordOf(selectImg.data());
+        if (isLocked(selectImg.data()) || (r && isOnHiddenLayer(*r))) return;
+    }
+    if (isOpenKeyPadAdjust && isSelectBtn && selectBtn && isLocked(selectBtn.data())) return;
     if (isNudgeKey(Key) && isOpenKeyPadAdjust) {
         if (selectImg && isSelectImg)
             step.emplace(*this, TStepKind::NudgeTile, selectImg->Tag());

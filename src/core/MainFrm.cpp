@@ -16,6 +16,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     Form1 = this;
     SetName(QStringLiteral("Form1"));
     createControls();
+    createObjectList();
     history = new TEditHistory(this);
     recovery = new TRecovery(*this);
     createMenu();
@@ -23,6 +24,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
         updateEditMenu();
         showCanvasStatus();
         unsavedChanged();
+        objectsChanged();
     });
     updateEditMenu();
     KeyPreview = true;
@@ -65,6 +67,7 @@ void TForm1::initData() {
     mapH = 640;
     fitScrollRanges();
     loadDeviceProfiles();
+    createLayerMarkColumns();
     showCanvasStatus();
 }
 

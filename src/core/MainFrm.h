@@ -37,6 +37,7 @@ class QPainter;
 class TRecovery;
 class QMenu;
 struct TClipItems;
+class TObjectList;
 
 class TForm1 : public TForm {
     Q_OBJECT
@@ -470,6 +471,46 @@ public:
     // Asks about unsaved changes before the window closes; false keeps it open.
     bool mayClose();
 
+    // ---- Lock and visibility (marks/)
+    // A tile is locked by its own lock or its layer's, a block by its own:
+    // the mouse cannot pick or move it on the canvas, its window and the
+    // object list still edit it.
+    bool isLocked(const TImage* img) const;
+    bool isLocked(const TButton* btn) const;
+    bool isLockedItem(const TItemRef& item) const;
+    // A live tile whose layer is hidden is not shown on the canvas; it is
+    // still saved and exported.
+    bool isOnHiddenLayer(const TImgTileData& r) const;
+    // The canvas, the layer list and the object list show the marks as the
+    // document holds them. Every step runs it before it records the view.
+    void showViewMarks();
+    // Reads the view file beside the project into the document; the message
+    // to show when it could not be used, else empty.
+    QString readViewMarks(const QString& tileFile);
+    // The lock and eye of every layer in the layer list.
+    void showLayerMarks();
+    // The commands, one step each.
+    void setLayerLocked(int position, bool locked);
+    void setLayerHidden(int position, bool hidden);
+    // Tiles and blocks by record number.
+    void setTileLocked(int k, bool locked);
+    void setBlockLocked(int k, bool locked);
+    // New tiles go to the current layer; not while it is hidden or locked
+    // (the message says why).
+    bool mayPlaceOnCurrentLayer();
+
+    // ---- Object list (objects/)
+    TTabSheet* TabSheet6 = nullptr;  // "对象"
+    QPointer<TObjectList> objectList;
+    // The design changed: the list shows it when next seen.
+    void objectsChanged();
+    // Rows chosen in the list: their items become the selection and the
+    // last one comes into view; `open` opens the last one's property window.
+    void selectObjectsFromList(const std::vector<TItemRef>& items, bool open);
+    // The canvas widget of a live record, or nullptr.
+    TImage* tileWidget(int k) const;
+    TButton* blockWidget(int k) const;
+
     // ---- Menus, help and about (shell/)
     void M_ExitClick(TObject* Sender);
     void N12Click(TObject* Sender);
@@ -487,6 +528,8 @@ private:
     void createControls();  // shell/MainFrmLayout.cpp
     void createMenu();      // shell/MainMenu.cpp
     void createViewControls();  // shell/ViewControls.cpp
+    void createLayerMarkColumns();  // marks/LayerMarkColumns.cpp
+    void createObjectList();        // objects/ObjectListPage.cpp
 };
 
 // The one main window, from the moment it is created.

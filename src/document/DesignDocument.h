@@ -8,6 +8,7 @@
 
 #include "core/EditorLogic.h"
 #include "core/Records.h"
+#include "document/ViewMarks.h"
 #include "toolkit/StringList.h"
 
 struct TDesignDocument {
@@ -34,4 +35,6 @@ struct TDesignDocument {
     // encoding of the last text file of a loaded project that had a
     // byte-order mark.
     TextEncoding projectTextEncoding = TextEncoding::Ansi;
+    // Locked items, locked and hidden layers: kept beside the five files.
+    TViewMarks marks;
 };

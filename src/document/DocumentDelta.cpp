@@ -99,7 +99,8 @@ TDocumentSnapshot::TDocumentSnapshot(const TDesignDocument& doc)
     : scalars_{doc.imgTileCount, doc.logicTileCount, doc.ScreenW, doc.ScreenH, doc.mapW, doc.mapH, doc.nowSelectLevel},
       tiles_(copyRecords(doc.imgTileData, doc.imgTileCount)),
       blocks_(copyRecords(doc.LogicTileData, doc.logicTileCount)),
-      levelTexts_(doc.levelTexts) {}
+      levelTexts_(doc.levelTexts),
+      marks_(doc.marks) {}
 
 TDocumentDelta TDocumentDelta::between(const TDocumentSnapshot& before, const TDesignDocument& after) {
     TDocumentDelta d;
@@ -116,11 +117,15 @@ TDocumentDelta TDocumentDelta::between(const TDocumentSnapshot& before, const TD
         d.levelsBefore_ = before.levelTexts_;
         d.levelsAfter_ = after.levelTexts;
     }
+    if (!(before.marks_ == after.marks)) {
+        d.marksBefore_ = before.marks_;
+        d.marksAfter_ = after.marks;
+    }
     return d;
 }
 
 bool TDocumentDelta::isEmpty() const {
-    return tiles_.empty() && blocks_.empty() && scalars_.empty() && !levelsBefore_;
+    return tiles_.empty() && blocks_.empty() && scalars_.empty() && !levelsBefore_ && !marksBefore_;
 }
 
 void TDocumentDelta::apply(TDesignDocument& doc, bool undo) const {
@@ -128,6 +133,7 @@ void TDocumentDelta::apply(TDesignDocument& doc, bool undo) const {
     applyRecords(blocks_, doc.LogicTileData, undo);
     for (const ScalarChange& s : scalars_) *scalarField(doc, s.field) = undo ? s.before : s.after;
     if (levelsBefore_) doc.levelTexts = undo ? *levelsBefore_ : *levelsAfter_;
+    if (marksBefore_) doc.marks = undo ? *marksBefore_ : *marksAfter_;
     doc.nowSelectLevel = undo ? currentLayerBefore_ : currentLayerAfter_;
 }
 
@@ -148,6 +154,11 @@ void TDocumentDelta::fold(const TDocumentDelta& later) {
         levelsAfter_ = later.levelsAfter_;
         if (*levelsBefore_ == *levelsAfter_) levelsBefore_.reset(), levelsAfter_.reset();
     }
+    if (later.marksBefore_) {
+        if (!marksBefore_) marksBefore_ = later.marksBefore_;
+        marksAfter_ = later.marksAfter_;
+        if (*marksBefore_ == *marksAfter_) marksBefore_.reset(), marksAfter_.reset();
+    }
     currentLayerAfter_ = later.currentLayerAfter_;
 }
 
@@ -158,8 +169,13 @@ size_t TDocumentDelta::cost() const {
             for (const QString& s : *l) n += sizeof(QString) + size_t(s.size()) * 2;
         return n;
     };
+    auto marks = [](const std::optional<TViewMarks>& m) {
+        return m ? m->layers().size() * sizeof(TLayerMarks) + (m->lockedTiles().size() + m->lockedBlocks().size()) * sizeof(int)
+                 : size_t(0);
+    };
     size_t n = sizeof(*this) + (tiles_.capacity() + blocks_.capacity()) * sizeof(Change) +
-               scalars_.capacity() * sizeof(ScalarChange) + texts(levelsBefore_) + texts(levelsAfter_);
+               scalars_.capacity() * sizeof(ScalarChange) + texts(levelsBefore_) + texts(levelsAfter_) +
+               marks(marksBefore_) + marks(marksAfter_);
     for (const auto* list : {&tiles_, &blocks_})
         for (const Change& c : *list) n += c.bytes.capacity();
     return n;

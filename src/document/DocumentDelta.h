@@ -23,6 +23,7 @@ private:
     std::vector<TImgTileData> tiles_;      // records 1..imgTileCount
     std::vector<TLogicTileData> blocks_;   // records 1..logicTileCount
     QStringList levelTexts_;
+    TViewMarks marks_;
 };
 
 class TDocumentDelta {
@@ -60,6 +61,7 @@ private:
     std::vector<Change> blocks_;
     std::vector<ScalarChange> scalars_;
     std::optional<QStringList> levelsBefore_, levelsAfter_;
+    std::optional<TViewMarks> marksBefore_, marksAfter_;
     // The current layer comes back with every step, as the selection does,
     // whether the step itself moved it or the user had chosen another one.
     int32_t currentLayerBefore_ = 0, currentLayerAfter_ = 0;

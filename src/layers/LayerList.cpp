@@ -46,6 +46,7 @@ void TForm1::btn_createNewMapLevelClick(TObject*) {
         return;
     }
     items.Insert(items.Top(0), numberedNodeText(before, layers::kNewLayerName));
+    document.marks.insertLayer(0);  // locks and hidden layers move down with their layers
     renumberLevels();
     layers::relevelLiveTiles(*this, [](int level) { return level + 1; });
     // Every layer moved one place down; new tiles keep going to the layer
@@ -70,6 +71,7 @@ void TForm1::btn_delNewMapLevelClick(TObject*) {
     }
     const int d = node->Index();
     items.Delete(node);  // the following layer becomes selected and current
+    document.marks.removeLayer(d);
 
     QMultiHash<int, TImage*> widgetsByTag;
     for (int i = 0; i < GroupBox2->ControlCount(); ++i)

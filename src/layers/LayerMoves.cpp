@@ -53,6 +53,8 @@ void moveSelectedLayer(TForm1& form, LayerMove m) {
     TTreeNode* copy = placeCopy(items, m, p, n, node->Text());
     items.Delete(node);
     copy->SetSelected(true);  // the moved layer becomes the current one
+    // The layer's lock and eye go with it.
+    form.document.marks.moveLayer(p, copy->Index());
     layers::relevelLiveTiles(form, [&](int level) { return movedLevel(m, level, p, n); });
     form.renumberLevels();
     form.orderImgs();

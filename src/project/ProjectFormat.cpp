@@ -27,6 +27,7 @@ TSiblingPaths siblingPaths(const QString& tileRecordFile) {
     p.levelWritten = base + ProjectExt::kLevelWritten;
     p.ex = base + ProjectExt::kEx;
     p.customUi = base + ProjectExt::kCustomUi;
+    p.view = base + ProjectExt::kView;
     return p;
 }
 

@@ -19,6 +19,8 @@ inline const QString kLevelRead = QStringLiteral(".Level_Korvalin_dat");  // fou
 inline const QString kEx = QStringLiteral(".Ex_Korvalin_dat");
 inline const QString kUi = QStringLiteral(".UI_Korvalin_dat");
 inline const QString kCustomUi = QStringLiteral(".Custom_UI_Korvalin_dat");
+// The optional sixth file: locks and hidden layers (ViewMarksFile.h).
+inline const QString kView = QStringLiteral(".View_Korvalin.json");
 }  // namespace ProjectExt
 
 namespace ProjectLimits {
@@ -47,6 +49,7 @@ inline int boundedRecordCount(int count) { return std::clamp(count, 0, kTableEnt
 struct TSiblingPaths {
     QString folder;  // the record file's folder, ending in its separator
     QString res, level, ex, customUi;
+    QString view;  // the optional view file
     // The layer list file as a save spells it; of several spellings on disk
     // this one is read first, then `level`.
     QString levelWritten;

@@ -5,8 +5,12 @@
 #include "core/MainFrm.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
+#include "marks/MarksTexts.h"
+#include "project/ProjectFiles.h"
+#include "project/ProjectFormat.h"
 #include "project/ProjectReader.h"
 #include "project/ReaderDecoding.h"
+#include "project/ViewMarksFile.h"
 #include "undo/EditHistory.h"
 #include "undo/EditStep.h"
 
@@ -40,6 +44,7 @@ void TForm1::btn_loadMapClick(TObject*) {
 bool TForm1::loadProjectFrom(const QString& tileFile) {
     TProjectReadResult r;
     bool built = true;
+    QString viewFileMessage;
     try {
         // The steps of the design that the load replaces cannot be undone.
         heldStep.reset();
@@ -48,6 +53,7 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
         levelTextsFromTree();
 
         TCanvasRebuild rebuild(GroupBox2->widget());
+        document.marks = {};
         selectImg = nullptr;
         selectBtn = nullptr;
         selectedSet.clear();
@@ -61,11 +67,17 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
         options.whileDecoding = [this](const TProjectReadResult& read) {
             if (read.layerListRead) showLoadedLayers();
             if (read.sizeFileRead) showLoadedSizes();
-            if (read.ok) createLoadImg();
+            if (read.ok) {
+                viewFileMessage = readViewMarks(tileFile);
+                createLoadImg();
+            }
         };
         r = readProject(tileFile, document, options);
         if (r.pictureListRead) showLoadedPictures();
-        if (r.ok) showTilePictures();
+        if (r.ok) {
+            showTilePictures();
+            showViewMarks();
+        }
     } catch (const std::exception&) {
         built = false;
     }
@@ -79,7 +91,23 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
         ShowMessage(QStringLiteral("加载地图错误"));
         return false;
     }
+    if (!viewFileMessage.isEmpty()) ShowMessage(viewFileMessage);
     btn_loadMap->SetEnabled(false);
     ShowMessage(QStringLiteral("所有数据加载完毕,若重新加载新UI工程，请关闭程序后再打开"));
     return true;
+}
+
+QString TForm1::readViewMarks(const QString& tileFile) {
+    // The view file only adds locks and hidden layers: whatever is wrong
+    // with it, the project loads as it would without it.
+    const TSiblingPaths paths = siblingPaths(tileFile);
+    TFolderLookup folder(paths.folder);
+    const auto view = folder.find(lastPathComponent(paths.view));
+    if (!view) return QString();
+    const TViewMarksRead read = readViewMarksFile(*view, tv_level->Items().TopCount(), imgTileCount, logicTileCount);
+    if (read.marks) {
+        document.marks = *read.marks;
+        return QString();
+    }
+    return read.problem == TViewMarksRead::Problem::Newer ? marksTexts::kViewFileNewer : marksTexts::kViewFileDamaged;
 }

@@ -2,6 +2,7 @@
 #include "core/MainFrm.h"
 #include "core/Messages.h"
 #include "project/ProjectFormat.h"
+#include "project/ViewMarksFile.h"
 
 void TForm1::btn_saveMapClick(TObject*) { saveProject(); }
 
@@ -28,6 +29,8 @@ bool TForm1::saveProject() {
         if (logicTileCount >= 1)
             savedb(base + ProjectExt::kCustomUi, LogicTileData.bytes(),
                    boundedRecordCount(logicTileCount) * int32_t(sizeof(TLogicTileData)));
+        // Last, so that the five files never wait for it.
+        writeViewMarksFile(base, document);
         markDesignOnDisk();
         return true;
     } catch (const std::exception&) {

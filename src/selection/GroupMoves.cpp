@@ -27,7 +27,11 @@ int selectionKey(const std::vector<TItemPlace>& items) {
 }  // namespace
 
 bool TForm1::isMovableItem(const TItemRef& item) const {
-    return isLiveItem(item) && (item.isBlock() || imgTileData[item.tag + 1].isVisible);
+    // Locked items and tiles of hidden layers stay where they are, too.
+    if (!isLiveItem(item) || isLockedItem(item)) return false;
+    if (item.isBlock()) return true;
+    const TImgTileData& r = imgTileData[item.tag + 1];
+    return r.isVisible && !isOnHiddenLayer(r);
 }
 
 std::vector<TItemPlace> TForm1::movableSelection() const {

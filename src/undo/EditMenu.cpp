@@ -69,5 +69,6 @@ void TForm1::replayStep(const TDocumentDelta& doc, const TViewDelta& view, bool 
     txt_mapW->SetText(QString::number(mapW));
     txt_mapH->SetText(QString::number(mapH));
     fitScrollRanges();
+    showViewMarks();
     isReplaying = false;
 }

@@ -1,6 +1,7 @@
 #include "undo/EditStep.h"
 
 #include "core/MainFrm.h"
+#include "marks/MarksTexts.h"
 
 QString stepText(TStepKind kind) {
     switch (kind) {
@@ -48,6 +49,14 @@ QString stepText(TStepKind kind) {
     case TStepKind::Cut: return QStringLiteral("剪切");
     case TStepKind::Paste: return QStringLiteral("粘贴");
     case TStepKind::PasteInPlace: return QStringLiteral("原位粘贴");
+    case TStepKind::LockLayer: return marksTexts::kLockLayer;
+    case TStepKind::UnlockLayer: return marksTexts::kUnlockLayer;
+    case TStepKind::HideLayer: return marksTexts::kHideLayer;
+    case TStepKind::ShowLayer: return marksTexts::kShowLayer;
+    case TStepKind::LockTile: return marksTexts::kLockTile;
+    case TStepKind::UnlockTile: return marksTexts::kUnlockTile;
+    case TStepKind::LockBlock: return marksTexts::kLockBlock;
+    case TStepKind::UnlockBlock: return marksTexts::kUnlockBlock;
     }
     return QString();
 }
@@ -77,6 +86,8 @@ TEditStep::~TEditStep() {
     if (!held_) --form_.stepDepth;
     if (!open_) return;
     form_.levelTextsFromTree();
+    // What the step did to the layers or the tiles may hide or lock tiles.
+    form_.showViewMarks();
     TDocumentDelta doc = TDocumentDelta::between(*document_, form_.document);
     TViewDelta view = TViewDelta::between(view_, captureView(form_));
     // Only a change of the design is a step; a press that only selects is

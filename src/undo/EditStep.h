@@ -23,6 +23,7 @@ enum class TStepKind {
     AlignLeft, AlignHCentre, AlignRight, AlignTop, AlignVCentre, AlignBottom,
     DistributeH, DistributeV, SameWidth, SameHeight,
     Duplicate, Cut, Paste, PasteInPlace,
+    LockLayer, UnlockLayer, HideLayer, ShowLayer, LockTile, UnlockTile, LockBlock, UnlockBlock,
 };
 
 // What the edit menu calls the step ("撤销 移动图块").

@@ -17,6 +17,7 @@
 
 #include "project/ProjectBytes.h"
 #include "project/ProjectFormat.h"
+#include "project/ViewMarksFile.h"
 
 namespace {
 
@@ -198,6 +199,7 @@ void TRecoveryStore::write(const TDesignDocument& doc) {
     // would take its blocks.
     if (bytes.hasBlocks) writeFileSafely(base + ProjectExt::kCustomUi, bytes.customUi);
     else removeIfThere(base + ProjectExt::kCustomUi);
+    writeViewMarksFile(base, doc);
 
     writeFileSafely(folder + kManifest, manifestBytes(lastNumber_ + 1, QDateTime::currentDateTimeUtc(), sources));
     lastSlot_ = slot;

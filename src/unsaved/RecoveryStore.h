@@ -6,7 +6,8 @@
 //   root/<session>/session.lock
 //   root/<session>/a/, root/<session>/b/   two copies, written in turn
 //
-// A copy is the five project files "recovery.*" in their usual format, the
+// A copy is the five project files "recovery.*" in their usual format (and
+// the view file of locks and hidden layers when there are any), the
 // pictures under the names the picture list gives them (so that the usual
 // load finds them), and recovery.json, written last: where each picture came
 // from, when the copy was made and its number. A copy cut short has no

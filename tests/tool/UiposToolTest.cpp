@@ -130,6 +130,26 @@ TEST_F(ToolTest, ExportWritesTheChosenFiles) {
     EXPECT_EQ(QDir(dir.path()).entryList({"UIPos*"}, QDir::Files), (QStringList{"UIPos.h", "UIPos.java", "UIPos.json"}));
 }
 
+TEST_F(ToolTest, ExportsTheTilesOfHiddenLayersAndIgnoresTheViewFile) {
+    // The editor's view file hides the only layer and locks the tile; a
+    // damaged one is no different: the tool reads the five files.
+    const QStringList args{"export", project(), "--anchor", "top-left", "--out", at("UIPos"), "--format", "java,cpp,json"};
+    ASSERT_EQ(uipos(args).exitCode, UiposExit::kOk);
+    QList<QByteArray> plain;
+    for (const char* f : {"UIPos.java", "UIPos.h", "UIPos.json"}) plain << fixtures::readFile(at(f));
+    for (const QByteArray view : {QByteArray(R"({"format":"UI_Korvalin view","version":1,
+                                       "layers":[{"layer":0,"hidden":true,"locked":true}],"lockedTiles":[1]})"),
+                                  QByteArray("{damaged")}) {
+        fixtures::makeFile(at("menu.View_Korvalin.json"), view);
+        const TToolRun r = uipos(args);
+        ASSERT_EQ(r.exitCode, UiposExit::kOk) << r.err.toStdString();
+        QList<QByteArray> now;
+        for (const char* f : {"UIPos.java", "UIPos.h", "UIPos.json"}) now << fixtures::readFile(at(f));
+        EXPECT_EQ(now, plain);
+        EXPECT_TRUE(now[0].contains("{0 , 100 , 50 }"));  // the tile of the hidden layer
+    }
+}
+
 TEST_F(ToolTest, ExportRefusesOnErrorsUnlessForced) {
     docs::addTile(*doc, 0, 0, 0, 64, 32, 0, QStringLiteral("class"));
     const QStringList args{"export", project(), "--anchor", "top-left", "--out", at("UIPos")};

@@ -49,6 +49,13 @@ void TControl::SetEnabled(bool v) {
     enabledChanged();
 }
 
+void TControl::SetPassesMouse(bool v) {
+    passesMouse_ = v;
+    // A control with a widget of its own gets the mouse from the platform.
+    if (auto* w = qobject_cast<TWinControl*>(this); w && w->widget())
+        w->widget()->setAttribute(Qt::WA_TransparentForMouseEvents, v);
+}
+
 void TControl::SetCaption(const QString& c) {
     if (c == caption_) return;
     caption_ = c;
@@ -427,9 +434,12 @@ void TWinControl::paintChildren(QPainter& p, const std::vector<QRect>& areas, co
 
 TControl* TWinControl::lightControlAt(const QPoint& pt) const {
     for (auto it = windowed_.rbegin(); it != windowed_.rend(); ++it)
-        if (isLight(*it) && (*it)->Visible() && (*it)->Enabled() && (*it)->BoundsRect().contains(pt)) return *it;
+        if (isLight(*it) && (*it)->Visible() && (*it)->Enabled() && !(*it)->PassesMouse() &&
+            (*it)->BoundsRect().contains(pt))
+            return *it;
     for (auto it = graphic_.rbegin(); it != graphic_.rend(); ++it)
-        if ((*it)->Visible() && (*it)->Enabled() && (*it)->BoundsRect().contains(pt)) return *it;
+        if ((*it)->Visible() && (*it)->Enabled() && !(*it)->PassesMouse() && (*it)->BoundsRect().contains(pt))
+            return *it;
     return nullptr;
 }
 

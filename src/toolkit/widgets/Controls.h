@@ -57,6 +57,10 @@ public:
     void Hide() { SetVisible(false); }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool v);
+    // A control that lets the mouse through: it looks as it does, and a
+    // press on it goes to whatever lies beneath it.
+    bool PassesMouse() const { return passesMouse_; }
+    void SetPassesMouse(bool v);
 
     int Tag() const { return tag_; }
     void SetTag(int v) { tag_ = v; }
@@ -122,6 +126,7 @@ protected:
     QRect bounds_;
     bool visible_ = true;
     bool enabled_ = true;
+    bool passesMouse_ = false;
     int tag_ = 0;
     QString caption_;
     QString hint_;

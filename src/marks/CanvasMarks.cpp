@@ -1,0 +1,57 @@
+// Locks and hidden layers on the canvas: hidden tiles are not shown, locked
+// items let the mouse through to what lies beneath them.
+#include "core/MainFrm.h"
+#include "marks/MarksTexts.h"
+#include "toolkit/ViewPlace.h"
+
+bool TForm1::isLocked(const TImage* img) const {
+    const TImgTileData* r = const_cast<TForm1*>(this)->recordOf(img);
+    return r && (document.marks.tileLocked(img->Tag() + 1) || document.marks.layer(r->level).locked);
+}
+
+bool TForm1::isLocked(const TButton* btn) const {
+    return btn && document.marks.blockLocked(btn->Tag() + 1);
+}
+
+bool TForm1::isLockedItem(const TItemRef& item) const {
+    const int k = item.tag + 1;
+    if (item.isBlock()) return document.marks.blockLocked(k);
+    return document.marks.tileLocked(k) ||
+           (TImgTileTable::inRange(k) && document.marks.layer(imgTileData[k].level).locked);
+}
+
+bool TForm1::isOnHiddenLayer(const TImgTileData& r) const { return document.marks.layer(r.level).hidden; }
+
+void TForm1::showViewMarks() {
+    const int h = SBar_HMapView->Position(), v = SBar_VMapView->Position();
+    for (TControl* c : GroupBox2->graphicChildren()) {
+        auto* img = qobject_cast<TImage*>(c);
+        const TImgTileData* r = recordOf(img);
+        // Widgets of deleted tiles stay hidden as they are.
+        if (!r || !r->isExist) continue;
+        const bool shown = !isOnHiddenLayer(*r);
+        if (shown && !img->Visible() && r->isVisible) {
+            // Hidden, it may have missed a scroll or an undo's placing.
+            img->SetBounds(viewplace::viewPlace(r->x, h), viewplace::viewPlace(r->y, v), img->Width(), img->Height());
+        }
+        img->SetVisible(shown);
+        img->SetPassesMouse(isLocked(img));
+    }
+    for (TControl* c : GroupBox2->windowedChildren())
+        if (auto* btn = qobject_cast<TButton*>(c)) btn->SetPassesMouse(isLocked(btn));
+    showLayerMarks();
+    objectsChanged();
+}
+
+bool TForm1::mayPlaceOnCurrentLayer() {
+    const TLayerMarks current = document.marks.layer(nowSelectLevel);
+    if (current.hidden) {
+        ShowMessage(marksTexts::kLayerHiddenNoPlace);
+        return false;
+    }
+    if (current.locked) {
+        ShowMessage(marksTexts::kLayerLockedNoPlace);
+        return false;
+    }
+    return true;
+}

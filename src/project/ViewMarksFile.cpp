@@ -1,0 +1,139 @@
+#include "project/ViewMarksFile.h"
+
+#include "project/ProjectFiles.h"
+#include "project/ProjectFormat.h"
+#include "toolkit/RegularFile.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+
+namespace {
+
+const QString kFormatKey = QStringLiteral("format");
+const QString kVersionKey = QStringLiteral("version");
+const QString kLayersKey = QStringLiteral("layers");
+const QString kTilesKey = QStringLiteral("lockedTiles");
+const QString kBlocksKey = QStringLiteral("lockedBlocks");
+
+QString layerName(const QString& text) {
+    const qsizetype star = text.indexOf(u'*');
+    return star < 0 ? text : text.mid(star + 1);
+}
+
+struct EDamaged {};
+
+// A whole number in first..last, or nothing for one out of that range;
+// anything that is no whole number makes the file damaged.
+std::optional<int> numberIn(const QJsonValue& v, int first, int last) {
+    if (!v.isDouble()) throw EDamaged{};
+    const double d = v.toDouble();
+    if (d < first || d > last) return std::nullopt;
+    if (d != double(int(d))) throw EDamaged{};
+    return int(d);
+}
+
+bool flag(const QJsonObject& o, const QString& key) {
+    const QJsonValue v = o.value(key);
+    if (v.isUndefined()) return false;
+    if (!v.isBool()) throw EDamaged{};
+    return v.toBool();
+}
+
+QJsonArray numbers(const std::vector<int>& ks, auto live) {
+    QJsonArray a;
+    for (int k : ks)
+        if (live(k)) a.append(k);
+    return a;
+}
+
+}  // namespace
+
+QByteArray viewMarksBytes(const TDesignDocument& doc) {
+    const TViewMarks& m = doc.marks;
+    QJsonArray layers;
+    for (int i = 0; i < int(m.layers().size()) && i < doc.levelTexts.size(); ++i) {
+        const TLayerMarks l = m.layer(i);
+        if (!l.any()) continue;
+        QJsonObject o;
+        o[QStringLiteral("layer")] = i;
+        o[QStringLiteral("name")] = layerName(doc.levelTexts[i]);
+        o[QStringLiteral("locked")] = l.locked;
+        o[QStringLiteral("hidden")] = l.hidden;
+        layers.append(o);
+    }
+    // A deleted item's lock waits for an undo in the editor; on disk it
+    // would only lock a record nobody sees.
+    const QJsonArray tiles = numbers(m.lockedTiles(), [&](int k) {
+        return k <= boundedRecordCount(doc.imgTileCount) && doc.imgTileData[k].isExist;
+    });
+    const QJsonArray blocks = numbers(m.lockedBlocks(), [&](int k) {
+        return k <= boundedRecordCount(doc.logicTileCount) && doc.LogicTileData[k].isExist;
+    });
+    if (layers.isEmpty() && tiles.isEmpty() && blocks.isEmpty()) return {};
+    QJsonObject o;
+    o[kFormatKey] = ViewMarksFile::kFormat;
+    o[kVersionKey] = ViewMarksFile::kVersion;
+    o[kLayersKey] = layers;
+    o[kTilesKey] = tiles;
+    o[kBlocksKey] = blocks;
+    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+TViewMarksRead parseViewMarks(const QByteArray& bytes, int layerCount, int tileCount, int blockCount) {
+    using P = TViewMarksRead::Problem;
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !json.isObject()) return {std::nullopt, P::Damaged};
+    const QJsonObject o = json.object();
+    if (o.value(kFormatKey).toString() != ViewMarksFile::kFormat) return {std::nullopt, P::Damaged};
+    const QJsonValue version = o.value(kVersionKey);
+    if (!version.isDouble() || version.toDouble() < 1 || version.toDouble() != std::floor(version.toDouble()))
+        return {std::nullopt, P::Damaged};
+    // A later editor may mean other things by the same keys.
+    if (version.toDouble() > ViewMarksFile::kVersion) return {std::nullopt, P::Newer};
+    try {
+        TViewMarks marks;
+        auto array = [&](const QString& key) {
+            const QJsonValue v = o.value(key);
+            if (v.isUndefined()) return QJsonArray();
+            if (!v.isArray()) throw EDamaged{};
+            return v.toArray();
+        };
+        for (const QJsonValue& v : array(kLayersKey)) {
+            if (!v.isObject()) throw EDamaged{};
+            const QJsonObject l = v.toObject();
+            const std::optional<int> position = numberIn(l.value(QStringLiteral("layer")), 0, layerCount - 1);
+            const TLayerMarks marked{flag(l, QStringLiteral("locked")), flag(l, QStringLiteral("hidden"))};
+            if (position) marks.setLayer(*position, marked);
+        }
+        for (const QJsonValue& v : array(kTilesKey))
+            if (const auto k = numberIn(v, 1, tileCount)) marks.setTileLocked(*k, true);
+        for (const QJsonValue& v : array(kBlocksKey))
+            if (const auto k = numberIn(v, 1, blockCount)) marks.setBlockLocked(*k, true);
+        return {std::move(marks), P::None};
+    } catch (const EDamaged&) {
+        return {std::nullopt, P::Damaged};
+    }
+}
+
+void writeViewMarksFile(const QString& base, const TDesignDocument& doc) {
+    const QString path = base + ProjectExt::kView;
+    const QByteArray bytes = viewMarksBytes(doc);
+    if (!bytes.isEmpty()) {
+        writeFileSafely(path, bytes);
+        return;
+    }
+    while (const auto stale = findIgnoringCase(path))
+        if (!QFile::remove(*stale)) throw EFileError("cannot remove " + stale->toStdString());
+}
+
+TViewMarksRead readViewMarksFile(const QString& path, int layerCount, int tileCount, int blockCount) {
+    try {
+        return parseViewMarks(readRegularFile(path, ViewMarksFile::kMaxBytes), layerCount, tileCount, blockCount);
+    } catch (const EFileError&) {
+        return {std::nullopt, TViewMarksRead::Problem::Damaged};
+    }
+}
