@@ -64,7 +64,7 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
         options.decode = pngPictureDecoder();
         // Sizes apply before the canvas is built at their scroll positions;
         // a file that stops the reading leaves the canvas empty.
-        options.whileDecoding = [this](const TProjectReadResult& read) {
+        options.whileDecoding = [&](const TProjectReadResult& read) {
             if (read.layerListRead) showLoadedLayers();
             if (read.sizeFileRead) showLoadedSizes();
             if (read.ok) {
