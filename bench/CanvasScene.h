@@ -6,6 +6,7 @@
 // pictures and button faces at the same places and scale.
 #include <QCoreApplication>
 #include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QtMath>
@@ -23,14 +24,18 @@ namespace canvasscene {
 constexpr int kTiles = kTableEntries;
 constexpr double kQuarter = 0.25;
 
-// Counts the paint events a widget receives.
+// Counts the paint events a widget receives and the pixels they paint.
 class PaintCounter : public QObject {
 public:
     int paints = 0;
+    double pixels = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
+        if (e->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) pixels += double(r.width()) * r.height();
+        }
         return false;
     }
 };

@@ -37,8 +37,9 @@ void BM_Select_RubberBandAll(benchmark::State& state) {
         s.form->clearSelection();
         QTest::mousePress(canvas, Qt::LeftButton, {}, corner);
         QTest::mouseMove(canvas, corner / 2);
-        QTest::mouseMove(canvas, QPoint(0, 0));
-        QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(0, 0));
+        // Not 0, 0: QTest takes a null point for the widget's centre.
+        QTest::mouseMove(canvas, QPoint(1, 1));
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(1, 1));
         Scene::paintPending();
     }
     state.counters["selected"] = double(s.form->selectedItems().size());
@@ -46,8 +47,9 @@ void BM_Select_RubberBandAll(benchmark::State& state) {
 }
 
 // All 4002 selected, pressed on a block in view and moved a pixel to and
-// fro: every item moves, its record follows, the canvas repaints.
-void BM_Select_DragAllMove(benchmark::State& state) {
+// fro: every item moves, its record follows, the canvas repaints (or, for
+// the handler alone, the repaints wait until the end).
+void dragAllMove(benchmark::State& state, bool repaint) {
     Scene& s = scene();
     TForm1& f = *s.form;
     f.selectItems(f.shownItemsIn(std::nullopt));
@@ -56,19 +58,28 @@ void BM_Select_DragAllMove(benchmark::State& state) {
     QTest::mousePress(s.canvas(), Qt::LeftButton, {}, spot);
     if (!f.groupDrag) state.SkipWithError("the press did not drag the selection");
     Scene::settle();
+    const int before = s.counter.paints;
+    const double pixelsBefore = s.counter.pixels;
     int x = 0;
     for (auto _ : state) {
         x = 1 - x;
         QTest::mouseMove(s.canvas(), spot + QPoint(x, 0));
-        Scene::paintPending();
+        if (repaint) Scene::paintPending();
     }
     state.counters["moved"] = double(f.groupDrag ? f.groupDrag->start.size() : 0);
+    state.counters["paints_per_move"] = double(s.counter.paints - before) / double(state.iterations());
+    // The share of the canvas painted again on each move.
+    const double canvasPixels = double(s.canvas()->width()) * s.canvas()->height();
+    state.counters["painted_share"] = (s.counter.pixels - pixelsBefore) / canvasPixels / double(state.iterations());
     QTest::mouseRelease(s.canvas(), Qt::LeftButton, {}, spot);
     if (f.history->canUndo()) f.M_Undo->Click();
     f.history->clear();
     f.clearSelection();
     Scene::settle();
 }
+
+void BM_Select_DragAllMove(benchmark::State& state) { dragAllMove(state, true); }
+void BM_Select_DragAllMoveHandlerOnly(benchmark::State& state) { dragAllMove(state, false); }
 
 // An arrange command over the 2001 tiles ("全选本层"), clicked on its
 // button: the step, the moves and one repaint. The step is undone between
@@ -104,6 +115,7 @@ void BM_Arrange_SpreadV(benchmark::State& state) { arrange(state, "btn_spreadV")
 
 BENCHMARK(BM_Floor_Repaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Select_DragAllMove)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Select_DragAllMoveHandlerOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Select_RubberBandAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Arrange_AlignLeft)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Arrange_AlignHCentre)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -57,7 +57,8 @@ const TDeviceProfile* TForm1::shownDevice() const {
     return d.width == ScreenW && d.height == ScreenH ? &d : nullptr;
 }
 
-void TForm1::paintCanvasOverlay(QPainter& p, const QRect& exposed) {
+void TForm1::paintCanvasOverlay(QPainter& p, const QRegion& region) {
+    const QRect exposed = region.boundingRect();
     const ToScreen s{canvasView.zoom, QPoint(SBar_HMapView->Position(), SBar_VMapView->Position())};
     const QSizeF background(std::max(mapW, 0), std::max(mapH, 0));
     p.save();
@@ -89,7 +90,7 @@ void TForm1::paintCanvasOverlay(QPainter& p, const QRect& exposed) {
     drawCanvasFrame(p, screen, kScreenEdge, Qt::SolidLine, exposed);
 
     p.restore();
-    paintSelectionOverlay(p, exposed);
+    paintSelectionOverlay(p, region);
     p.save();
     p.setClipRect(exposed);
     p.setPen(QPen(kGuide, 1));
@@ -103,4 +104,33 @@ void TForm1::paintCanvasOverlay(QPainter& p, const QRect& exposed) {
         }
     }
     p.restore();
+}
+
+QRegion TForm1::canvasOverlayArea() const {
+    QWidget* w = GroupBox2->widget();
+    const QRect all = w->rect();
+    // The grid and the guide lines lie all over: all of it.
+    if (canvasView.showGrid || !canvasView.guides.empty()) return QRegion(all);
+    const ToScreen s{canvasView.zoom, QPoint(SBar_HMapView->Position(), SBar_VMapView->Position())};
+    QRegion area;
+    // A frame's edges, with a pixel to spare on either side.
+    auto frame = [&](const QRect& f) {
+        if (f.isEmpty()) return;
+        area += QRect(f.left() - 1, f.top() - 1, f.width() + 2, 3).intersected(all);
+        area += QRect(f.left() - 1, f.bottom() - 1, f.width() + 2, 3).intersected(all);
+        area += QRect(f.left() - 1, f.top() - 1, 3, f.height() + 2).intersected(all);
+        area += QRect(f.right() - 1, f.top() - 1, 3, f.height() + 2).intersected(all);
+    };
+    const QRect bg = s.rect(0, 0, std::max(mapW, 0), std::max(mapH, 0));
+    area += QRegion(all) - QRegion(bg.intersected(all));
+    frame(bg);
+    const QRect screen = s.rect(0, 0, std::max(ScreenW, 0), std::max(ScreenH, 0));
+    frame(screen);
+    if (const TDeviceProfile* d = shownDevice()) {
+        const TSafeInsets& m = d->safe;
+        const QRect safe = s.rect(m.left, m.top, d->width - m.left - m.right, d->height - m.top - m.bottom);
+        area += (QRegion(screen.intersected(all)) - QRegion(safe.intersected(all)));
+        frame(safe);
+    }
+    return area;
 }

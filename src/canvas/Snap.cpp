@@ -64,16 +64,20 @@ void TForm1::beginSnapping(const TControl* dragged) {
         if (b.x < right && left < b.x + b.width && b.y < bottom && top < b.y + b.height) lines.addBox(b);
     };
     // A drag of several items snaps their bounds: none of them is a target.
-    auto moving = [&](const TControl* c, const TItemRef& item) { return c == dragged || (groupDrag && selectedSet.contains(item)); };
+    auto moving = [&](const TControl* c, const TItemRef& item) {
+        return c == dragged || (groupDrag && selectedSet.contains(item));
+    };
     for (const TControl* c : GroupBox2->graphicChildren()) {
         const auto* img = qobject_cast<const TImage*>(c);
         const TImgTileData* r = img ? recordOf(img) : nullptr;
-        if (r && !moving(c, TItemRef::tile(c->Tag())) && c->Visible() && r->isExist && r->isVisible && !isLocked(img)) add({double(r->x), double(r->y), double(r->width), double(r->height)});
+        if (r && !moving(c, TItemRef::tile(c->Tag())) && c->Visible() && r->isExist && r->isVisible && !isLocked(img))
+            add({double(r->x), double(r->y), double(r->width), double(r->height)});
     }
     for (const TControl* c : GroupBox2->windowedChildren()) {
         const auto* btn = qobject_cast<const TButton*>(c);
         const TLogicTileData* r = btn ? recordOf(btn) : nullptr;
-        if (r && !moving(c, TItemRef::block(c->Tag())) && c->Visible() && r->isExist && !isLocked(btn)) add({double(r->x), double(r->y), double(r->width), double(r->height)});
+        if (r && !moving(c, TItemRef::block(c->Tag())) && c->Visible() && r->isExist && !isLocked(btn))
+            add({double(r->x), double(r->y), double(r->width), double(r->height)});
     }
     lines.addBox({0, 0, double(ScreenW), double(ScreenH)});
     lines.addBox({0, 0, double(mapW), double(mapH)});

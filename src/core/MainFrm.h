@@ -4,6 +4,7 @@
 // handlers in its own files.
 #include <QHash>
 #include <QPointF>
+#include <QRegion>
 #include <QRectF>
 #include <QPointer>
 #include <memory>
@@ -259,7 +260,11 @@ public:
     // The profile whose safe area is shaded: the chosen one, while the
     // screen size is its size.
     const TDeviceProfile* shownDevice() const;
-    void paintCanvasOverlay(QPainter& p, const QRect& exposed);
+    void paintCanvasOverlay(QPainter& p, const QRegion& exposed);
+    // Where the overlay draws what keeps to the background (its edge and
+    // veil, the screen, the unsafe margins, the grid, guide lines), in
+    // canvas widget pixels.
+    QRegion canvasOverlayArea() const;
     // The frames, grid and safe area follow the sizes and the view.
     void canvasOverlayChanged();
     void showCanvasStatus();
@@ -295,13 +300,14 @@ public:
     // Every change of the selection ends here: the outlines and bounds on
     // the canvas, the status line, and the signal the other views follow.
     void selectionChanged();
-    // The outlines follow items that moved or changed size.
-    void selectionMoved();
+    // The outlines follow items that moved or changed size; without the
+    // repaint when the picture on screen moved with them.
+    void selectionMoved(bool repaint = true);
     // After a single-item path wrote selectImg or selectBtn itself (placing),
     // the set is that item again.
     void followSingleSelection();
     // Draws the outlines of the selected items and the bounds of several.
-    void paintSelectionOverlay(QPainter& p, const QRect& exposed);
+    void paintSelectionOverlay(QPainter& p, const QRegion& exposed);
     // The canvas areas (background pixels) the outlines took when last shown.
     std::vector<QRect> selectionShownAreas;
     // Items that commands move: live, and for tiles shown (a hidden tile
@@ -311,8 +317,14 @@ public:
     std::vector<TItemPlace> movableSelection() const;
     // Writes these places into the records and moves the widgets, with one
     // repaint of the area they left and the one they reach.
-    void placeItems(const std::vector<TItemPlace>& places, const QHash<int64_t, TControl*>& widgets);
-    void placeItems(const std::vector<TItemPlace>& places) { placeItems(places, canvasWidgetsByKey()); }
+    // When every item in view moves alike, the picture on screen moves
+    // with them and only the strip it uncovers and the overlay's fixed
+    // lines are painted again.
+    void placeItems(const std::vector<TItemPlace>& places, const std::vector<TControl*>& widgets);
+    void placeItems(const std::vector<TItemPlace>& places);
+    // Shows the items in view moved alike by `by` (unzoomed units) by moving
+    // the picture on screen; false when that cannot show it exactly.
+    bool showMovedAlike(QPoint by);
     // A press on one of several selected items drags them all, from the
     // press to the release, as one step; false when the press is no such one.
     bool beginGroupDrag(const TItemRef& pressed, TControl* widget, int X, int Y);
@@ -333,6 +345,8 @@ public:
     void canvasMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void canvasMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void canvasMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    // Esc while the band is drawn: it goes, selecting nothing.
+    void cancelRubberBand();
     // A canvas point in view units as a background pixel.
     QPointF backgroundPoint(int X, int Y) const;
     // The shown items that meet the area (all shown items for none), tiles

@@ -10,9 +10,9 @@
 
 namespace {
 
-// The row lies on the design page between the device row and the canvas's
-// scroll bar, right of the canvas's caption.
-constexpr int kArrangeRowLeft = 90, kArrangeRowTop = 80;
+// The row lies on the design page in the band between the device row and
+// the canvas's scroll bar, right of the canvas's caption.
+constexpr int kArrangeRowLeft = 90, kArrangeRowTop = 79, kButtonSide = 16;
 
 enum class TArrangeCommand {
     Left, HCentre, Right, Top, VCentre, Bottom, SpreadH, SpreadV, SameWidth, SameHeight,
@@ -129,16 +129,19 @@ void TForm1::createArrangeMenu() {
 }
 
 void TForm1::createArrangeButtons() {
-    constexpr int kSide = 20, kGap = 2, kGroupGap = 8;
+    constexpr int kGap = 2, kGroupGap = 8;
     int left = kArrangeRowLeft;
     for (const TArrangeEntry& e : kCommands) {
         if (e.command == TArrangeCommand::SpreadH || e.command == TArrangeCommand::SameWidth) left += kGroupGap;
-        auto* b = CreateControl<TButton>(this, TabSheet5, e.name, left, kArrangeRowTop, kSide, kSide, QString());
-        if (auto* push = qobject_cast<QPushButton*>(b->widget())) push->setIcon(iconOf(e.command));
+        auto* b = CreateControl<TButton>(this, TabSheet5, e.name, left, kArrangeRowTop, kButtonSide, kButtonSide, QString());
+        if (auto* push = qobject_cast<QPushButton*>(b->widget())) {
+            push->setIcon(iconOf(e.command));
+            push->setIconSize(QSize(kButtonSide - 4, kButtonSide - 4));
+        }
         b->SetHint(e.caption);
         const TArrangeCommand c = e.command;
         b->OnClick = [this, c](TObject*) { run(*this, c); };
-        left += kSide + kGap;
+        left += kButtonSide + kGap;
     }
     GroupBox2->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { canvasMouseDown(s, b, sh, x, y); };
     GroupBox2->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { canvasMouseMove(s, sh, x, y); };

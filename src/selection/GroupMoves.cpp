@@ -2,7 +2,10 @@
 // every arrange command ends in. The records are written first and the
 // widgets follow them, each at its record's place less the scroll position.
 #include <QHash>
+#include <QWidget>
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "core/MainFrm.h"
 #include "toolkit/ViewPlace.h"
@@ -47,36 +50,85 @@ std::vector<TItemPlace> TForm1::movableSelection() const {
     return out;
 }
 
-void TForm1::placeItems(const std::vector<TItemPlace>& places, const QHash<int64_t, TControl*>& widgets) {
+void TForm1::placeItems(const std::vector<TItemPlace>& places) {
+    const QHash<int64_t, TControl*> byKey = canvasWidgetsByKey();
+    std::vector<TControl*> widgets;
+    widgets.reserve(places.size());
+    for (const TItemPlace& p : places) widgets.push_back(byKey.value(p.item.key()));
+    placeItems(places, widgets);
+}
+
+void TForm1::placeItems(const std::vector<TItemPlace>& places, const std::vector<TControl*>& widgets) {
     const int h = SBar_HMapView->Position(), v = SBar_VMapView->Position();
+    const QRect view = GroupBox2->fromClient(GroupBox2->widget()->rect());
+    // Whether the items shown in view are all among those that move.
+    int shownInView = 0, movingInView = 0;
+    for (const auto* list : {&GroupBox2->graphicChildren(), &GroupBox2->windowedChildren()})
+        for (const TControl* c : *list) shownInView += c->Visible() && c->BoundsRect().intersects(view);
+    std::optional<QPoint> alike;  // the one move of every item, if they all moved alike
+    bool first = true;
     QRect dirty;
     GroupBox2->BeginQuietMoves();
-    for (const TItemPlace& p : places) {
+    for (size_t i = 0; i < places.size(); ++i) {
+        const TItemPlace& p = places[i];
         if (!isLiveItem(p.item)) continue;
-        TControl* w = widgets.value(p.item.key());
+        TControl* w = widgets[i];
         const int k = p.item.tag + 1;
+        QPoint moved;
+        bool resized = false;
         if (p.item.isBlock()) {
             TLogicTileData& r = LogicTileData[k];
+            moved = QPoint(int(int64_t(p.x) - r.x), int(int64_t(p.y) - r.y));
+            resized = r.width != p.width || r.height != p.height;
             r.x = p.x;
             r.y = p.y;
             r.width = p.width;
             r.height = p.height;
         } else {
             TImgTileData& r = imgTileData[k];
+            moved = QPoint(int(int64_t(p.x) - r.x), int(int64_t(p.y) - r.y));
             r.x = p.x;
             r.y = p.y;
         }
         if (!w) continue;
-        if (w->Visible()) dirty = dirty.united(w->BoundsRect());
+        const QRect was = w->BoundsRect();
         const int width = p.item.isBlock() ? viewplace::tileSide(p.width) : w->Width();
         const int height = p.item.isBlock() ? viewplace::tileSide(p.height) : w->Height();
         w->SetBounds(viewplace::viewPlace(p.x, h), viewplace::viewPlace(p.y, v), width, height);
-        if (w->Visible()) dirty = dirty.united(w->BoundsRect());
+        if (!w->Visible()) continue;
+        movingInView += was.intersects(view);
+        dirty = dirty.united(was).united(w->BoundsRect());
+        // The widget's own move, which a far place may have clamped.
+        const QPoint shown = w->BoundsRect().topLeft() - was.topLeft();
+        const bool asRecorded = !resized && shown == moved;
+        if (first) alike = asRecorded ? std::optional<QPoint>(shown) : std::nullopt;
+        else if (alike && (!asRecorded || *alike != shown)) alike.reset();
+        first = false;
     }
     GroupBox2->EndQuietMoves();
+    if (alike && movingInView == shownInView && !alike->isNull() && showMovedAlike(*alike)) {
+        selectionMoved(false);  // the outlines moved with the picture
+        return;
+    }
     // One area: many small ones cost Qt more than the rectangle around them.
     if (!dirty.isEmpty()) GroupBox2->updateClient(dirty);
     selectionMoved();
+}
+
+bool TForm1::showMovedAlike(QPoint by) {
+    QWidget* w = GroupBox2->widget();
+    // A snapping drag's guide lines come and go where they were asked to
+    // be painted before the picture moved: all of it is painted instead.
+    if (!canvasView.snapLines.empty()) return false;
+    const QPointF exact = QPointF(by) * canvasView.zoom;
+    const QPoint pixels = exact.toPoint();
+    if (QPointF(pixels) != exact || std::abs(pixels.x()) >= w->width() || std::abs(pixels.y()) >= w->height()) return false;
+    // What keeps to the background moved with the picture: it is painted
+    // again where it was moved to and where it belongs.
+    const QRegion fixed = canvasOverlayArea();
+    showScrolledCanvas(by, true);
+    if (!fixed.isEmpty()) w->update(fixed + fixed.translated(pixels));
+    return true;
 }
 
 bool TForm1::beginGroupDrag(const TItemRef& pressed, TControl* widget, int X, int Y) {
@@ -125,12 +177,12 @@ void TForm1::moveGroupDrag(TShiftState Shift, int X, int Y) {
     const QRect proposed = d.startBounds.translated(pointer - d.pressAt);
     const QPoint by = snappedPlace(proposed, Shift) - d.startBounds.topLeft();
     std::vector<TItemPlace> places = d.start;
-    QHash<int64_t, TControl*> widgets;
-    widgets.reserve(qsizetype(places.size()));
+    std::vector<TControl*> widgets;
+    widgets.reserve(places.size());
     for (size_t i = 0; i < places.size(); ++i) {
         places[i].x = clamp32(int64_t(places[i].x) + by.x());
         places[i].y = clamp32(int64_t(places[i].y) + by.y());
-        if (TControl* w = d.widgets[i]) widgets.insert(places[i].item.key(), w);
+        widgets.push_back(d.widgets[i].data());
     }
     placeItems(places, widgets);
 }

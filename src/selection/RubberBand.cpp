@@ -60,6 +60,12 @@ void TForm1::canvasMouseUp(TObject*, TMouseButton Button, TShiftState, int, int)
     selectItems(s.items());
 }
 
+void TForm1::cancelRubberBand() {
+    bandPress.reset();
+    if (rubberBand) GroupBox2->updateClient(bandArea(*this, *rubberBand));
+    rubberBand.reset();
+}
+
 std::vector<TItemRef> TForm1::shownItemsIn(const std::optional<QRectF>& area) const {
     std::vector<TItemRef> out;
     auto touches = [&](const auto& r) {

@@ -118,20 +118,22 @@ void TForm1::followSingleSelection() {
     selectionChanged();
 }
 
-void TForm1::selectionMoved() {
+void TForm1::selectionMoved(bool repaint) {
     if (!GroupBox2) return;
     // Where the outlines were and where they are now, each area in the view
     // as it is now (the view may have scrolled since).
     std::vector<QRect> now = outlineAreas(*this, selectedItems());
     const QPoint scroll(SBar_HMapView->Position(), SBar_VMapView->Position());
-    for (const auto* list : {&selectionShownAreas, &now})
-        for (const QRect& r : *list) {
-            if (r.isEmpty()) continue;
-            using viewplace::clampPlace;
-            const QRect view(QPoint(clampPlace(int64_t(r.left()) - scroll.x()), clampPlace(int64_t(r.top()) - scroll.y())),
-                             QPoint(clampPlace(int64_t(r.right()) - scroll.x()), clampPlace(int64_t(r.bottom()) - scroll.y())));
-            GroupBox2->updateClient(view.adjusted(-1, -1, 1, 1));
-        }
+    auto repaintArea = [&](const QRect& r) {
+        if (r.isEmpty()) return;
+        using viewplace::clampPlace;
+        const QRect view(QPoint(clampPlace(int64_t(r.left()) - scroll.x()), clampPlace(int64_t(r.top()) - scroll.y())),
+                         QPoint(clampPlace(int64_t(r.right()) - scroll.x()), clampPlace(int64_t(r.bottom()) - scroll.y())));
+        GroupBox2->updateClient(view.adjusted(-1, -1, 1, 1));
+    };
+    if (repaint)
+        for (const auto* list : {&selectionShownAreas, &now})
+            for (const QRect& r : *list) repaintArea(r);
     selectionShownAreas = std::move(now);
     showCanvasStatus();
 }

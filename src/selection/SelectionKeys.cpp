@@ -29,6 +29,11 @@ bool isNudgeKey(uint16_t key) { return key == 'W' || key == 'A' || key == 'S' ||
 
 bool TForm1::selectionKeyDown(uint16_t key, TShiftState Shift) {
     if (key == kEscape) {
+        // A rubber band being drawn goes first, and selects nothing.
+        if (rubberBand || bandPress) {
+            cancelRubberBand();
+            return false;
+        }
         if (!selectedSet.empty() || isSelectImg || isSelectBtn) clearSelection();
         return false;
     }

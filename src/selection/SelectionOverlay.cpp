@@ -15,28 +15,52 @@ const QColor kBandEdge(0, 120, 215);
 
 }  // namespace
 
-void TForm1::paintSelectionOverlay(QPainter& p, const QRect& exposed) {
+void TForm1::paintSelectionOverlay(QPainter& p, const QRegion& region) {
+    const QRect exposed = region.boundingRect();
     const TCanvasScreen s{canvasView.zoom, QPoint(SBar_HMapView->Position(), SBar_VMapView->Position())};
     p.save();
     p.setClipRect(exposed);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
-    const std::vector<TItemRef> items = selectedItems();
-    QRectF bounds;
+    // The area painted in background pixels, to pass over the items outside
+    // it cheaply; those inside it are drawn where they meet the region.
+    const double z = canvasView.zoom;
+    const double areaLeft = exposed.x() / z + s.scroll.x() - 1, areaTop = exposed.y() / z + s.scroll.y() - 1;
+    const double areaRight = (exposed.right() + 1) / z + s.scroll.x() + 1, areaBottom = (exposed.bottom() + 1) / z + s.scroll.y() + 1;
+    const TImgTileData* tiles = reinterpret_cast<const TImgTileData*>(imgTileData.bytes());
+    const TLogicTileData* blocks = reinterpret_cast<const TLogicTileData*>(LogicTileData.bytes());
+    int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
+    int live = 0;
     p.setPen(QPen(kOutline, 1));
-    for (const TItemRef& i : items) {
-        const QRect r = itemRect(i);
-        const bool shown = i.isBlock() ? isLogicVisible : imgTileData[i.tag + 1].isVisible != 0;
-        const QRect onScreen = s.rect(r.x(), r.y(), std::max(r.width(), 1), std::max(r.height(), 1));
-        bounds = bounds.united(QRectF(r.x(), r.y(), std::max(r.width(), 1), std::max(r.height(), 1)));
-        if (!shown || !onScreen.intersects(exposed)) continue;
+    for (const TItemRef& i : selectedSet.items()) {
+        const int k = i.tag + 1;
+        if (k < 1 || k > (i.isBlock() ? logicTileCount : imgTileCount) || k > kTableEntries) continue;
+        int64_t x, y, w, h;
+        bool shown;
+        if (i.isBlock()) {
+            const TLogicTileData& r = blocks[k - 1];
+            if (!r.isExist) continue;
+            x = r.x, y = r.y, w = r.width, h = r.height, shown = isLogicVisible;
+        } else {
+            const TImgTileData& r = tiles[k - 1];
+            if (!r.isExist) continue;
+            x = r.x, y = r.y, w = r.width, h = r.height, shown = r.isVisible;
+        }
+        w = std::max<int64_t>(w, 1), h = std::max<int64_t>(h, 1);
+        ++live;
+        left = std::min(left, x), top = std::min(top, y);
+        right = std::max(right, x + w), bottom = std::max(bottom, y + h);
+        if (!shown || double(x) > areaRight || double(x + w) < areaLeft || double(y) > areaBottom || double(y + h) < areaTop)
+            continue;
+        const QRect onScreen = s.rect(double(x), double(y), double(w), double(h));
+        if (!region.intersects(onScreen)) continue;
         // Most items are small: one rectangle; a huge one only where it shows.
         constexpr int kSmall = 1 << 16;
         if (onScreen.width() < kSmall && onScreen.height() < kSmall) p.drawRect(onScreen.adjusted(0, 0, -1, -1));
         else drawCanvasFrame(p, onScreen, kOutline, Qt::SolidLine, exposed);
     }
-    if (items.size() >= 2) {
-        const QRect b = s.rect(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    if (live >= 2) {
+        const QRect b = s.rect(double(left), double(top), double(right - left), double(bottom - top));
         drawCanvasFrame(p, b, kOutline, Qt::DashLine, exposed);
     }
     if (rubberBand) {

@@ -39,5 +39,5 @@ void TForm1::createViewControls() {
     canvas->setMouseTracking(true);  // the status line follows the pointer
     new TCanvasEvents(*this);
     if (auto* host = qobject_cast<WidgetHost*>(canvas))
-        host->paintOverlay = [this](QPainter& p, const QRect& exposed) { paintCanvasOverlay(p, exposed); };
+        host->paintOverlay = [this](QPainter& p, const QRegion& exposed) { paintCanvasOverlay(p, exposed); };
 }

@@ -2,6 +2,8 @@
 // a drag of all selected items, W, A, S, D, Delete and "全选本层", each a
 // single step, each checked against the saved bytes.
 #include "SelectionFixture.h"
+#include <QScreen>
+
 #include "shell/Maker.h"
 
 namespace {
@@ -75,10 +77,18 @@ TEST_F(GroupMoves, RubberBandSelectsTheShownItemsItTouches) {
     EXPECT_EQ(undoSteps(), 0);
 }
 
-TEST_F(GroupMoves, AClickOnTheEmptyCanvasKeepsTheSelection) {
+TEST_F(GroupMoves, AClickOnTheEmptyCanvasOrEscDuringABandKeepsTheSelection) {
     click(a);
     ctrlClick(c);
     QTest::mouseClick(canvas(), Qt::LeftButton, {}, screenAt({400, 400}));
+    EXPECT_EQ(selected(), itemsOf({a, c}));
+    // Esc takes the band away; the release then selects nothing new.
+    QTest::mousePress(canvas(), Qt::LeftButton, {}, screenAt({300, 300}));
+    moveWith(screenAt({150, 30}), {});
+    ASSERT_TRUE(form->rubberBand.has_value());
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(form->rubberBand.has_value());
+    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, screenAt({150, 30}));
     EXPECT_EQ(selected(), itemsOf({a, c}));
 }
 
@@ -104,6 +114,36 @@ TEST_F(GroupMoves, ADragMovesAllSelectedAsOneStep) {
     EXPECT_TRUE(saved() == before);
     EXPECT_EQ(a->BoundsRect().topLeft(), QPoint(10, 10));
     EXPECT_EQ(selected(), itemsOf({a, c}));
+}
+
+// With every item in view selected, a move shifts the picture on screen
+// and paints the strip it uncovers and the fixed frames again: the screen
+// then shows what painting all of it shows.
+TEST_F(GroupMoves, MovingAllInViewShowsWhatAWholePaintShows) {
+    // The screen's frame crosses the view.
+    form->txt_screenW->SetText(QStringLiteral("150"));
+    form->txt_screenH->SetText(QStringLiteral("100"));
+    form->btn_createScreenClick(nullptr);
+    form->zoomTo(2.0, QPointF(0, 0));
+    form->selectItems(form->shownItemsIn(std::nullopt));
+    ASSERT_EQ(selected(), itemsOf({a, b, c}));
+    auto onScreen = [&] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const QPoint at = canvas()->mapTo(form->window(), QPoint(0, 0));
+        return form->window()->screen()->grabWindow(form->window()->winId(), at.x(), at.y(), canvas()->width(), canvas()->height()).toImage();
+    };
+    onScreen();
+    const QPoint from = inside(c);
+    QTest::mousePress(canvas(), Qt::LeftButton, {}, from);
+    for (QPoint by : {QPoint(6, 4), QPoint(14, 4), QPoint(14, -6)}) {
+        moveWith(from + by, {});
+        const QImage shown = onScreen();
+        canvas()->update();
+        EXPECT_TRUE(shown == onScreen()) << by.x() << "," << by.y();
+    }
+    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, from + QPoint(14, -6));
+    EXPECT_EQ(placeOf(c), QPoint(107, 147));
 }
 
 TEST_F(GroupMoves, ADragSnapsTheBoundsAndAltSuspendsIt) {

@@ -438,7 +438,7 @@ void WidgetHost::paintEvent(QPaintEvent* e) {
     }
     control_->paintChildren(p, areas, clips);
     p.restore();
-    if (paintOverlay) paintOverlay(p, e->rect());
+    if (paintOverlay) paintOverlay(p, region);
 }
 
 QPoint WidgetHost::unscaled(const QMouseEvent* e) const { return control_->fromClient(e->position()); }

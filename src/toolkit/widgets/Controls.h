@@ -250,8 +250,8 @@ public:
     explicit WidgetHost(TWinControl* control, QWidget* parent = nullptr);
     TWinControl* control() const { return control_; }
     std::function<void(QPainter&)> paintFrame;
-    // Drawn above the children, in widget pixels, for the area exposed.
-    std::function<void(QPainter&, const QRect&)> paintOverlay;
+    // Drawn above the children, in widget pixels, for the region exposed.
+    std::function<void(QPainter&, const QRegion&)> paintOverlay;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
