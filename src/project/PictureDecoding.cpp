@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "project/ProjectFiles.h"
 
@@ -32,44 +31,53 @@ std::vector<std::shared_ptr<TPngImage>> decodePngFiles(const QStringList& paths,
     if (threads <= 0) threads = int(std::max(1u, std::thread::hardware_concurrency()));
     threads = std::min(threads, ProjectLimits::kMaxDecodingThreads);
 
-    // Each file is read once, for its header and its pixels. The budget goes
-    // to the pictures in the paths' order: a thread that has read a header
-    // waits until the pictures before it have taken their share. Indices are
-    // handed out in order, so the picture it waits for is always under way.
-    std::vector<std::shared_ptr<TPngImage>> result(static_cast<size_t>(n));
-    std::mutex budgetMutex;
-    std::condition_variable turnTaken;
-    int turn = 0;
-    qint64 left = budgetBytes;
+    // The headers first, then the budget in the paths' order, then the
+    // pixels of the pictures that fit. A small file is read whole for its
+    // header and kept for its pixels, up to a bound for all of them; any
+    // other is read again when decoded.
+    struct THeader {
+        std::optional<QSize> size;
+        QByteArray bytes;  // kept for decoding; empty: read again
+    };
+    std::vector<THeader> headers(static_cast<size_t>(n));
+    std::atomic<qint64> kept{0};
     forEachIndex(n, threads, [&](int i) {
-        bool tookTurn = false;
-        auto allowanceFor = [&](std::optional<QSize> size) {
-            qint64 allowance = 0;
-            {
-                std::unique_lock lock(budgetMutex);
-                turnTaken.wait(lock, [&] { return turn == i; });
-                const qint64 cost = size ? TPngImage::decodedBytes(*size) : 0;
-                if (cost > 0 && cost <= left) {
-                    allowance = cost;
-                    left -= cost;
-                }
-                ++turn;
-            }
-            tookTurn = true;
-            turnTaken.notify_all();
-            return allowance;
-        };
+        if (paths[i].isEmpty()) return;
+        THeader& h = headers[size_t(i)];
+        if (kept.load() < ProjectLimits::kKeptPictureFilesBytes)
+            h.bytes = TPngImage::readFile(paths[i], ProjectLimits::kKeptPictureFileBytes);
+        if (h.bytes.isEmpty()) {
+            h.size = TPngImage::sizeOfFile(paths[i]);
+        } else {
+            kept += h.bytes.size();
+            h.size = TPngImage::sizeOfBytes(h.bytes);
+        }
+    });
+    std::vector<qint64> allowance(static_cast<size_t>(n), 0);
+    qint64 left = budgetBytes;
+    for (size_t i = 0; i < size_t(n); ++i) {
+        if (!headers[i].size) continue;
+        const qint64 cost = TPngImage::decodedBytes(*headers[i].size);
+        if (cost > left) continue;
+        allowance[i] = cost;
+        left -= cost;
+    }
+
+    std::vector<std::shared_ptr<TPngImage>> result(static_cast<size_t>(n));
+    forEachIndex(n, threads, [&](int i) {
+        THeader& h = headers[size_t(i)];
+        const QByteArray bytes = std::exchange(h.bytes, {});
+        if (allowance[size_t(i)] == 0) return;
+        auto picture = std::make_shared<TPngImage>();
         try {
-            const QByteArray bytes = paths[i].isEmpty() ? QByteArray() : TPngImage::readFile(paths[i]);
-            if (!bytes.isEmpty()) {
-                auto picture = std::make_shared<TPngImage>();
-                picture->LoadFromBytes(bytes, allowanceFor);
-                result[size_t(i)] = std::move(picture);
-            }
+            // A file read again cannot take more than its header was
+            // allowed, whatever it holds now.
+            if (bytes.isEmpty()) picture->LoadFromFile(paths[i], allowance[size_t(i)]);
+            else picture->LoadFromBytes(bytes, allowance[size_t(i)]);
+            result[size_t(i)] = std::move(picture);
         } catch (const std::exception&) {
             // stays null: the caller reports it in file order
         }
-        if (!tookTurn) allowanceFor(std::nullopt);
     });
     return result;
 }

@@ -33,6 +33,11 @@ constexpr int kMaxLayers = 32768;
 constexpr qint64 kDecodedPicturesBytes = qint64(1) << 30;
 // Each decoding thread holds one picture file and one picture in the making.
 constexpr int kMaxDecodingThreads = 4;
+// Picture files of up to a mebibyte (a game's UI art is far smaller) are read
+// once, for their headers and their pixels: kept in between, up to this much
+// in all.
+constexpr qint64 kKeptPictureFileBytes = qint64(1) << 20;
+constexpr qint64 kKeptPictureFilesBytes = qint64(64) << 20;
 }  // namespace ProjectLimits
 
 // ---- Saving

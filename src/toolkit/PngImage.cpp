@@ -43,36 +43,38 @@ std::optional<QSize> TPngImage::sizeOfFile(const QString& path) {
     }
 }
 
-QByteArray TPngImage::readFile(const QString& path) {
+std::optional<QSize> TPngImage::sizeOfBytes(const QByteArray& bytes) {
+    if (!bytes.startsWith(QByteArrayView(kSignature, 8))) return std::nullopt;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QSize size = pngReader(&buffer)->size();
+    if (size.isEmpty()) return std::nullopt;
+    return size;
+}
+
+QByteArray TPngImage::readFile(const QString& path, qint64 maxBytes) {
+    maxBytes = std::min(maxBytes, kMaxFileBytes);
     try {
         const auto file = openRegularFile(path);
-        if (file->size() > kMaxFileBytes || !file->peek(8).startsWith(QByteArrayView(kSignature, 8))) return {};
-        return readOpenedFile(*file, kMaxFileBytes, path);
+        if (file->size() > maxBytes || !file->peek(8).startsWith(QByteArrayView(kSignature, 8))) return {};
+        return readOpenedFile(*file, maxBytes, path);
     } catch (const EFileError&) {
         return {};
     }
 }
 
 void TPngImage::LoadFromBytes(const QByteArray& bytes, qint64 maxDecodedBytes) {
-    LoadFromBytes(bytes, [maxDecodedBytes](std::optional<QSize>) { return maxDecodedBytes; });
-}
-
-void TPngImage::LoadFromBytes(const QByteArray& bytes, const TAllowance& allowanceFor) {
+    if (!bytes.startsWith(QByteArrayView(kSignature, 8)))
+        throw EInvalidGraphic("not a PNG picture");
     QBuffer buffer;
-    std::unique_ptr<QImageReader> reader;
-    std::optional<QSize> size;
-    if (bytes.startsWith(QByteArrayView(kSignature, 8))) {
-        buffer.setData(bytes);
-        if (buffer.open(QIODevice::ReadOnly)) {
-            reader = pngReader(&buffer);
-            if (const QSize s = reader->size(); !s.isEmpty()) size = s;
-        }
-    }
-    const qint64 maxDecodedBytes = allowanceFor(size);
-    if (!size) throw EInvalidGraphic("not a readable PNG picture");
-    if (!fitsIn(*size, maxDecodedBytes)) throw EInvalidGraphic("PNG picture too large");
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) throw EInvalidGraphic("unreadable PNG picture");
+    const auto reader = pngReader(&buffer);
+    const QSize size = reader->size();
+    if (!fitsIn(size, maxDecodedBytes)) throw EInvalidGraphic("PNG picture too large or empty");
     QImage img;
-    if (!reader->read(&img) || img.size() != *size) throw EInvalidGraphic("unreadable PNG picture");
+    if (!reader->read(&img) || img.size() != size) throw EInvalidGraphic("unreadable PNG picture");
     img = std::move(img).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     if (img.isNull()) throw EInvalidGraphic("unreadable PNG picture");
     image_ = std::move(img);

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
-#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -30,20 +29,18 @@ public:
     // The size that a PNG file's header states, read without decoding the
     // pixels; nothing when the file cannot be read as a PNG at all.
     static std::optional<QSize> sizeOfFile(const QString& path);
-    // The bytes of a PNG file, read once for its header and its pixels:
-    // empty when it is no regular file, is larger than kMaxFileBytes or does
-    // not begin as a PNG file does (nothing more of it is read then).
-    static QByteArray readFile(const QString& path);
+    // The same for a PNG file's bytes in memory.
+    static std::optional<QSize> sizeOfBytes(const QByteArray& bytes);
+    // The bytes of a PNG file, to be read once for its header and its
+    // pixels: empty when it is no regular file, is larger than maxBytes (and
+    // never more than kMaxFileBytes) or does not begin as a PNG file does;
+    // nothing more of it is read then.
+    static QByteArray readFile(const QString& path, qint64 maxBytes = kMaxFileBytes);
 
     // A picture that would take more than maxDecodedBytes (and never more
     // than kMaxDecodedBytes) is refused.
     void LoadFromFile(const QString& path, qint64 maxDecodedBytes = kMaxDecodedBytes);
     void LoadFromBytes(const QByteArray& bytes, qint64 maxDecodedBytes = kMaxDecodedBytes);
-    // The same, with the limit decided from the size the header states
-    // (nothing when the bytes hold no readable PNG header): allowanceFor is
-    // called once, before any pixel is decoded, and returns the limit.
-    using TAllowance = std::function<qint64(std::optional<QSize> headerSize)>;
-    void LoadFromBytes(const QByteArray& bytes, const TAllowance& allowanceFor);
 
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }

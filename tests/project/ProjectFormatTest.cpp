@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
+#include <random>
 
 #include "project/PictureDecoding.h"
 #include "project/ProjectFiles.h"
@@ -258,6 +261,40 @@ TEST(PictureDecoding, ResultsFollowThePathsOrder) {
         }
     }
     EXPECT_TRUE(decodePngFiles({}).empty());
+}
+
+// Small picture files are kept from their headers to their pixels, larger
+// ones read again; both decode alike, within the same budget.
+TEST(PictureDecoding, PictureFilesTooLargeToKeepAreReadAgain) {
+    QTemporaryDir dir;
+    // Noise does not compress: a file past what is kept.
+    QImage noise(640, 480, QImage::Format_ARGB32);
+    std::mt19937 random(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, uint(random()));
+    const QString big = dir.filePath("big.png");
+    ASSERT_TRUE(noise.save(big, "PNG"));
+    ASSERT_GT(QFileInfo(big).size(), ProjectLimits::kKeptPictureFileBytes);
+    const QString small = fixtures::makePng(dir.filePath("small.png"), 10, 10);
+    const qint64 bigCost = 640 * 480 * 4, smallCost = 10 * 10 * 4;
+    struct Case {
+        qint64 budget;
+        std::vector<bool> decoded;
+    };
+    const Case cases[] = {{bigCost + 2 * smallCost, {true, true, true}},
+                          {bigCost + 2 * smallCost - 1, {true, true, false}},
+                          {bigCost + smallCost - 1, {true, false, true}}};
+    for (const Case& c : cases) {
+        for (int threads : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << c.budget << ", threads " << threads);
+            const auto pictures = decodePngFiles({small, big, small}, threads, c.budget);
+            ASSERT_EQ(pictures.size(), 3u);
+            for (size_t i = 0; i < 3; ++i) EXPECT_EQ(bool(pictures[i]), c.decoded[i]) << i;
+            if (pictures[1]) {
+                EXPECT_EQ(pictures[1]->image(), noise.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -197,7 +197,9 @@ TEST_F(TwinTest, TheWindowShowsWhatTheReaderRead) {
         for (int i = 0; i < doc->imgLoadCount; ++i)
             if (doc->loadImages[i].imgByteData)
                 pictureNodes << numberedNodeText(i, fileNameWithoutExtension(doc->loadImages[i].imgPath));
-        if (r.pictureListRead) EXPECT_EQ(design::pictureNodeTexts(*form), pictureNodes);
+        if (r.pictureListRead) {
+            EXPECT_EQ(design::pictureNodeTexts(*form), pictureNodes);
+        }
         EXPECT_EQ(design::layerTexts(*form), r.layerListRead ? doc->levelTexts : shownLayers);
         EXPECT_EQ(form->tv_level->Selected(), nullptr);
         EXPECT_EQ((QStringList{form->txt_screenW->Text(), form->txt_screenH->Text(), form->txt_mapW->Text(),

@@ -201,45 +201,9 @@ TEST(PngImage, AReaderMayAskForLessThanTheLargestPicture) {
     EXPECT_EQ(png.image().format(), QImage::Format_ARGB32_Premultiplied);
 }
 
-// The limit of a picture decided from its header: asked once, with the
-// size the header states, or with nothing when there is no readable header.
-TEST(PngImage, TheLimitIsAskedOnceWithTheSizeTheHeaderStates) {
-    struct Case {
-        const char* what;
-        QByteArray bytes;
-        qint64 limit;
-        std::optional<QSize> asked;
-        bool decoded;
-    };
-    const std::vector<Case> cases = {
-        {"within its limit", pngBytes(4, 3), 4 * 3 * 4, QSize(4, 3), true},
-        {"past its limit", pngBytes(4, 3), 4 * 3 * 4 - 1, QSize(4, 3), false},
-        {"a claim without pixels", hostile::pngClaiming(1000, 1000), qint64(1) << 30, QSize(1000, 1000), false},
-        {"the widest header", hostile::pngClaiming(0x7FFFFFFF, 1), qint64(1) << 30, std::nullopt, false},
-        {"not a PNG", QByteArray("GIF89a"), qint64(1) << 30, std::nullopt, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<std::optional<QSize>> asked;
-        TPngImage png;
-        auto load = [&] {
-            png.LoadFromBytes(c.bytes, [&](std::optional<QSize> size) {
-                asked.push_back(size);
-                return c.limit;
-            });
-        };
-        if (c.decoded) {
-            load();
-            EXPECT_EQ(png.image().size(), *c.asked);
-        } else {
-            EXPECT_THROW(load(), EInvalidGraphic);
-        }
-        EXPECT_EQ(asked, std::vector<std::optional<QSize>>{c.asked});
-    }
-}
-
 // A PNG file read once for its header and pixels: only a regular file up to
-// the limit that begins as a PNG file does.
+// the bound asked for that begins as a PNG file does; its header read from
+// the bytes as from the file.
 TEST(PngImage, APictureFileIsReadWholeOnlyWhenItCanBeAPicture) {
     QTemporaryDir dir;
     const QString png = writeFile(dir.filePath("a.png"), pngBytes(4, 3));
@@ -248,13 +212,34 @@ TEST(PngImage, APictureFileIsReadWholeOnlyWhenItCanBeAPicture) {
     ASSERT_TRUE(QFile::resize(past, TPngImage::kMaxFileBytes + 1));
     const QString pipe = hostile::makeFifo(dir.filePath("pipe.png"));
     hostile::PipeWatchdog watchdog({pipe});
-    EXPECT_EQ(TPngImage::readFile(png), pngBytes(4, 3));
+    const QByteArray bytes = TPngImage::readFile(png);
+    EXPECT_EQ(bytes, pngBytes(4, 3));
+    EXPECT_EQ(TPngImage::sizeOfBytes(bytes), QSize(4, 3));
+    EXPECT_EQ(TPngImage::readFile(png, bytes.size()), bytes);
+    EXPECT_TRUE(TPngImage::readFile(png, bytes.size() - 1).isEmpty());
     for (const QString& path : {gif, past, pipe, hostile::linkTo(dir.filePath("zero.png"), "/dev/zero"),
                                 dir.path(), dir.filePath("missing.png")}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(TPngImage::readFile(path).isEmpty());
     }
     EXPECT_FALSE(watchdog.stop()) << "a named pipe was opened and waited for";
+
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        std::optional<QSize> header;
+    };
+    const std::vector<Case> cases = {
+        {"a claim without pixels", hostile::pngClaiming(1000, 1000), QSize(1000, 1000)},
+        {"the widest header", hostile::pngClaiming(0x7FFFFFFF, 1), std::nullopt},
+        {"no pixels at all", hostile::pngClaiming(0, 0), std::nullopt},
+        {"not a PNG", QByteArray("GIF89a"), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(TPngImage::sizeOfBytes(c.bytes), c.header);
+        EXPECT_EQ(TPngImage::sizeOfBytes(c.bytes), TPngImage::sizeOfFile(writeFile(dir.filePath("c.png"), c.bytes)));
+    }
 }
 
 TEST(PngImage, OnlyRegularFilesUpToTheLimitAreRead) {
