@@ -57,7 +57,9 @@ struct ClipScene {
     // holding the keyboard.
     void activate() {
         form->window()->activateWindow();
-        QTest::qWaitForWindowActive(form->window());
+        // Offscreen windows may never report active; the focus below is
+        // what the keys need.
+        if (!QTest::qWaitForWindowActive(form->window())) qWarning("the window did not become active");
         canvas()->setFocus();
         canvasscene::Scene::settle();
     }

@@ -31,11 +31,14 @@ void TForm1::canvasPointer(std::optional<QPointF> at) {
 void TForm1::showCanvasStatus() {
     if (!lab_canvasStatus) return;
     QString selected = QStringLiteral("无");
-    const std::vector<TItemRef> items = selectedItems();
-    if (items.size() >= 2) {
-        // Several: how many, and their bounds.
-        int64_t l = INT64_MAX, t = INT64_MAX, r = INT64_MIN, b = INT64_MIN;
-        for (const TItemRef& i : items) {
+    // Several: how many, and their bounds; the live ones of the set, read
+    // in place as a drag of thousands shows them on every move.
+    int live = 0;
+    int64_t l = INT64_MAX, t = INT64_MAX, r = INT64_MIN, b = INT64_MIN;
+    if (selectedSet.size() >= 2)
+        for (const TItemRef& i : selectedSet.items()) {
+            if (!isLiveItem(i)) continue;
+            ++live;
             const int k = i.tag + 1;
             const auto box = [&](const auto& rec) {
                 l = std::min<int64_t>(l, rec.x);
@@ -46,7 +49,8 @@ void TForm1::showCanvasStatus() {
             if (i.isBlock()) box(LogicTileData[k]);
             else box(imgTileData[k]);
         }
-        selected = QStringLiteral("%1项  ").arg(items.size()) +
+    if (live >= 2) {
+        selected = QStringLiteral("%1项  ").arg(live) +
                    QStringLiteral("X %1  Y %2  宽 %3  高 %4").arg(l).arg(t).arg(r - l).arg(b - t);
     } else if (isSelectImg && selectImg) {
         if (const TImgTileData* r = recordOf(selectImg.data())) selected = boxText(r->x, r->y, r->width, r->height);

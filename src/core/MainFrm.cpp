@@ -84,8 +84,8 @@ void TForm1::canvasLayoutRule() {
     SBar_HMapView->SetLeft(Splitter1->Left() + Splitter1->Width() + 5);
     SBar_HMapView->SetWidth(GroupBox2->Width());
     Edit8->SetLeft(Splitter1->Left() + Splitter1->Width() + 5);
-    lab_canvasStatus->SetLeft(GroupBox2->Left());
-    lab_canvasStatus->SetTop(statusTop);
+    lab_canvasStatus->SetBounds(GroupBox2->Left(), statusTop, GroupBox2->Width() + SBar_VMapView->Width(),
+                                lab_canvasStatus->Height());
 }
 
 void TForm1::FormClose(TObject*, TCloseAction& Action) {

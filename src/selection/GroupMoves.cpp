@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QWidget>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -14,6 +15,11 @@
 #include "windows/Frm_PicAdjust.h"
 
 namespace {
+
+// Whether two non-empty rectangles meet; inline, as it runs per item.
+inline bool meets(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
 
 int32_t clamp32(int64_t v) { return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
@@ -64,10 +70,18 @@ void TForm1::placeItems(const std::vector<TItemPlace>& places, const std::vector
     // Whether the items shown in view are all among those that move.
     int shownInView = 0, movingInView = 0;
     for (const auto* list : {&GroupBox2->graphicChildren(), &GroupBox2->windowedChildren()})
-        for (const TControl* c : *list) shownInView += c->Visible() && c->BoundsRect().intersects(view);
+        for (const TControl* c : *list) shownInView += c->Visible() && meets(c->BoundsRect(), view);
     std::optional<QPoint> alike;  // the one move of every item, if they all moved alike
     bool first = true;
-    QRect dirty;
+    // The rectangle around where the moved items were and are, kept as
+    // edges: this runs for every item of a drag of thousands.
+    int dirtyLeft = INT_MAX, dirtyTop = INT_MAX, dirtyRight = INT_MIN, dirtyBottom = INT_MIN;
+    auto addDirty = [&](const QRect& r) {
+        dirtyLeft = std::min(dirtyLeft, r.left());
+        dirtyTop = std::min(dirtyTop, r.top());
+        dirtyRight = std::max(dirtyRight, r.right());
+        dirtyBottom = std::max(dirtyBottom, r.bottom());
+    };
     GroupBox2->BeginQuietMoves();
     for (size_t i = 0; i < places.size(); ++i) {
         const TItemPlace& p = places[i];
@@ -96,8 +110,9 @@ void TForm1::placeItems(const std::vector<TItemPlace>& places, const std::vector
         const int height = p.item.isBlock() ? viewplace::tileSide(p.height) : w->Height();
         w->SetBounds(viewplace::viewPlace(p.x, h), viewplace::viewPlace(p.y, v), width, height);
         if (!w->Visible()) continue;
-        movingInView += was.intersects(view);
-        dirty = dirty.united(was).united(w->BoundsRect());
+        movingInView += meets(was, view);
+        addDirty(was);
+        addDirty(w->BoundsRect());
         // The widget's own move, which a far place may have clamped.
         const QPoint shown = w->BoundsRect().topLeft() - was.topLeft();
         const bool asRecorded = !resized && shown == moved;
@@ -111,7 +126,7 @@ void TForm1::placeItems(const std::vector<TItemPlace>& places, const std::vector
         return;
     }
     // One area: many small ones cost Qt more than the rectangle around them.
-    if (!dirty.isEmpty()) GroupBox2->updateClient(dirty);
+    if (dirtyLeft <= dirtyRight) GroupBox2->updateClient(QRect(QPoint(dirtyLeft, dirtyTop), QPoint(dirtyRight, dirtyBottom)));
     selectionMoved();
 }
 

@@ -2,6 +2,9 @@
 // isSelectImg and isSelectBtn kept in step: every change of the set goes
 // through selectItems, which points those four at the last item selected,
 // as a press on that item would.
+#include <algorithm>
+#include <climits>
+
 #include "core/MainFrm.h"
 #include "toolkit/ViewPlace.h"
 
@@ -12,12 +15,18 @@ namespace {
 std::vector<QRect> outlineAreas(const TForm1& f, const std::vector<TItemRef>& items) {
     constexpr size_t kSeparateAreas = 64;
     std::vector<QRect> areas;
-    QRect bounds;
+    // Kept as edges: this runs for every item of a drag of thousands.
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (const TItemRef& i : items) {
         const QRect r = f.itemRect(i);
-        bounds = bounds.united(r.isEmpty() ? QRect(r.topLeft(), QSize(1, 1)) : r);
+        left = std::min(left, r.left());
+        top = std::min(top, r.top());
+        right = std::max(right, std::max(r.right(), r.left()));
+        bottom = std::max(bottom, std::max(r.bottom(), r.top()));
         if (items.size() <= kSeparateAreas) areas.push_back(r);
     }
+    if (items.empty()) return areas;
+    const QRect bounds(QPoint(left, top), QPoint(right, bottom));
     if (items.size() > kSeparateAreas) return {bounds};
     if (items.size() >= 2) {
         // The frame of the bounds: its four edges.

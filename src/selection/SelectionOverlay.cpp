@@ -3,6 +3,7 @@
 // band while one is drawn. One screen pixel wide at any zoom, drawn only
 // where it meets the area painted.
 #include <QPainter>
+#include <vector>
 
 #include "canvas/CanvasScreen.h"
 #include "core/MainFrm.h"
@@ -31,7 +32,11 @@ void TForm1::paintSelectionOverlay(QPainter& p, const QRegion& region) {
     const TLogicTileData* blocks = reinterpret_cast<const TLogicTileData*>(LogicTileData.bytes());
     int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
     int live = 0;
-    p.setPen(QPen(kOutline, 1));
+    // Few areas are met one by one; many, as the rectangle around them.
+    constexpr int kSeparateAreas = 64;
+    std::vector<QRect> areas;
+    if (region.rectCount() <= kSeparateAreas) areas.assign(region.begin(), region.end());
+    else areas.push_back(exposed);
     for (const TItemRef& i : selectedSet.items()) {
         const int k = i.tag + 1;
         if (k < 1 || k > (i.isBlock() ? logicTileCount : imgTileCount) || k > kTableEntries) continue;
@@ -54,10 +59,21 @@ void TForm1::paintSelectionOverlay(QPainter& p, const QRegion& region) {
             continue;
         const QRect onScreen = s.rect(double(x), double(y), double(w), double(h));
         if (!region.intersects(onScreen)) continue;
-        // Most items are small: one rectangle; a huge one only where it shows.
-        constexpr int kSmall = 1 << 16;
-        if (onScreen.width() < kSmall && onScreen.height() < kSmall) p.drawRect(onScreen.adjusted(0, 0, -1, -1));
-        else drawCanvasFrame(p, onScreen, kOutline, Qt::SolidLine, exposed);
+        // The four edges as one-pixel bars, filled only where they meet the
+        // areas painted: a move of many items repaints thin strips, and a
+        // whole stroked outline per item would cost more than the pictures.
+        const QRect edges[] = {
+            QRect(onScreen.left(), onScreen.top(), onScreen.width(), 1),
+            QRect(onScreen.left(), onScreen.bottom(), onScreen.width(), 1),
+            QRect(onScreen.left(), onScreen.top(), 1, onScreen.height()),
+            QRect(onScreen.right(), onScreen.top(), 1, onScreen.height()),
+        };
+        for (const QRect& area : areas)
+            if (area.intersects(onScreen))
+                for (const QRect& e : edges) {
+                    const QRect part = e & area;
+                    if (!part.isEmpty()) p.fillRect(part, kOutline);
+                }
     }
     if (live >= 2) {
         const QRect b = s.rect(double(left), double(top), double(right - left), double(bottom - top));

@@ -34,6 +34,9 @@ void TForm1::createViewControls() {
     btn_fitView->OnClick = [this](TObject* s) { btn_fitViewClick(s); };
 
     lab_canvasStatus = CreateLabel(this, Panel2, "lab_canvasStatus", 6, 667, QString());
+    // As wide as the canvas (set with its layout): measuring the text on
+    // every move of a drag would cost more than the move.
+    lab_canvasStatus->SetAutoSize(false);
 
     QWidget* canvas = GroupBox2->widget();
     canvas->setMouseTracking(true);  // the status line follows the pointer

@@ -110,9 +110,14 @@ TEST_F(ViewFileTest, ASaveAfterEachCommandWritesTheFiveFilesAsBeforeAndTheViewFi
         const QList<QByteArray> now = fiveFiles();
         const TProjectBytes expected = projectFileBytes(form->document);
         EXPECT_EQ(now, (QList<QByteArray>{expected.res, expected.level, expected.ex, expected.ui, expected.customUi})) << c.what;
-        if (c.marksOnly) EXPECT_EQ(now, before) << c.what;
-        if (c.view.empty()) EXPECT_FALSE(QFileInfo::exists(viewPath())) << c.what;
-        else EXPECT_EQ(design::readAll(viewPath()).toStdString(), c.view) << c.what;
+        if (c.marksOnly) {
+            EXPECT_EQ(now, before) << c.what;
+        }
+        if (c.view.empty()) {
+            EXPECT_FALSE(QFileInfo::exists(viewPath())) << c.what;
+        } else {
+            EXPECT_EQ(design::readAll(viewPath()).toStdString(), c.view) << c.what;
+        }
         before = now;
     }
 }

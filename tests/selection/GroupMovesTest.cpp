@@ -119,7 +119,34 @@ TEST_F(GroupMoves, ADragMovesAllSelectedAsOneStep) {
 // With every item in view selected, a move shifts the picture on screen
 // and paints the strip it uncovers and the fixed frames again: the screen
 // then shows what painting all of it shows.
-TEST_F(GroupMoves, MovingAllInViewShowsWhatAWholePaintShows) {
+class MovesOnScreen : public GroupMoves {
+protected:
+    QImage onScreen() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const QPoint at = canvas()->mapTo(form->window(), QPoint(0, 0));
+        return form->window()->screen()->grabWindow(form->window()->winId(), at.x(), at.y(), canvas()->width(), canvas()->height()).toImage();
+    }
+    // Drags the selection from a point inside the pressed item by each way
+    // in turn, and compares the screen after each move with a whole paint.
+    void expectDragShowsWholePaint(const TControl* pressed, std::initializer_list<QPoint> ways) {
+        onScreen();
+        const QPoint from = inside(pressed);
+        QTest::mousePress(canvas(), Qt::LeftButton, {}, from);
+        ASSERT_TRUE(form->groupDrag);
+        QPoint last = from;
+        for (QPoint by : ways) {
+            last = from + by;
+            moveWith(last, {});
+            const QImage shown = onScreen();
+            canvas()->update();
+            EXPECT_TRUE(shown == onScreen()) << by.x() << "," << by.y();
+        }
+        QTest::mouseRelease(canvas(), Qt::LeftButton, {}, last);
+    }
+};
+
+TEST_F(MovesOnScreen, AFewItemsAtTwiceTheSize) {
     // The screen's frame crosses the view.
     form->txt_screenW->SetText(QStringLiteral("150"));
     form->txt_screenH->SetText(QStringLiteral("100"));
@@ -127,23 +154,30 @@ TEST_F(GroupMoves, MovingAllInViewShowsWhatAWholePaintShows) {
     form->zoomTo(2.0, QPointF(0, 0));
     form->selectItems(form->shownItemsIn(std::nullopt));
     ASSERT_EQ(selected(), itemsOf({a, b, c}));
-    auto onScreen = [&] {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        const QPoint at = canvas()->mapTo(form->window(), QPoint(0, 0));
-        return form->window()->screen()->grabWindow(form->window()->winId(), at.x(), at.y(), canvas()->width(), canvas()->height()).toImage();
-    };
-    onScreen();
-    const QPoint from = inside(c);
-    QTest::mousePress(canvas(), Qt::LeftButton, {}, from);
-    for (QPoint by : {QPoint(6, 4), QPoint(14, 4), QPoint(14, -6)}) {
-        moveWith(from + by, {});
-        const QImage shown = onScreen();
-        canvas()->update();
-        EXPECT_TRUE(shown == onScreen()) << by.x() << "," << by.y();
-    }
-    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, from + QPoint(14, -6));
+    expectDragShowsWholePaint(c, {QPoint(6, 4), QPoint(14, 4), QPoint(14, -6)});
     EXPECT_EQ(placeOf(c), QPoint(107, 147));
+}
+
+// More items than the outlines are repainted one by one, overlapping and
+// crossing every edge of the view: the strips along the edges cut through
+// pictures, buttons and outlines, each drawn back to front.
+TEST_F(MovesOnScreen, ManyOverlappingItemsAcrossTheEdges) {
+    form->txt_mapW->SetText(QStringLiteral("2000"));
+    form->txt_mapH->SetText(QStringLiteral("1500"));
+    form->btn_createMapSizeClick(nullptr);
+    const QSize view = canvas()->size();
+    const TControl* middle = nullptr;  // pressed for the drag
+    for (int y = -10; y < view.height() + 10; y += 23)
+        for (int x = -10; x < view.width() + 10; x += 37) {
+            const TControl* added = (x / 37 + y / 23) % 3 == 0 ? static_cast<TControl*>(addBlock(x + 300, y + 200, 50, 30))
+                                                              : addTile((x / 37) % 3, x + 300, y + 200);
+            if (!middle && x >= view.width() / 2 && y >= view.height() / 2) middle = added;
+        }
+    form->SBar_HMapView->SetPosition(300);
+    form->SBar_VMapView->SetPosition(200);
+    form->selectItems(form->shownItemsIn(std::nullopt));
+    ASSERT_GT(selected().size(), 64u);
+    expectDragShowsWholePaint(middle, {QPoint(1, 0), QPoint(3, 2), QPoint(3, 7), QPoint(-4, 7)});
 }
 
 TEST_F(GroupMoves, ADragSnapsTheBoundsAndAltSuspendsIt) {

@@ -407,29 +407,32 @@ void TWinControl::paintChildren(QPainter& p, const std::vector<QRect>& areas, co
             if (c->visible_ && meets(c->bounds_, area) && isLight(c)) c->Paint(p);
         return;
     }
-    QRect all;
-    for (const QRect& a : areas) all |= a;
-    // Back to front; a child that meets several areas is drawn into each
-    // within it only, so that the areas keep the stacking order.
-    auto paint = [&](TControl* c) {
-        const QRect b = c->BoundsRect();
-        if (!b.intersects(all)) return;
-        for (size_t i = 0; i < areas.size(); ++i) {
-            if (!b.intersects(areas[i])) continue;
-            if (areas[i].contains(b)) {
-                c->Paint(p);
-                return;
-            }
-            p.save();
-            p.setClipRect(clips[i], Qt::IntersectClip);
-            c->Paint(p);
-            p.restore();
-        }
+    // Back to front within each area, the area's clip set once: a child
+    // that meets several areas is drawn into each within it only, so that
+    // every area keeps the stacking order. One pass first finds the
+    // children that meet any area (an area per bit).
+    struct Meeting {
+        TControl* child;
+        uint64_t areas;
+    };
+    std::vector<Meeting> meeting;
+    auto note = [&](TControl* c) {
+        uint64_t bits = 0;
+        for (size_t i = 0; i < areas.size() && i < 64; ++i)
+            if (meets(c->bounds_, areas[i])) bits |= uint64_t(1) << i;
+        if (bits) meeting.push_back({c, bits});
     };
     for (TControl* c : graphic_)
-        if (c->Visible()) paint(c);
+        if (c->visible_) note(c);
     for (TControl* c : windowed_)
-        if (c->Visible() && isLight(c)) paint(c);
+        if (c->visible_ && isLight(c)) note(c);
+    for (size_t i = 0; i < areas.size() && i < 64; ++i) {
+        p.save();
+        p.setClipRect(clips[i], Qt::IntersectClip);
+        for (const Meeting& m : meeting)
+            if (m.areas & (uint64_t(1) << i)) m.child->Paint(p);
+        p.restore();
+    }
 }
 
 TControl* TWinControl::lightControlAt(const QPoint& pt) const {

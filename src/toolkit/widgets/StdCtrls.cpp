@@ -227,9 +227,16 @@ void TLabel::parentChanged(TWinControl* old) {
 void TLabel::fitToCaption() {
     // Labels size themselves to their caption, in the font of the window
     // they are in: measured once they have a parent.
-    if (!parent_) return;
+    if (!parent_ || !autoSize_) return;
     const QSize s = label_->sizeHint();
     SetBounds(Left(), Top(), s.width(), s.height());
+}
+
+void TLabel::SetAutoSize(bool on) {
+    if (on == autoSize_) return;
+    autoSize_ = on;
+    if (on) fitToCaption();
+    else if (parent_) SetHeight(label_->fontMetrics().height());
 }
 
 void TLabel::SetFontColor(const QColor& c) {

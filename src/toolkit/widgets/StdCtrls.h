@@ -71,6 +71,11 @@ public:
     Qt::CursorShape Cursor() const { return cursor_; }
     void SetCursor(Qt::CursorShape c);
     QLabel* label() const { return label_; }
+    // On by default: the label takes its caption's size. Off, it keeps the
+    // width it is given (a status line whose text changes on every move)
+    // and only its height follows the font.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool on);
 
 protected:
     void captionChanged() override;
@@ -82,6 +87,7 @@ private:
     QLabel* label_;
     QColor fontColor_;
     bool underline_ = false;
+    bool autoSize_ = true;
     Qt::CursorShape cursor_ = Qt::ArrowCursor;
 };
 
