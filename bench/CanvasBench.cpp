@@ -1,14 +1,13 @@
 // The design canvas under load (the scene of CanvasScene.h). Each figure
 // has a floor in the same binary: one plain widget that paints the same
 // visible pictures and button faces at the same places and scale.
-#include <benchmark/benchmark.h>
 
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTest>
 
+#include "EditorBenchMain.h"
 #include "CanvasScene.h"
-#include "shell/Maker.h"
 
 namespace {
 
@@ -278,12 +277,5 @@ BENCHMARK(BM_Snap_Move)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_Snap_Press)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    app.SetTitle(Maker::kApplicationTitle);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theScene.reset();
-    return 0;
+    return runEditorBenchmarks(argc, argv, [] { theScene.reset(); });
 }

@@ -40,6 +40,27 @@ protected:
     }
 };
 
+// The design the canvas benchmarks share: the 2001 distinct pictures, a
+// 2000 × 1500 background, and `items` tiles of the first pictures and as
+// many blocks spread over it at the same random places every run; the
+// tiles take the first `layers` layers in turn.
+inline void buildDesign(TForm1& f, int items, int layers = 1) {
+    for (int i = 0; i < kTableEntries; ++i)
+        appendPicture(f.loadImages, f.imgLoadCount, std::make_shared<TPngImage>(realpictures::make(i)),
+                      QStringLiteral("/art/pic_%1.png").arg(i));
+    f.txt_mapW->SetText(QStringLiteral("2000"));
+    f.txt_mapH->SetText(QStringLiteral("1500"));
+    f.btn_createMapSizeClick(nullptr);
+    std::mt19937 random(2001);
+    auto spread = [&](int limit) { return int(random() % unsigned(limit)); };
+    for (int i = 0; i < items; ++i) {
+        const QSize s = realpictures::sizeOf(i);
+        design::placeTile(f, f.loadImages[i].imgByteData.get(), i, spread(2000 - s.width()), spread(1500 - s.height()),
+                          i % layers);
+    }
+    for (int i = 0; i < items; ++i) design::placeBlock(f, spread(2000 - 100), spread(1500 - 100));
+}
+
 struct Scene {
     ScriptedDialogs dialogs;
     std::unique_ptr<TForm1> form;
@@ -50,22 +71,9 @@ struct Scene {
         // Large enough that at 25 % the canvas shows the whole background.
         form->SetClientSize(1100, 720);
         form->Show();
-        TForm1& f = *form;
-        for (int i = 0; i < kTiles; ++i)
-            appendPicture(f.loadImages, f.imgLoadCount, std::make_shared<TPngImage>(realpictures::make(i)),
-                          QStringLiteral("/art/pic_%1.png").arg(i));
-        f.txt_mapW->SetText(QStringLiteral("2000"));
-        f.txt_mapH->SetText(QStringLiteral("1500"));
-        f.btn_createMapSizeClick(nullptr);
-        std::mt19937 random(2001);
-        auto spread = [&](int limit) { return int(random() % unsigned(limit)); };
-        for (int i = 0; i < kTiles; ++i) {
-            const QSize s = realpictures::sizeOf(i);
-            design::placeTile(f, f.loadImages[i].imgByteData.get(), i, spread(2000 - s.width()), spread(1500 - s.height()));
-        }
-        for (int i = 0; i < kTiles; ++i) design::placeBlock(f, spread(2000 - 100), spread(1500 - 100));
+        buildDesign(*form, kTiles);
         scrollTo(700, 500);
-        f.history->clear();
+        form->history->clear();
         canvas()->installEventFilter(&counter);
         settle();
     }

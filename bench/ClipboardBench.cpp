@@ -4,16 +4,15 @@
 // background, the 1000 copies making 2001 of each. Each command runs from
 // its key on the canvas and is timed with its step and its repaint; the
 // floor is a plain widget repainting the same view once.
-#include <benchmark/benchmark.h>
 
 #include <QClipboard>
 #include <QMimeData>
 #include <QTest>
 #include <random>
 
+#include "EditorBenchMain.h"
 #include "CanvasScene.h"
 #include "clipboard/ClipItems.h"
-#include "shell/Maker.h"
 
 namespace {
 
@@ -29,19 +28,7 @@ struct ClipScene {
         form->SetClientSize(1100, 720);
         form->Show();
         TForm1& f = *form;
-        for (int i = 0; i < kTableEntries; ++i)
-            appendPicture(f.loadImages, f.imgLoadCount, std::make_shared<TPngImage>(realpictures::make(i)),
-                          QStringLiteral("/art/pic_%1.png").arg(i));
-        f.txt_mapW->SetText(QStringLiteral("2000"));
-        f.txt_mapH->SetText(QStringLiteral("1500"));
-        f.btn_createMapSizeClick(nullptr);
-        std::mt19937 random(2001);
-        auto spread = [&](int limit) { return int(random() % unsigned(limit)); };
-        for (int i = 0; i < kItems; ++i) {
-            const QSize s = realpictures::sizeOf(i);
-            design::placeTile(f, f.loadImages[i].imgByteData.get(), i, spread(2000 - s.width()), spread(1500 - s.height()));
-        }
-        for (int i = 0; i < kItems; ++i) design::placeBlock(f, spread(2000 - 100), spread(1500 - 100));
+        canvasscene::buildDesign(f, kItems);
         f.SBar_HMapView->SetPosition(700);
         f.SBar_VMapView->SetPosition(500);
         // Every third item of each kind, spread over the whole design.
@@ -140,12 +127,5 @@ BENCHMARK(BM_Clip_Paste1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Clip_PasteInPlace1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    app.SetTitle(Maker::kApplicationTitle);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theClipScene.reset();
-    return 0;
+    return runEditorBenchmarks(argc, argv, [] { theClipScene.reset(); });
 }

@@ -4,7 +4,6 @@
 // one key typed into its filter, and one lock switched, each until the
 // list has repainted. The floor is a plain Qt tree view with a flat model
 // of the same 4002 rows and texts, filled and repainted the same way.
-#include <benchmark/benchmark.h>
 
 #include <QAbstractTableModel>
 #include <QLineEdit>
@@ -13,11 +12,12 @@
 #include <memory>
 #include <random>
 
+#include "CanvasScene.h"
+#include "EditorBenchMain.h"
 #include "RealPictures.h"
 #include "core/MainFrm.h"
 #include "objects/ObjectList.h"
 #include "objects/ObjectListModel.h"
-#include "shell/Maker.h"
 #include "support/Design.h"
 #include "support/ScriptedDialogs.h"
 #include "undo/EditHistory.h"
@@ -43,20 +43,7 @@ struct Scene {
         QStringList layers;
         for (int i = 0; i < 20; ++i) layers << QStringLiteral("%1*图层%1").arg(i);
         design::setLayers(f, layers);
-        for (int i = 0; i < kItems; ++i)
-            appendPicture(f.loadImages, f.imgLoadCount, std::make_shared<TPngImage>(realpictures::make(i)),
-                          QStringLiteral("/art/pic_%1.png").arg(i));
-        f.txt_mapW->SetText(QStringLiteral("2000"));
-        f.txt_mapH->SetText(QStringLiteral("1500"));
-        f.btn_createMapSizeClick(nullptr);
-        std::mt19937 random(2001);
-        auto spread = [&](int limit) { return int(random() % unsigned(limit)); };
-        for (int i = 0; i < kItems; ++i) {
-            const QSize s = realpictures::sizeOf(i);
-            design::placeTile(f, f.loadImages[i].imgByteData.get(), i, spread(2000 - s.width()), spread(1500 - s.height()),
-                              i % 20);
-        }
-        for (int i = 0; i < kItems; ++i) design::placeBlock(f, spread(2000 - 100), spread(1500 - 100));
+        canvasscene::buildDesign(f, kItems, 20);
         f.orderImgs();
         f.levelTextsFromTree();
         f.history->clear();
@@ -195,12 +182,5 @@ BENCHMARK(BM_ObjectList_FilterFirstKey)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(BM_ObjectList_LockPress)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    app.SetTitle(Maker::kApplicationTitle);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theScene.reset();
-    return 0;
+    return runEditorBenchmarks(argc, argv, [] { theScene.reset(); });
 }

@@ -2,12 +2,11 @@
 // blocks): a rubber band over all of them, one drag move of all 4002 with
 // its repaint against the floor's repaint of the same view, and the arrange
 // commands over the 2001 tiles, each with its step and one repaint.
-#include <benchmark/benchmark.h>
 
 #include <QTest>
 
+#include "EditorBenchMain.h"
 #include "CanvasScene.h"
-#include "shell/Maker.h"
 
 namespace {
 
@@ -123,12 +122,5 @@ BENCHMARK(BM_Arrange_SpreadH)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Arrange_SpreadV)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    app.SetTitle(Maker::kApplicationTitle);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theScene.reset();
-    return 0;
+    return runEditorBenchmarks(argc, argv, [] { theScene.reset(); });
 }

@@ -1,7 +1,6 @@
 // Re-stacking 2001 picture tiles by layer, the repaint included, against a
 // floor in the same binary: the bare exchange sort of 2001 16-bit keys plus
 // one full repaint of the same pictures by a plain widget.
-#include <benchmark/benchmark.h>
 
 #include <QPainter>
 #include <QWidget>
@@ -9,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "EditorBenchMain.h"
 #include "core/MainFrm.h"
 
 namespace {
@@ -173,11 +173,5 @@ BENCHMARK(BM_OrderImgs_Sorted)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete &canvasForm();
-    return 0;
+    return runEditorBenchmarks(argc, argv, [] { delete &canvasForm(); });
 }

@@ -2,16 +2,15 @@
 // 2001 blocks. A drag move while its step is being recorded; deleting a layer
 // of 1000 tiles and moving it to the top, forward, undone and redone, each
 // with its repaint; and what the history holds after many steps.
-#include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
 #include <QTest>
 #include <memory>
 #include <random>
 
+#include "EditorBenchMain.h"
 #include "RealPictures.h"
 #include "core/MainFrm.h"
-#include "shell/Maker.h"
 #include "support/Design.h"
 #include "support/ScriptedDialogs.h"
 #include "undo/EditHistory.h"
@@ -178,12 +177,5 @@ BENCHMARK(BM_Undo_HistoryOf1000Drags)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(BM_Undo_HistoryOf100LayerMoves)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    app.SetTitle(Maker::kApplicationTitle);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    theScene.reset();
-    return 0;
+    return runEditorBenchmarks(argc, argv, [] { theScene.reset(); });
 }
