@@ -369,6 +369,11 @@ public:
     void sizeSelection(bool width);
     void createArrangeMenu();
     void createArrangeButtons();
+    // Each command's button and menu item are enabled while the selection
+    // holds what the command needs (one item, three, or two blocks).
+    void arrangeFollowsSelection();
+    std::vector<TButton*> arrangeButtons;
+    std::vector<TMenuItem*> arrangeMenuItems;
 
     // ---- Duplicate, copy, cut and paste (clipboard/)
     TMenuItem* M_Copy = nullptr;

@@ -57,6 +57,7 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
         selectImg = nullptr;
         selectBtn = nullptr;
         selectedSet.clear();
+        arrangeFollowsSelection();
         GroupBox2->DestroyChildren(
             [](const TControl* c) { return dynamic_cast<const TImage*>(c) || dynamic_cast<const TButton*>(c); });
 

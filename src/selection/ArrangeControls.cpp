@@ -52,6 +52,18 @@ void run(TForm1& f, TArrangeCommand c) {
     }
 }
 
+// Whether the command has something to do with these many live items
+// selected, of which these many are blocks.
+bool hasEnough(TArrangeCommand c, int items, int blocks) {
+    switch (c) {
+    case TArrangeCommand::SpreadH:
+    case TArrangeCommand::SpreadV: return items >= 3;
+    case TArrangeCommand::SameWidth:
+    case TArrangeCommand::SameHeight: return blocks >= 2;
+    default: return items >= 1;
+    }
+}
+
 // A small picture of the command: bars of two lengths and the line they
 // meet on, or the gaps between three boxes, or two boxes of one size.
 QIcon iconOf(TArrangeCommand c) {
@@ -102,7 +114,9 @@ void TForm1::createArrangeMenu() {
         item->action()->setIcon(iconOf(e.command));
         const TArrangeCommand c = e.command;
         item->OnClick = [this, c](TObject*) { run(*this, c); };
+        arrangeMenuItems.push_back(item);
     }
+    arrangeFollowsSelection();
     arrange->addSeparator();
     // With several selected, what alignment aligns to; one item aligns to
     // the screen whatever is chosen.
@@ -141,9 +155,23 @@ void TForm1::createArrangeButtons() {
         b->SetHint(e.caption);
         const TArrangeCommand c = e.command;
         b->OnClick = [this, c](TObject*) { run(*this, c); };
+        arrangeButtons.push_back(b);
         left += kButtonSide + kGap;
     }
+    connect(this, &TForm1::selectedItemsChanged, this, &TForm1::arrangeFollowsSelection);
+    arrangeFollowsSelection();
     GroupBox2->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { canvasMouseDown(s, b, sh, x, y); };
     GroupBox2->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { canvasMouseMove(s, sh, x, y); };
     GroupBox2->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { canvasMouseUp(s, b, sh, x, y); };
+}
+
+void TForm1::arrangeFollowsSelection() {
+    int items = 0, blocks = 0;
+    for (const TItemRef& i : selectedSet.items())
+        if (isLiveItem(i)) ++items, blocks += i.isBlock();
+    for (size_t k = 0; k < std::size(kCommands); ++k) {
+        const bool on = hasEnough(kCommands[k].command, items, blocks);
+        if (k < arrangeButtons.size()) arrangeButtons[k]->SetEnabled(on);
+        if (k < arrangeMenuItems.size()) arrangeMenuItems[k]->action()->setEnabled(on);
+    }
 }

@@ -162,28 +162,45 @@ TEST_F(ArrangeCommands, TheMenuAndItsAlignToChoice) {
     EXPECT_EQ(form->LogicTileData[1].x, 114);
 }
 
-TEST_F(ArrangeCommands, TooFewItemsChangeNothingAndLeaveNoStep) {
+// A command without what it needs is disabled on its button and in the
+// menu, and a click on it changes nothing and leaves no step; the
+// selection that gives it enough enables it again.
+TEST_F(ArrangeCommands, TooFewItemsDisableTheCommandAndLeaveNoStep) {
     struct Case {
         const char* button;
-        std::vector<const TControl*> selection;
+        std::vector<const TControl*> tooFew, enough;
     };
     const Case cases[] = {
-        {"btn_spreadH", {a, c}},        // three or more
-        {"btn_spreadV", {a, b}},
-        {"btn_sameWidth", {a, b, c}},   // one block
-        {"btn_sameHeight", {a, b}},     // tiles keep their pictures' size
-        {"btn_alignLeft", {}},
+        {"btn_spreadH", {a, c}, {a, b, c}},     // three or more
+        {"btn_spreadV", {a, b}, {b, c, d}},
+        {"btn_sameWidth", {a, b, c}, {c, d}},   // two blocks or more
+        {"btn_sameHeight", {a, b}, {a, c, d}},  // tiles keep their pictures' size
+        {"btn_alignLeft", {}, {b}},
+    };
+    auto select = [&](const std::vector<const TControl*>& ws) {
+        std::vector<TItemRef> items;
+        for (const TControl* w : ws) items.push_back(itemOf(w));
+        form->selectItems(items);
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.button);
-        std::vector<TItemRef> items;
-        for (const TControl* w : k.selection) items.push_back(itemOf(w));
-        form->selectItems(items);
+        TMenuItem* item = form->findChild<TMenuItem*>(QString::fromLatin1(k.button).replace(QStringLiteral("btn_"), QStringLiteral("M_")));
+        ASSERT_NE(item, nullptr);
+        select(k.tooFew);
+        EXPECT_FALSE(button(k.button)->Enabled());
+        EXPECT_FALSE(item->action()->isEnabled());
         const TProjectBytes before = saved();
         designer.click(button(k.button));
         EXPECT_TRUE(saved() == before);
         EXPECT_EQ(form->history->count(), 0);
+        select(k.enough);
+        EXPECT_TRUE(button(k.button)->Enabled());
+        EXPECT_TRUE(item->action()->isEnabled());
     }
+    // Esc empties the selection: nothing to align.
+    canvas()->setFocus();
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(button("btn_alignLeft")->Enabled());
 }
 
 TEST_F(ArrangeCommands, HiddenAndDeletedTilesStayWhereTheyAre) {
