@@ -25,6 +25,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
         showCanvasStatus();
         unsavedChanged();
         objectsChanged();
+        // A step may delete selected items without changing the selection.
+        arrangeFollowsSelection();
     });
     updateEditMenu();
     KeyPreview = true;

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "SelectionFixture.h"
+#include "windows/Frm_PicAdjust.h"
 
 namespace {
 
@@ -200,6 +201,16 @@ TEST_F(ArrangeCommands, TooFewItemsDisableTheCommandAndLeaveNoStep) {
     // Esc empties the selection: nothing to align.
     canvas()->setFocus();
     key(Qt::Key_Escape);
+    EXPECT_FALSE(button("btn_alignLeft")->Enabled());
+    // The properties window deletes the one selected tile: nothing again.
+    const int b_tag = b->Tag();
+    click(b);
+    EXPECT_TRUE(button("btn_alignLeft")->Enabled());
+    QTest::mousePress(canvas(), Qt::RightButton, {}, inside(b));
+    QTest::mouseRelease(canvas(), Qt::RightButton, {}, inside(b));
+    ASSERT_TRUE(form->frm_PicsAdjust->Visible());
+    designer.click(form->frm_PicsAdjust->btn_Del);
+    EXPECT_FALSE(form->imgTileData[b_tag + 1].isExist);
     EXPECT_FALSE(button("btn_alignLeft")->Enabled());
 }
 
