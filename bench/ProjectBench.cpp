@@ -19,6 +19,7 @@
 #include "core/MainFrm.h"
 #include "export/UIPosExport.h"
 #include "project/ProjectFormat.h"
+#include "project/PictureDecoding.h"
 #include "RealPictures.h"
 #include "support/ScriptedDialogs.h"
 #include "toolkit/widgets/Forms.h"
@@ -152,6 +153,16 @@ void BM_Load(benchmark::State& state) {
     countCpu(state, cpu);
 }
 BENCHMARK(BM_Load)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The load's own decoder alone on both cores (its header pass, budget and
+// pixels), without the window: what of the load's time is decoding.
+void BM_LoadDecoding(benchmark::State& state) {
+    Project& p = project();
+    const double cpu0 = processCpuSeconds();
+    for (auto _ : state) benchmark::DoNotOptimize(decodePngFiles(p.pictures, 2));
+    countCpu(state, processCpuSeconds() - cpu0);
+}
+BENCHMARK(BM_LoadDecoding)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Reading the same files and decoding the same pictures on `threads` threads.
 void BM_LoadFloor(benchmark::State& state) {
