@@ -160,25 +160,34 @@ TEST_F(MovesOnScreen, AFewItemsAtTwiceTheSize) {
 
 // More items than the outlines are repainted one by one, overlapping and
 // crossing every edge of the view: the strips along the edges cut through
-// pictures, buttons and outlines, each drawn back to front.
-TEST_F(MovesOnScreen, ManyOverlappingItemsAcrossTheEdges) {
-    form->txt_mapW->SetText(QStringLiteral("2000"));
-    form->txt_mapH->SetText(QStringLiteral("1500"));
+// pictures, buttons and outlines, each drawn back to front, at any zoom.
+class ManyMovesOnScreen : public MovesOnScreen, public testing::WithParamInterface<double> {};
+
+TEST_P(ManyMovesOnScreen, OverlappingItemsAcrossTheEdges) {
+    const double zoom = GetParam();
+    form->txt_mapW->SetText(QStringLiteral("4000"));
+    form->txt_mapH->SetText(QStringLiteral("3000"));
     form->btn_createMapSizeClick(nullptr);
-    const QSize view = canvas()->size();
+    form->zoomTo(zoom, QPointF(0, 0));
+    // The view in background pixels, filled more sparsely when reduced.
+    const QSize view = canvas()->size() / zoom;
+    const int stepX = zoom < 1 ? 52 : 37, stepY = zoom < 1 ? 32 : 23;
     const TControl* middle = nullptr;  // pressed for the drag
-    for (int y = -10; y < view.height() + 10; y += 23)
-        for (int x = -10; x < view.width() + 10; x += 37) {
-            const TControl* added = (x / 37 + y / 23) % 3 == 0 ? static_cast<TControl*>(addBlock(x + 300, y + 200, 50, 30))
-                                                              : addTile((x / 37) % 3, x + 300, y + 200);
+    for (int y = -10; y < view.height() + 10; y += stepY)
+        for (int x = -10; x < view.width() + 10; x += stepX) {
+            const int column = (x + 10) / stepX, row = (y + 10) / stepY;
+            const TControl* added = (column + row) % 3 == 0 ? static_cast<TControl*>(addBlock(x + 300, y + 200, 50, 30))
+                                                            : addTile(column % 3, x + 300, y + 200);
             if (!middle && x >= view.width() / 2 && y >= view.height() / 2) middle = added;
         }
     form->SBar_HMapView->SetPosition(300);
     form->SBar_VMapView->SetPosition(200);
     form->selectItems(form->shownItemsIn(std::nullopt));
     ASSERT_GT(selected().size(), 64u);
-    expectDragShowsWholePaint(middle, {QPoint(1, 0), QPoint(3, 2), QPoint(3, 7), QPoint(-4, 7)});
+    expectDragShowsWholePaint(middle, {QPoint(1, 0), QPoint(3, 2), QPoint(3, 7), QPoint(-4, 7), QPoint(-6, 12)});
 }
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ManyMovesOnScreen, testing::Values(1.0, 0.5, 2.0));
 
 TEST_F(GroupMoves, ADragSnapsTheBoundsAndAltSuspendsIt) {
     designer.click(form->chb_snap);
