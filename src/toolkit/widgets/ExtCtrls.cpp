@@ -10,12 +10,14 @@ void TImage::AssignPicture(const TPngImage& picture) { AssignPicture(picture.ima
 
 void TImage::AssignPicture(const QImage& picture) {
     picture_ = picture;  // implicitly shared: a copy that costs nothing until written
+    pictureSize_ = picture_.size();
     if (autoSize_) fitToPicture();
     invalidateInParent(bounds_);
 }
 
 void TImage::ClearPicture() {
     picture_ = QImage();
+    pictureSize_ = QSize();
     invalidateInParent(bounds_);
 }
 
@@ -35,11 +37,11 @@ void TImage::SetOutlineWhenEmpty(bool o) {
 }
 
 void TImage::fitToPicture() {
-    if (!picture_.isNull()) SetBounds(Left(), Top(), picture_.width(), picture_.height());
+    if (!pictureSize_.isEmpty()) SetBounds(Left(), Top(), pictureSize_.width(), pictureSize_.height());
 }
 
 void TImage::Paint(QPainter& p) {
-    if (picture_.isNull()) {
+    if (pictureSize_.isEmpty()) {
         if (outline_ && !bounds_.isEmpty()) {
             p.save();
             p.setPen(QPen(Qt::red, 1, Qt::DashLine));
@@ -49,7 +51,7 @@ void TImage::Paint(QPainter& p) {
         }
         return;
     }
-    const bool clip = picture_.width() > Width() || picture_.height() > Height();
+    const bool clip = pictureSize_.width() > bounds_.width() || pictureSize_.height() > bounds_.height();
     if (clip) {
         p.save();
         p.setClipRect(bounds_);
@@ -57,7 +59,7 @@ void TImage::Paint(QPainter& p) {
     if (transparent_) {
         p.drawImage(bounds_.topLeft(), picture_);
     } else {
-        const QRect r(bounds_.topLeft(), picture_.size());
+        const QRect r(bounds_.topLeft(), pictureSize_);
         p.fillRect(r, Qt::white);
         p.drawImage(bounds_.topLeft(), picture_);
     }

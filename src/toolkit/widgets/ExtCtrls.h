@@ -16,7 +16,7 @@ public:
     void AssignPicture(const QImage& picture);
     void ClearPicture();
     const QImage& Picture() const { return picture_; }
-    bool HasPicture() const { return !picture_.isNull(); }
+    bool HasPicture() const { return !pictureSize_.isEmpty(); }
 
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool t);
@@ -32,6 +32,7 @@ public:
 private:
     void fitToPicture();
     QImage picture_;
+    QSize pictureSize_;  // kept beside it: read on every paint of every tile
     bool transparent_ = false;
     bool autoSize_ = false;
     bool outline_ = false;

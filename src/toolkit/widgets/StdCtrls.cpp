@@ -348,10 +348,16 @@ TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {
         const QFontMetrics fm(host->font());
         const int top = caption_.isEmpty() ? 0 : fm.height() / 2;
         const QRect r = host->rect().adjusted(0, top, -1, -1);
-        p.setPen(pal.color(QPalette::Dark));
-        p.drawRect(r.adjusted(0, 0, -1, -1));
-        p.setPen(pal.color(QPalette::Light));
-        p.drawRect(r.adjusted(1, 1, 0, 0));
+        // Each frame as four one-pixel bars: filled, they cost a fraction of
+        // a stroked rectangle on a canvas repainted on every move.
+        auto frame = [&](const QRect& border, const QColor& colour) {
+            p.fillRect(QRect(border.left(), border.top(), border.width(), 1), colour);
+            p.fillRect(QRect(border.left(), border.bottom(), border.width(), 1), colour);
+            p.fillRect(QRect(border.left(), border.top(), 1, border.height()), colour);
+            p.fillRect(QRect(border.right(), border.top(), 1, border.height()), colour);
+        };
+        frame(r, pal.color(QPalette::Dark));
+        frame(r.adjusted(1, 1, 1, 1), pal.color(QPalette::Light));
         if (!caption_.isEmpty()) {
             const QRect text(8, 0, fm.horizontalAdvance(caption_) + 4, fm.height());
             p.fillRect(text, pal.color(QPalette::Window));
