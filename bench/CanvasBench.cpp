@@ -24,16 +24,7 @@ void floorRender(benchmark::State& state, double zoom) {
 }
 
 // The floor shown in a window of its own and repainted by the event loop.
-void floorRepaint(benchmark::State& state, double zoom) {
-    Scene& s = scene(zoom);
-    FloorWidget floor(s.form->GroupBox2);
-    floor.show();
-    Scene::settle();
-    for (auto _ : state) {
-        floor.update();
-        Scene::paintPending();
-    }
-}
+void floorRepaint(benchmark::State& state, double zoom) { repaintFloor(state, scene(zoom).form->GroupBox2); }
 
 // The floor of a scroll step: the floor's repaint, and the scroll bar
 // moving a step and repainting itself, with no handler behind it.

@@ -4,6 +4,8 @@
 // pixels, partly transparent) and 2001 blocks spread over a 2000 × 1500
 // background, and the floor: one plain widget that paints the same visible
 // pictures and button faces at the same places and scale.
+#include <benchmark/benchmark.h>
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QPaintEvent>
@@ -165,5 +167,17 @@ private:
     std::vector<std::pair<QPoint, QImage>> pictures_;
     std::vector<std::pair<QRect, QImage>> buttons_;
 };
+
+// The floor shown over this canvas and repainted by the event loop, as
+// the canvas is.
+inline void repaintFloor(benchmark::State& state, const TGroupBox* canvas) {
+    FloorWidget floor(canvas);
+    floor.show();
+    Scene::settle();
+    for (auto _ : state) {
+        floor.update();
+        Scene::paintPending();
+    }
+}
 
 }  // namespace canvasscene

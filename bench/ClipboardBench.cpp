@@ -59,16 +59,7 @@ ClipScene& clipScene() {
     return *theClipScene;
 }
 
-void BM_Floor_Repaint(benchmark::State& state) {
-    ClipScene& s = clipScene();
-    canvasscene::FloorWidget floor(s.form->GroupBox2);
-    floor.show();
-    canvasscene::Scene::settle();
-    for (auto _ : state) {
-        floor.update();
-        canvasscene::Scene::paintPending();
-    }
-}
+void BM_Floor_Repaint(benchmark::State& state) { canvasscene::repaintFloor(state, clipScene().form->GroupBox2); }
 
 // The command from its key, its step and its repaint; undone between
 // rounds, outside the time, back to the 1000 originals selected.

@@ -14,16 +14,7 @@ using namespace canvasscene;
 
 // The floor: the plain widget repainting the same visible pictures and
 // button faces, at 100 % where the drag is measured.
-void BM_Floor_Repaint(benchmark::State& state) {
-    Scene& s = scene();
-    FloorWidget floor(s.form->GroupBox2);
-    floor.show();
-    Scene::settle();
-    for (auto _ : state) {
-        floor.update();
-        Scene::paintPending();
-    }
-}
+void BM_Floor_Repaint(benchmark::State& state) { repaintFloor(state, scene().form->GroupBox2); }
 
 // A band drawn with the mouse from the empty corner beyond the background
 // over all of it, at 25 % where all of it is in view; the release selects
