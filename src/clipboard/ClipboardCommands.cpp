@@ -23,6 +23,20 @@ const QString kClipUnwritable = QStringLiteral("无法写入剪贴板");
 // How far a duplicate lies from its original, right and down.
 constexpr int kDuplicateOffset = 10;
 
+// Whether the tile and block tables have room for every item; says which
+// is full when one has not.
+bool tablesTake(const TForm1& form, const TClipItems& items) {
+    if (qsizetype(form.imgTileCount) + qsizetype(items.tiles.size()) > TImgTileTable::kLast) {
+        ShowMessage(TableFull::kTiles);
+        return false;
+    }
+    if (qsizetype(form.logicTileCount) + qsizetype(items.blocks.size()) > TLogicTileTable::kLast) {
+        ShowMessage(TableFull::kBlocks);
+        return false;
+    }
+    return true;
+}
+
 // The library's entry of every picture path the tiles name, importing the
 // ones it lacks as "载入图片" does, with its checks and messages (not as a
 // step: an import is none); -1 for a picture that could not be imported.
@@ -127,15 +141,7 @@ void TForm1::M_DuplicateClick(TObject*) {
     std::vector<TControl*> originals;
     const TClipItems items = selectedClipItems(&originals);
     if (items.empty()) return;
-    // All copies or none.
-    if (qsizetype(imgTileCount) + qsizetype(items.tiles.size()) > TImgTileTable::kLast) {
-        ShowMessage(TableFull::kTiles);
-        return;
-    }
-    if (qsizetype(logicTileCount) + qsizetype(items.blocks.size()) > TLogicTileTable::kLast) {
-        ShowMessage(TableFull::kBlocks);
-        return;
-    }
+    if (!tablesTake(*this, items)) return;  // all copies or none
     TEditStep step(*this, TStepKind::Duplicate);
     placeCopies(items, kDuplicateOffset, kDuplicateOffset, &originals);
 }
@@ -157,14 +163,7 @@ void TForm1::pasteItems(bool inPlace) {
 
     // Nothing half-pasted: the tables take every item, and the library every
     // picture it lacks, or nothing is pasted and nothing imported.
-    if (qsizetype(imgTileCount) + qsizetype(items.tiles.size()) > TImgTileTable::kLast) {
-        ShowMessage(TableFull::kTiles);
-        return;
-    }
-    if (qsizetype(logicTileCount) + qsizetype(items.blocks.size()) > TLogicTileTable::kLast) {
-        ShowMessage(TableFull::kBlocks);
-        return;
-    }
+    if (!tablesTake(*this, items)) return;
     const std::optional<QHash<QString, int>> pictures = picturesForPaste(*this, items);
     if (!pictures) {
         ShowMessage(TableFull::kPictures);
