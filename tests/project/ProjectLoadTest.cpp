@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "LayerFileSpellings.h"
 #include "project/ProjectFormat.h"
 #include "support/Design.h"
 #include "support/FormFixture.h"
@@ -211,17 +212,7 @@ TEST_F(LoadTest, NamesMatchWhateverTheirCase) {
 }
 
 TEST_F(LoadTest, OfSeveralLayerFileSpellingsTheOneASaveWritesIsRead) {
-    struct Case {
-        const char* what;
-        QStringList present;  // each file holds its own name as its one layer
-        QString read;
-    };
-    const Case cases[] = {
-        {"as saved, and as named by the load", {"m.Level_Korvalin_dat", "m.level_Korvalin_dat"}, "m.level_Korvalin_dat"},
-        {"as named by the load, and another", {"m.LEVEL_KORVALIN_DAT", "m.Level_Korvalin_dat"}, "m.Level_Korvalin_dat"},
-        {"another only", {"m.LEVEL_KORVALIN_DAT"}, "m.LEVEL_KORVALIN_DAT"},
-    };
-    for (const Case& c : cases) {
+    for (const layerspellings::Case& c : layerspellings::kCases) {
         SCOPED_TRACE(c.what);
         restart();
         for (const QString& name : QDir(dir.path()).entryList({"m.*"}, QDir::Files)) QFile::remove(at(name));

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <thread>
 
+#include "LayerFileSpellings.h"
 #include "project/ProjectBytes.h"
 #include "project/ProjectReader.h"
 #include "project/ReaderDecoding.h"
@@ -255,17 +256,7 @@ TEST_F(ReaderTest, APictureListLongerThanTheLibraryIsCut) {
 namespace {
 
 TEST_F(ReaderTest, OfSeveralLayerFileSpellingsTheOneASaveWritesIsRead) {
-    struct Case {
-        const char* what;
-        QStringList present;  // each file holds its own name as its one layer
-        QString read;
-    };
-    const Case cases[] = {
-        {"as saved, and as named by the load", {"m.Level_Korvalin_dat", "m.level_Korvalin_dat"}, "m.level_Korvalin_dat"},
-        {"as named by the load, and another", {"m.LEVEL_KORVALIN_DAT", "m.Level_Korvalin_dat"}, "m.Level_Korvalin_dat"},
-        {"another only", {"m.LEVEL_KORVALIN_DAT"}, "m.LEVEL_KORVALIN_DAT"},
-    };
-    for (const Case& c : cases) {
+    for (const layerspellings::Case& c : layerspellings::kCases) {
         SCOPED_TRACE(c.what);
         for (const QString& name : QDir(dir.path()).entryList({"m.*"}, QDir::Files)) QFile::remove(at(name));
         for (const QString& name : c.present) write(name, ("0*" + name + "\r\n").toLatin1());
@@ -351,7 +342,9 @@ TEST_F(ReaderTest, PicturesDecodeWhileTheOtherFilesAreRead) {
         EXPECT_NE(decodedOn, std::this_thread::get_id());
         EXPECT_EQ(doc->imgLoadCount, 1);
         EXPECT_TRUE(doc->loadImages[0].imgByteData);
-        if (!c.ok) EXPECT_EQ(r.failedFile, at("w.Ex_Korvalin_dat"));
+        if (!c.ok) {
+            EXPECT_EQ(r.failedFile, at("w.Ex_Korvalin_dat"));
+        }
     }
 }
 

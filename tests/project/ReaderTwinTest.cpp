@@ -70,6 +70,17 @@ void noProject(const QTemporaryDir&) {}
 
 class TwinTest : public FormTest {
 protected:
+    // The project loaded by the editor's own button (its messages from
+    // here on), and read again by the window-free reader into doc.
+    TProjectReadResult loadAndRead(const QString& project, TDesignDocument& doc) {
+        dialogs.messages.clear();
+        dialogs.answerFile(project);
+        form->btn_loadMapClick(form->btn_loadMap);
+        TProjectReadOptions options;
+        options.decode = pngPictureDecoder();
+        return readProject(project, doc, options);
+    }
+
     // The editor's messages that the reader's findings stand for.
     static QStringList messagesFor(const TProjectReadResult& r) {
         QStringList m;
@@ -121,14 +132,8 @@ TEST_F(TwinTest, TheReaderReadsAsTheEditorLoads) {
         const QString project = d.filePath("menu.UI_Korvalin_dat");
 
         form = std::make_unique<TForm1>(nullptr);
-        dialogs.messages.clear();
-        dialogs.answerFile(project);
-        form->btn_loadMapClick(form->btn_loadMap);
-
         auto doc = docs::fresh();
-        TProjectReadOptions options;
-        options.decode = pngPictureDecoder();
-        const TProjectReadResult r = readProject(project, *doc, options);
+        const TProjectReadResult r = loadAndRead(project, *doc);
 
         EXPECT_EQ(dialogs.messages, messagesFor(r));
         expectSameDocument(*doc, form->document, design::layerTexts(*form));
@@ -184,14 +189,8 @@ TEST_F(TwinTest, TheWindowShowsWhatTheReaderRead) {
         form->SBar_HMapView->SetPosition(15);
         form->SBar_VMapView->SetPosition(25);
         const QStringList shownLayers = design::layerTexts(*form);
-        dialogs.messages.clear();
-        dialogs.answerFile(project);
-        form->btn_loadMapClick(form->btn_loadMap);
-
         auto doc = docs::fresh();
-        TProjectReadOptions options;
-        options.decode = pngPictureDecoder();
-        const TProjectReadResult r = readProject(project, *doc, options);
+        const TProjectReadResult r = loadAndRead(project, *doc);
 
         QStringList pictureNodes{"资源"};
         for (int i = 0; i < doc->imgLoadCount; ++i)
