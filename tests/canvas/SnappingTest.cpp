@@ -77,7 +77,10 @@ TEST_P(SnappingAtZoom, ToANeighbourAndTheScreenCentreAlwaysUnlessAltIsHeld) {
         Qt::KeyboardModifiers mods;
         bool snaps;
     };
-    const Pull pulls[] = {{4, {}, true}, {-4, {}, true}, {8, {}, false}, {4, Qt::AltModifier, false}};
+    std::vector<Pull> pulls = {{4, {}, true}, {-4, {}, true}, {8, {}, false}, {4, Qt::AltModifier, false}};
+    // Exactly at the reach and one pixel past it, where a background pixel
+    // is no larger than a screen pixel.
+    if (z <= 1) pulls.insert(pulls.end(), {{6, {}, true}, {-6, {}, true}, {7, {}, false}, {-7, {}, false}});
     for (const Target& t : targets) {
         for (const Pull& p : pulls) {
             SCOPED_TRACE(std::string(t.what) + ", " + std::to_string(p.by) + (p.mods != Qt::NoModifier ? " with Alt" : ""));

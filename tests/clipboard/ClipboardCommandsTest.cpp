@@ -128,6 +128,47 @@ TEST_F(ClipboardTest, PasteGoesToThePointerOrTheVisibleTopLeft) {
     EXPECT_EQ(tileOrder(*form), (std::vector<int>{0, 2, 3, 1}));
 }
 
+// The bounds that go to the pointer are those of tiles and blocks together,
+// whichever of them lies furthest left or up.
+TEST_F(ClipboardTest, PasteMovesTheBoundsOfTilesAndBlocksTogether) {
+    TButton* d = addBlock(5, 5, 20, 20);  // left of and above every tile
+    form->history->clear();
+    const TProjectBytes before = saved();
+    struct Case {
+        const char* what;
+        std::vector<const TControl*> items;
+        QPoint pointer;
+        std::vector<Copy> copies;
+    };
+    const Case cases[] = {
+        {"the block lies left, the tile above", {c, b}, {300, 200},
+         {{TItemRef::tile(1), 400, 200, QStringLiteral("img_ui2_2")},
+          {TItemRef::block(0), 300, 310, QStringLiteral("custom_UI1_2")}}},
+        {"the block lies left of and above every tile", {d, b}, {310, 210},
+         {{TItemRef::tile(1), 505, 245, QStringLiteral("img_ui2_2")},
+          {TItemRef::block(1), 310, 210, QStringLiteral("custom_UI2_2")}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        bool first = true;
+        for (const TControl* w : k.items) {
+            if (first) click(w);
+            else ctrlClick(w);
+            first = false;
+        }
+        ctrl(Qt::Key_C);
+        pointTo(k.pointer);
+        ctrl(Qt::Key_V);
+        TProjectBytes expected = before;
+        for (const Copy& copy : k.copies) addCopy(expected, before, copy);
+        EXPECT_EQ(saved(), expected);
+        ctrl(Qt::Key_Z);
+        EXPECT_EQ(saved(), before);
+        pressEmptyCanvas();
+        key(Qt::Key_Escape);  // a press on a selected item would keep the others
+    }
+}
+
 // Zoomed and scrolled, the pointer still names a background pixel.
 TEST_F(ClipboardTest, PasteAtThePointerOfAZoomedView) {
     form->txt_mapW->SetText(QStringLiteral("2000"));

@@ -36,7 +36,12 @@ protected:
         }
     }
     // The pointer rests over the canvas at a view point, or leaves it.
-    void pointTo(QPoint view) { QTest::mouseMove(canvas(), screenOf(view)); }
+    // A move to where the pointer already is comes to nothing, so it comes
+    // from a pixel away.
+    void pointTo(QPoint view) {
+        QTest::mouseMove(canvas(), screenOf(view) + QPoint(1, 1));
+        QTest::mouseMove(canvas(), screenOf(view));
+    }
     void pointerLeaves() {
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(canvas(), &leave);

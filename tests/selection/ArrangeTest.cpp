@@ -73,6 +73,9 @@ TEST(Arrange, DistributesWithEqualGaps) {
         {"negative odd: floor, then one more from the left", {{0, 0, 30, 1}, {5, 0, 30, 1}, {21, 0, 30, 1}},
          // free = 51 − 90 = −39: gaps −19, −20
          {{0, 0, 30, 1}, {11, 0, 30, 1}, {21, 0, 30, 1}}},
+        {"negative with four boxes: floor, not truncation", {{0, 0, 30, 1}, {5, 0, 30, 1}, {10, 0, 30, 1}, {79, 0, 30, 1}},
+         // free = 109 − 120 = −11 = 3 × −4 + 1: gaps −3, −4, −4 (truncating to −3 would put the third at 54)
+         {{0, 0, 30, 1}, {27, 0, 30, 1}, {53, 0, 30, 1}, {79, 0, 30, 1}}},
         {"equal starts keep the order given", {{0, 0, 10, 1}, {0, 0, 4, 1}, {30, 0, 10, 1}},
          // free = 40 − 24 = 16: gaps 8, 8; the first given stays first
          {{0, 0, 10, 1}, {18, 0, 4, 1}, {30, 0, 10, 1}}},

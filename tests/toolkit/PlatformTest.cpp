@@ -35,6 +35,11 @@ TEST(CodePage, EncodesGbkAndReplacesUnencodable) {
     EXPECT_EQ(CodePage::toAnsi(QStringLiteral("0*背景层")), QByteArray::fromHex("302AB1B3BEB0B2E3"));
     EXPECT_EQ(CodePage::toAnsi(QStringLiteral("a😀b")), QByteArray("a?b"));
     EXPECT_EQ(CodePage::toAnsi(QString(QChar(0x0E01))), QByteArray("?"));  // Thai: not in the code page
+    // Latin-1 letters are no single bytes here: those the code page has take
+    // two bytes, the others become '?'.
+    EXPECT_EQ(CodePage::toAnsi(QStringLiteral("é×°·")), QByteArray::fromHex("A8A6A1C1A1E3A1A4"));
+    EXPECT_EQ(CodePage::toAnsi(QStringLiteral("aÀbÿ\u0080")), QByteArray("a?b??"));
+    EXPECT_EQ(CodePage::fromAnsi(QByteArray::fromHex("A8A6A1C1")), QStringLiteral("é×"));
     EXPECT_EQ(CodePage::fromAnsi(QByteArray::fromHex("B1B3BEB0B2E3")), QStringLiteral("背景层"));
     EXPECT_EQ(CodePage::fromAnsi(QByteArray("\xB1", 1)), QString(QChar(0xFFFD)));
 }
