@@ -6,7 +6,8 @@ include(GNUInstallDirs)
 
 # The changelog's newest entry names the release: a version bump that
 # forgets it would ship a changelog that contradicts the package.
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog _ui_changelog_head LIMIT_COUNT 1)
+file(READ ${CMAKE_CURRENT_LIST_DIR}/changelog _ui_changelog_head LIMIT 200)
+string(REGEX MATCH "^[^\n]*" _ui_changelog_head "${_ui_changelog_head}")
 if(NOT _ui_changelog_head MATCHES "^uidesigner \\(${PROJECT_VERSION}\\) ")
   message(FATAL_ERROR "packaging/changelog: the newest entry must be version ${PROJECT_VERSION}, "
                       "not \"${_ui_changelog_head}\"")

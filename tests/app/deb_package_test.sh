@@ -75,7 +75,7 @@ if command -v desktop-file-validate >/dev/null; then
 fi
 
 # Both at once, so that lintian sees them as one release of one source.
-if ! lintian --fail-on error,warning --no-tag-display-limit "${DEB[uipos]}" "${DEB[uidesigner]}" >"$WORK/lintian.log" 2>&1 ||
+if ! lintian --fail-on error,warning --tag-display-limit 0 "${DEB[uipos]}" "${DEB[uidesigner]}" >"$WORK/lintian.log" 2>&1 ||
    grep -qE '^[EW]: ' "$WORK/lintian.log"; then
   cat "$WORK/lintian.log"
   fail "lintian reports errors or warnings"
