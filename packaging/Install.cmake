@@ -18,13 +18,18 @@ set(_ui_gz_dir ${PROJECT_BINARY_DIR}/packaging)
 set(_ui_gz_files)
 foreach(_src IN ITEMS man/uipos.1 man/uidesigner.1 changelog)
   get_filename_component(_name ${_src} NAME)
+  # The manual pages name the version in their title line.
+  if(_src MATCHES "^man/")
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/${_src} ${_ui_gz_dir}/plain/${_name} @ONLY)
+  else()
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/${_src} ${_ui_gz_dir}/plain/${_name} COPYONLY)
+  endif()
   set(_out ${_ui_gz_dir}/${_name}.gz)
   add_custom_command(
     OUTPUT ${_out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${_ui_gz_dir}
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/${_src} ${_ui_gz_dir}/${_name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${_ui_gz_dir}/plain/${_name} ${_ui_gz_dir}/${_name}
     COMMAND ${UI_GZIP} -9nf ${_ui_gz_dir}/${_name}
-    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${_src}
+    DEPENDS ${_ui_gz_dir}/plain/${_name}
     VERBATIM)
   list(APPEND _ui_gz_files ${_out})
 endforeach()

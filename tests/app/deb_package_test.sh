@@ -84,4 +84,8 @@ fi
 # The tool's package alone, with nothing of the build or a display around it.
 out="$(env -u LD_LIBRARY_PATH -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$WORK/uipos/usr/bin/uipos" --help)"
 grep -q '^Usage: uipos COMMAND PROJECT' <<<"$out" || fail "unexpected help: $out"
+# The program names the version of the package it came in.
+if version="$("$WORK/uipos/usr/bin/uipos" --version 2>/dev/null)"; then
+  [ "$version" = "uipos $VERSION" ] || fail "uipos --version says \"$version\", the package is $VERSION"
+fi
 echo "packages ok: ${DEB[uipos]##*/} ${DEB[uidesigner]##*/}"
