@@ -11,7 +11,7 @@ PACKAGES=(
   xvfb xauth
   clang libclang-rt-14-dev
   default-jdk-headless
-  python3-jsonschema dpkg-dev fakeroot binutils
+  python3-jsonschema dpkg-dev fakeroot binutils lintian
 )
 
 missing=()
