@@ -105,7 +105,6 @@ TNameCheck checkIdentifier(const QString& name) {
             return {QChar::isSpace(c) ? TNameFault::Space : TNameFault::Character, name.mid(i, units)};
         i += units - 1;
     }
-    if (const QString c = unwritable(name); !c.isEmpty()) return {TNameFault::Character, c};
     // g++ refuses other forms (-Werror=normalized); they look alike but are
     // other names in Java.
     if (const QString nfc = name.normalized(QString::NormalizationForm_C); nfc != name)
@@ -116,4 +115,11 @@ TNameCheck checkIdentifier(const QString& name) {
     return {};
 }
 
-bool isExportIdentifier(const QString& name) { return checkIdentifier(name).fault == TNameFault::None; }
+TNameCheck checkExportName(const QString& name) {
+    const TNameCheck check = checkIdentifier(name);
+    if (check.fault != TNameFault::None) return check;
+    if (const QString c = unwritable(name); !c.isEmpty()) return {TNameFault::Character, c};
+    return {};
+}
+
+bool isExportIdentifier(const QString& name) { return checkExportName(name).fault == TNameFault::None; }

@@ -4,7 +4,7 @@
 // digits after the first character, letters of other scripts (Chinese
 // included) and letter numbers such as 〇, and after the first character
 // also other digits and joining marks such as １ and ＿; all in Unicode
-// normal form C, all writable in code page 936, no keyword of either
+// normal form C, no keyword of either
 // language, no macro of the C library, no spelling C++ reserves.
 #include <QString>
 
@@ -25,9 +25,12 @@ struct TNameCheck {
     QString what;  // the character, keyword or spelling at fault
 };
 
-// For array names, and alike for the class name and each part of a package
-// or namespace.
+// An identifier of both languages, whatever the code page.
 TNameCheck checkIdentifier(const QString& name);
+// An identifier the export can write as it is: also in code page 936, in
+// which the code is built. For a class name and each part of a package or
+// namespace; an array name read from a name field is in it already.
+TNameCheck checkExportName(const QString& name);
 bool isExportIdentifier(const QString& name);
 // A keyword (or literal) of Java or of C++ up to C++20.
 bool isKeyword(const QString& name);

@@ -67,7 +67,7 @@ TEST_F(LintTest, NamesThatWouldNotCompileAreErrors) {
 }
 
 TEST_F(LintTest, MacroNamesAreFineBehindTheBlockPrefix) {
-    for (const char* name : {"NULL", "linux", "EOF", "_Complex"}) docs::addBlock(*doc, 0, 0, 50, 50, QString::fromUtf8(name));
+    for (const char* name : {"NULL", "linux", "EOF", "INT_MAX"}) docs::addBlock(*doc, 0, 0, 50, 50, QString::fromUtf8(name));
     EXPECT_TRUE(lintDesign(*doc).empty()) << lines().join('\n').toStdString();
 }
 
@@ -138,7 +138,7 @@ TEST_F(LintTest, ExportedNumbersMustBeIntsUnderTheAnchor) {
         {std::nullopt, false, 0, kMax - 47, 64, 48,
          "error: tile 1 \"img_ui1\": its y would be exported as 2147483648 with the bottom-left anchor,", nullptr},
         {std::nullopt, false, kMax - 1, 0, 4, 4,
-         "error: tile 1 \"img_ui1\": its x would be exported as 2147483649 with the centre anchor,", nullptr},
+         "error: tile 1 \"img_ui1\": its x would be exported as 2147483648 with the centre anchor,", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.problem ? c.problem : c.written);

@@ -2,8 +2,7 @@
 // clang++ in their strict and GNU modes and with javac, as a game's build
 // compiles it; and what they refuse for a plain fault, some compiler
 // refuses too. Many one-tile projects are compiled together, each in a file
-// of its own, so that every compiler message names the project at fault;
-// a project named in a message is compiled once more on its own to confirm.
+// of its own, so that every compiler message names the project at fault.
 //
 // The header needs C++17 (inline variables), so C++11 is not tried here;
 // when the export offers a C++11 form, its header belongs in modes() too.
@@ -128,6 +127,9 @@ QStringList randomNames(int count) {
     return names;
 }
 
+// The projects of random names come last.
+constexpr int kRandomNames = 300;
+
 std::vector<Project> projects() {
     std::vector<Project> out;
     for (const char* n : kHostileNames) {
@@ -141,11 +143,6 @@ std::vector<Project> projects() {
     for (const char* n : kHostilePictures) {
         Project p;
         p.picture = QString::fromUtf8(n);
-        out.push_back(p);
-    }
-    for (const QString& n : randomNames(300)) {
-        Project p;
-        p.tile = n;
         out.push_back(p);
     }
     // Numbers at the edges of the int range, under each anchor.
@@ -163,11 +160,15 @@ std::vector<Project> projects() {
     out.push_back(at(TExportAnchor::BottomLeft, 0, kMax, 64, 1));
     out.push_back(at(TExportAnchor::BottomLeft, 0, kMin, 64, -1));
     out.push_back(at(TExportAnchor::TopLeft, kMin, kMax, kMax, kMax));
+    for (const QString& n : randomNames(kRandomNames)) {
+        Project p;
+        p.tile = n;
+        out.push_back(p);
+    }
     return out;
 }
 
-// A compiler run over every file of a batch, and how to name the project of
-// a message.
+// A compiler and the flags of one of its modes.
 struct Mode {
     QString name;
     QString program;
@@ -181,6 +182,8 @@ std::vector<Mode> modes() {
         {"g++ -std=c++17", "g++", QStringList{"-std=c++17"} + strict()},
         // g++'s own default, a GNU mode: linux and unix are macros there.
         {"g++ (GNU mode) -DNDEBUG", "g++", QStringList{"-DNDEBUG"} + strict()},
+        // Where co_await, concept and char8_t are keywords.
+        {"g++ -std=c++20", "g++", QStringList{"-std=c++20"} + strict()},
         {"clang++ -std=c++17", "clang++", QStringList{"-std=c++17"} + strict()},
         {"clang++ -std=gnu++17", "clang++", QStringList{"-std=gnu++17"} + strict()},
     };
@@ -202,8 +205,9 @@ protected:
     QString at(const QString& name) const { return dir.filePath(name); }
 
     // Writes the exports of these projects (by index) and compiles them with
-    // every compiler; what each failing project's compilers said.
-    std::map<size_t, QString> compile(const std::vector<size_t>& which) {
+    // every compiler; what each failing project's compilers said. confirm:
+    // a project is failing only when it fails on its own too.
+    std::map<size_t, QString> compile(const std::vector<size_t>& which, bool confirm) {
         const QString cppDir = at("cpp"), javaDir = at("java");
         QDir().mkpath(cppDir);
         QDir().mkpath(javaDir);
@@ -224,34 +228,61 @@ protected:
             }
         }
         std::map<size_t, QString> failed;
+        // Without confirm, one compiler's refusal is enough: the next ones
+        // get only the projects not refused yet.
+        auto untried = [&] {
+            std::vector<size_t> out;
+            for (size_t i : which)
+                if (confirm || !failed.count(i)) out.push_back(i);
+            return out;
+        };
         for (const Mode& m : modes()) {
             if (QStandardPaths::findExecutable(m.program).isEmpty()) continue;
-            for (const auto& [i, said] : compileCpp(m, which))
+            for (const auto& [i, said] : compileCpp(m, untried(), confirm))
                 failed[i] += QStringLiteral("%1:\n%2\n").arg(m.name, said);
         }
         if (!QStandardPaths::findExecutable("javac").isEmpty())
-            for (const auto& [i, said] : compileJava(which)) failed[i] += QStringLiteral("javac:\n%1\n").arg(said);
+            for (const auto& [i, said] : compileJava(untried(), confirm))
+                failed[i] += QStringLiteral("javac:\n%1\n").arg(said);
         return failed;
     }
 
-    // The projects a compiler run names, each confirmed by a run of its own.
+    // The projects that fail a compiler: a batch names some in its
+    // messages; the rest are compiled again until a batch passes, since a
+    // file that breaks badly (an unclosed comment) can hide its followers.
+    // With confirm, a named project counts only if it fails on its own too.
     template <class Run>
-    std::map<size_t, QString> confirmed(const std::vector<size_t>& which, const Run& runOn,
-                                        const QRegularExpression& names) {
-        const run::Result batch = runOn(which);
+    std::map<size_t, QString> failing(std::vector<size_t> which, const Run& runOn, const QString& pattern,
+                                      bool confirm) {
         std::map<size_t, QString> out;
-        if (batch.ok()) return out;
-        std::set<size_t> named;
-        for (auto m = names.globalMatch(batch.all()); m.hasNext();) named.insert(m.next().captured(1).toULongLong());
-        EXPECT_FALSE(named.empty()) << "a failure that names no project:\n" << batch.all().toStdString();
-        for (size_t i : named) {
-            const run::Result alone = runOn({i});
-            if (!alone.ok()) out[i] = alone.all().left(600);
+        while (!which.empty()) {
+            const run::Result batch = runOn(which);
+            if (batch.ok()) break;
+            std::set<size_t> seen;
+            const QRegularExpression names(pattern.arg(QStringLiteral("(\\d+)")));
+            for (auto m = names.globalMatch(batch.all()); m.hasNext();) seen.insert(m.next().captured(1).toULongLong());
+            std::vector<size_t> rest;
+            for (size_t i : which)
+                if (!seen.count(i)) rest.push_back(i);
+            if (rest.size() == which.size()) {
+                ADD_FAILURE() << "a failure that names no project:\n" << batch.all().toStdString();
+                break;
+            }
+            for (size_t i : which) {
+                if (!seen.count(i)) continue;
+                const run::Result alone = confirm ? runOn({i}) : batch;
+                if (alone.ok()) continue;
+                QStringList lines;
+                for (const QString& l : alone.all().split(u'\n'))
+                    if (l.contains(pattern.arg(i))) lines << l;
+                out[i] = lines.mid(0, 4).join(u'\n');
+            }
+            which = rest;
         }
         return out;
     }
 
-    std::map<size_t, QString> compileCpp(const Mode& m, const std::vector<size_t>& which) {
+    std::map<size_t, QString> compileCpp(const Mode& m, const std::vector<size_t>& which, bool confirm) {
         const auto runOn = [&](const std::vector<size_t>& files) {
             QByteArray tu = "#include <cassert>\n#include <cerrno>\n#include <climits>\n#include <cstdint>\n"
                             "#include <cstdio>\n#include <cstdlib>\n#include <string>\n";
@@ -261,16 +292,16 @@ protected:
             fixtures::makeFile(at("cpp/all.cpp"), tu);
             return run::program(m.program, m.flags + QStringList{"all.cpp"}, run::utf8Locale(), at("cpp"));
         };
-        return confirmed(which, runOn, QRegularExpression(QStringLiteral("e(\\d+)\\.h:\\d+:")));
+        return failing(which, runOn, QStringLiteral("e%1.h:"), confirm);
     }
 
-    std::map<size_t, QString> compileJava(const std::vector<size_t>& which) {
+    std::map<size_t, QString> compileJava(const std::vector<size_t>& which, bool confirm) {
         const auto runOn = [&](const std::vector<size_t>& files) {
             QStringList args{"-encoding", "UTF-8", "-Xlint:all", "-Werror", "-Xmaxerrs", "100000", "-d", at("classes")};
             for (size_t i : files) args << QStringLiteral("p%1/UIPos.java").arg(i);
             return run::program("javac", args, run::utf8Locale(), at("java"));
         };
-        return confirmed(which, runOn, QRegularExpression(QStringLiteral("p(\\d+)/UIPos\\.java:\\d+:")));
+        return failing(which, runOn, QStringLiteral("p%1/UIPos.java:"), confirm);
     }
 
     std::vector<size_t> where(bool passed) const {
@@ -285,7 +316,7 @@ TEST_F(LintPromiseTest, AnExportTheChecksPassCompiles) {
     const std::vector<size_t> passed = where(true);
     // Not a test of nothing: most random names and the plain ones pass.
     ASSERT_GT(passed.size(), all.size() / 4);
-    for (const auto& [i, said] : compile(passed))
+    for (const auto& [i, said] : compile(passed, true))
         ADD_FAILURE() << "the checks passed " << all[i].what().toStdString() << ", yet it does not compile:\n"
                       << said.toStdString();
 }
@@ -298,16 +329,19 @@ TEST_F(LintPromiseTest, NamesEveryCompilerTakesAreNotRefused) {
     }
 }
 
-// What the checks refuse for a plain fault, some compiler refuses. Left
-// out: spellings C++ reserves, which compilers may take today; names that
-// are macros elsewhere (stdin is itself on glibc; i386 on 32-bit x86); and
-// control characters in strings other than line ends, refused as unreadable
-// in the code though compilers take them.
+// What the checks refuse for a plain fault in a name of the table, some
+// compiler refuses. Left out: spellings C++ reserves, which compilers may
+// take today; names that are macros elsewhere (stdin is itself on glibc;
+// i386 on 32-bit x86); a space at either end, which compilers drop, so that
+// the array would not be the name the designer sees; and control
+// characters in strings other than line ends, refused as unreadable in the
+// code though compilers take them.
 TEST_F(LintPromiseTest, WhatTheChecksRefuseForAPlainFaultDoesNotCompile) {
     const QSet<QString> elsewhere = {"stdin", "stdout", "stderr", "i386"};
     const auto plainFault = [&](const TLintProblem& p) {
         switch (p.rule) {
         case TLintRule::BadName:
+            if (p.nameCheck.fault == TNameFault::Space && !p.name.trimmed().contains(p.nameCheck.what)) return false;
             return p.nameCheck.fault != TNameFault::Reserved && !elsewhere.contains(p.nameCheck.what);
         case TLintRule::BadPictureName: {
             const QChar c = p.nameCheck.what.front();
@@ -322,11 +356,12 @@ TEST_F(LintPromiseTest, WhatTheChecksRefuseForAPlainFaultDoesNotCompile) {
     };
     std::vector<size_t> refused;
     for (size_t i : where(false)) {
+        if (i >= all.size() - kRandomNames) break;
         const bool plain = std::all_of(found[i].begin(), found[i].end(), plainFault);
         if (plain) refused.push_back(i);
     }
     ASSERT_GT(refused.size(), 50u);
-    const std::map<size_t, QString> failed = compile(refused);
+    const std::map<size_t, QString> failed = compile(refused, false);
     for (size_t i : refused)
         if (!failed.count(i)) {
             QStringList lines;

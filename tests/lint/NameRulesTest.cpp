@@ -48,7 +48,6 @@ TEST(NameRules, IdentifiersOfJavaAndCpp) {
         {"１a", TNameFault::LeadingDigit, "１"},
         {"＿a", TNameFault::Character, "＿"},  // clang++ wants a letter first
         {"a·b", TNameFault::Character, "·"},   // javac refuses it
-        {"aꙮ", TNameFault::Character, "ꙮ"},    // a letter code page 936 cannot write
         // A compatibility ideograph: g++ refuses it, NFC gives another one.
         {"\uF92C", TNameFault::NotNormalized, "\u90CE"},
         {"名\uFA0C", TNameFault::NotNormalized, "名\u5140"},
@@ -88,6 +87,35 @@ TEST(NameRules, IdentifiersOfJavaAndCpp) {
         SCOPED_TRACE(c.name);
         const QString name = QString::fromUtf8(c.name);
         const TNameCheck check = checkIdentifier(name);
+        EXPECT_EQ(check.fault, c.fault);
+        EXPECT_EQ(check.what, QString::fromUtf8(c.what));
+        if (c.fault != TNameFault::None) {
+            EXPECT_EQ(checkExportName(name).fault, c.fault);
+        }
+    }
+}
+
+// The export builds its code in code page 936: a letter it cannot write
+// would come out as "?".
+TEST(NameRules, ExportNamesAreAlsoWritableInCodePage936) {
+    struct Case {
+        const char* name;
+        TNameFault fault;
+        const char* what;
+    };
+    const std::vector<Case> cases = {
+        {"UIPos", TNameFault::None, ""},
+        {"界面_主菜单", TNameFault::None, ""},
+        {"café", TNameFault::None, ""},
+        {"Ünïcode", TNameFault::Character, "Ü"},
+        {"aꙮ", TNameFault::Character, "ꙮ"},
+        {"class", TNameFault::Keyword, "class"},
+        {"NULL", TNameFault::Macro, "NULL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromUtf8(c.name);
+        const TNameCheck check = checkExportName(name);
         EXPECT_EQ(check.fault, c.fault);
         EXPECT_EQ(check.what, QString::fromUtf8(c.what));
         EXPECT_EQ(isExportIdentifier(name), c.fault == TNameFault::None);
