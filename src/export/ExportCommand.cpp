@@ -56,7 +56,9 @@ void TForm1::btnOutputPostionClick(TObject*) {
 
     // The checks the command-line tool runs, before the dialog: names that
     // would not compile are asked about, warnings told with the result.
-    const std::vector<TLintProblem> problems = lintDesign(document);
+    TLintOptions checks;
+    checks.anchor = request.anchor;
+    const std::vector<TLintProblem> problems = lintDesign(document, checks);
     const auto errors = ofSeverity(problems, TLintSeverity::Error);
     const auto warnings = ofSeverity(problems, TLintSeverity::Warning);
     if (!errors.empty() &&

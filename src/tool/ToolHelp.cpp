@@ -39,16 +39,23 @@ QString exportCommand() {
 
 QString lintCommand() {
     return QStringLiteral(
-        "Usage: uipos lint PROJECT\n"
+        "Usage: uipos lint PROJECT [--anchor ANCHOR]\n"
         "Prints one line per problem, \"error:\" or \"warning:\", the tile and its number,\n"
         "what is wrong and what to do.\n"
         "\n"
-        "Errors: a tile or block array name that is not a Java and C++ identifier, an\n"
+        "  --anchor ANCHOR   check the numbers as an export with this anchor writes\n"
+        "                    them (default: with every anchor)\n"
+        "\n"
+        "Errors: a tile or block array name that is not a Java and C++ identifier\n"
+        "(also a macro of the C library such as NULL or EOF, linux, unix, a name with\n"
+        "__ or starting with _ and a capital, a name not in Unicode normal form C), an\n"
         "array name used twice, a name the export cannot write, a tile whose picture\n"
-        "number names no picture.\n"
-        "Warnings: a picture missing from the project's folder, a picture file name\n"
-        "with a quotation mark or backslash, a tile or block wholly outside the\n"
-        "background, a block with no area or smaller than 44 x 44 pixels.\n"
+        "number names no picture, a picture file name with a quotation mark,\n"
+        "backslash, control character or trigraph, an exported x or y outside the int\n"
+        "range.\n"
+        "Warnings: records the project's record files hold past the table or cut\n"
+        "short, a picture missing from the project's folder, a tile or block wholly\n"
+        "outside the background, a block with no area or smaller than 44 x 44 pixels.\n"
         "\n"
         "Exit codes: 0 no errors, 1 errors, 2 the project cannot be read.\n");
 }

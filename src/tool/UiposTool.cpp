@@ -38,8 +38,9 @@ bool parse(QCommandLineParser& p, const QString& command, const QStringList& arg
     return true;
 }
 
-// Reads the project; false (and exit code 2) when it cannot be read.
-bool read(const QString& project, TDesignDocument& doc, bool pictureSizes, TToolRun& run) {
+// Reads the project; false (and exit code 2) when it cannot be read. The
+// records it left out go to the checks.
+bool read(const QString& project, TDesignDocument& doc, bool pictureSizes, TToolRun& run, TLintOptions& checks) {
     auto fail = [&](const QString& what) {
         run.err += QStringLiteral("uipos: %1\n").arg(what);
         run.exitCode = UiposExit::kUnreadable;
@@ -55,6 +56,8 @@ bool read(const QString& project, TDesignDocument& doc, bool pictureSizes, TTool
     if (r.picturesCut)
         run.err += QStringLiteral("uipos: warning: the picture list holds more than %1 pictures; the rest are left out\n")
                        .arg(TImgDataTable::kSize);
+    checks.droppedTiles = r.droppedTiles;
+    checks.droppedBlocks = r.droppedBlocks;
     return true;
 }
 
@@ -66,11 +69,24 @@ QString lines(const std::vector<TLintProblem>& problems) {
 
 void lint(const QStringList& args, TToolRun& run) {
     QCommandLineParser p;
+    const QCommandLineOption anchorOption(QStringLiteral("anchor"), {}, QStringLiteral("ANCHOR"));
+    p.addOption(anchorOption);
     QString project;
     if (!parse(p, QStringLiteral("lint"), args, ToolHelp::lintCommand(), project, run)) return;
+    TLintOptions checks;
+    if (p.isSet(anchorOption)) {
+        const QString anchor = p.value(anchorOption) == u"center" ? QStringLiteral("centre") : p.value(anchorOption);
+        checks.anchor = anchorFromName(anchor);
+        if (!checks.anchor) {
+            run.err = QStringLiteral("uipos: unknown anchor \"%1\": top-left, bottom-left or centre\n"
+                                     "See: uipos lint --help\n").arg(anchor);
+            run.exitCode = UiposExit::kUsage;
+            return;
+        }
+    }
     auto doc = std::make_unique<TDesignDocument>();
-    if (!read(project, *doc, false, run)) return;
-    const auto problems = lintDesign(*doc);
+    if (!read(project, *doc, false, run, checks)) return;
+    const auto problems = lintDesign(*doc, checks);
     run.out += lines(problems);
     if (hasErrors(problems)) run.exitCode = UiposExit::kErrors;
 }
@@ -117,8 +133,10 @@ void exportProject(const QStringList& args, TToolRun& run) {
     }
 
     auto doc = std::make_unique<TDesignDocument>();
-    if (!read(project, *doc, request.json, run)) return;
-    const auto problems = lintDesign(*doc);
+    TLintOptions checks;
+    checks.anchor = request.anchor;
+    if (!read(project, *doc, request.json, run, checks)) return;
+    const auto problems = lintDesign(*doc, checks);
     run.err += lines(problems);
     if (hasErrors(problems) && !p.isSet(forceOption)) {
         run.err += QStringLiteral("uipos: nothing written: the checks found errors (--force writes anyway)\n");
@@ -145,7 +163,10 @@ void info(const QStringList& args, TToolRun& run) {
     QString project;
     if (!parse(p, QStringLiteral("info"), args, ToolHelp::infoCommand(), project, run)) return;
     auto doc = std::make_unique<TDesignDocument>();
-    if (!read(project, *doc, false, run)) return;
+    TLintOptions checks;
+    if (!read(project, *doc, false, run, checks)) return;
+    // What the reading left out is told here too, only warnings.
+    run.err += lines(droppedRecordProblems(checks));
     run.out += p.isSet(jsonOption) ? projectInfoJson(project, *doc) : projectInfoText(project, *doc);
 }
 
