@@ -26,8 +26,12 @@ public:
         declared_.reserve(size_t(std::clamp(doc.imgTileCount, 0, kTableEntries)) +
                           size_t(std::clamp(doc.logicTileCount, 0, kTableEntries)) + 2);
         declared_.try_emplace(UIPosNames::kPictures, Holder{TLintSubject::Reserved, 0});
-        // A C++ class cannot have a static member of its own name.
-        declared_.try_emplace(UIPosNames::kClass, Holder{TLintSubject::Reserved, 0});
+        // A C++ class cannot have a static member of its own name, nor can the
+        // class template that holds the values before C++17.
+        const TExportSettings& names = doc.exportSettings;
+        declared_.try_emplace(names.className, Holder{TLintSubject::Reserved, 0});
+        if (names.cppStandard != TCppStandard::Cpp17)
+            declared_.try_emplace(names.className + UIPosNames::kValuesSuffix, Holder{TLintSubject::Reserved, 0});
     }
 
     std::vector<TLintProblem> run() {
