@@ -122,16 +122,13 @@ TDocumentDelta TDocumentDelta::between(const TDocumentSnapshot& before, const TD
         d.marksBefore_ = before.marks_;
         d.marksAfter_ = after.marks;
     }
-    if (!(before.exportSettings_ == after.exportSettings)) {
-        d.exportBefore_ = before.exportSettings_;
-        d.exportAfter_ = after.exportSettings;
-    }
+    if (!(before.exportSettings_ == after.exportSettings))
+        d.export_ = std::make_shared<const ExportChange>(ExportChange{before.exportSettings_, after.exportSettings});
     return d;
 }
 
 bool TDocumentDelta::isEmpty() const {
-    return tiles_.empty() && blocks_.empty() && scalars_.empty() && !levelsBefore_ && !marksBefore_ &&
-           !exportBefore_;
+    return tiles_.empty() && blocks_.empty() && scalars_.empty() && !levelsBefore_ && !marksBefore_ && !export_;
 }
 
 void TDocumentDelta::apply(TDesignDocument& doc, bool undo) const {
@@ -140,7 +137,7 @@ void TDocumentDelta::apply(TDesignDocument& doc, bool undo) const {
     for (const ScalarChange& s : scalars_) *scalarField(doc, s.field) = undo ? s.before : s.after;
     if (levelsBefore_) doc.levelTexts = undo ? *levelsBefore_ : *levelsAfter_;
     if (marksBefore_) doc.marks = undo ? *marksBefore_ : *marksAfter_;
-    if (exportBefore_) doc.exportSettings = undo ? *exportBefore_ : *exportAfter_;
+    if (export_) doc.exportSettings = undo ? export_->before : export_->after;
     doc.nowSelectLevel = undo ? currentLayerBefore_ : currentLayerAfter_;
 }
 
@@ -166,10 +163,10 @@ void TDocumentDelta::fold(const TDocumentDelta& later) {
         marksAfter_ = later.marksAfter_;
         if (*marksBefore_ == *marksAfter_) marksBefore_.reset(), marksAfter_.reset();
     }
-    if (later.exportBefore_) {
-        if (!exportBefore_) exportBefore_ = later.exportBefore_;
-        exportAfter_ = later.exportAfter_;
-        if (*exportBefore_ == *exportAfter_) exportBefore_.reset(), exportAfter_.reset();
+    if (later.export_) {
+        const TExportSettings& before = export_ ? export_->before : later.export_->before;
+        if (before == later.export_->after) export_.reset();
+        else export_ = std::make_shared<const ExportChange>(ExportChange{before, later.export_->after});
     }
     currentLayerAfter_ = later.currentLayerAfter_;
 }
@@ -181,8 +178,8 @@ size_t TDocumentDelta::cost() const {
             for (const QString& s : *l) n += sizeof(QString) + size_t(s.size()) * 2;
         return n;
     };
-    auto exportCost = [](const std::optional<TExportSettings>& e) {
-        return e ? size_t(e->className.size() + e->javaPackage.size() + e->cppNamespace.size()) * 2 : size_t(0);
+    auto exportCost = [](const TExportSettings& e) {
+        return sizeof e + size_t(e.className.size() + e.javaPackage.size() + e.cppNamespace.size()) * 2;
     };
     auto marks = [](const std::optional<TViewMarks>& m) {
         return m ? m->layers().size() * sizeof(TLayerMarks) + (m->lockedTiles().size() + m->lockedBlocks().size()) * sizeof(int)
@@ -190,7 +187,8 @@ size_t TDocumentDelta::cost() const {
     };
     size_t n = sizeof(*this) + (tiles_.capacity() + blocks_.capacity()) * sizeof(Change) +
                scalars_.capacity() * sizeof(ScalarChange) + texts(levelsBefore_) + texts(levelsAfter_) +
-               marks(marksBefore_) + marks(marksAfter_) + exportCost(exportBefore_) + exportCost(exportAfter_);
+               marks(marksBefore_) + marks(marksAfter_) +
+               (export_ ? exportCost(export_->before) + exportCost(export_->after) : 0);
     for (const auto* list : {&tiles_, &blocks_})
         for (const Change& c : *list) n += c.bytes.capacity();
     return n;

@@ -1,9 +1,10 @@
 #pragma once
 // What one step changed in the document: the records, counts, sizes, layer
-// texts, export settings and current layer that differ between before and after it, and
-// nothing else, so a long history costs what its steps changed.
+// texts, export settings and current layer that differ between before and
+// after it, and nothing else, so a long history costs what its steps changed.
 #include <QStringList>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -63,7 +64,11 @@ private:
     std::vector<ScalarChange> scalars_;
     std::optional<QStringList> levelsBefore_, levelsAfter_;
     std::optional<TViewMarks> marksBefore_, marksAfter_;
-    std::optional<TExportSettings> exportBefore_, exportAfter_;
+    // Rarely changed, so kept apart: a drag's step stays small.
+    struct ExportChange {
+        TExportSettings before, after;
+    };
+    std::shared_ptr<const ExportChange> export_;
     // The current layer comes back with every step, as the selection does,
     // whether the step itself moved it or the user had chosen another one.
     int32_t currentLayerBefore_ = 0, currentLayerAfter_ = 0;
