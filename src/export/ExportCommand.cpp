@@ -76,6 +76,8 @@ void TForm1::btnOutputPostionClick(TObject*) {
         QString message = savedMessage(base, request.json);
         if (!warnings.empty())
             message += QStringLiteral("\n\n输出前的检查有以下警告：\n") + lintMessageList(warnings);
+        if (const auto wanted = javaFileWanted(request, base))
+            message += QStringLiteral("\n\n注意：类 %1 在包中是 public 的，javac 要求它在文件 %2 中").arg(request.className, *wanted);
         ShowMessage(message);
     } catch (const std::exception&) {
         ShowMessage(Messages::kSaveFailed);

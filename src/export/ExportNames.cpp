@@ -1,5 +1,6 @@
 #include "export/ExportNames.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include "export/UIPosExport.h"
@@ -113,6 +114,11 @@ std::optional<TExportNameProblem> checkExportNames(const TExportSettings& settin
     if (auto p = checkExportName(TExportNameKind::Class, settings.className)) return p;
     if (auto p = checkExportName(TExportNameKind::Package, settings.javaPackage)) return p;
     return checkExportName(TExportNameKind::Namespace, settings.cppNamespace);
+}
+
+std::optional<QString> javaFileWanted(const TExportSettings& settings, const QString& base) {
+    if (settings.javaPackage.isEmpty() || QFileInfo(base).fileName() == settings.className) return std::nullopt;
+    return settings.className + QStringLiteral(".java");
 }
 
 QString exportNameProblemEn(const TExportNameProblem& p) {

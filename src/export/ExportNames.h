@@ -25,6 +25,10 @@ std::optional<TExportNameProblem> checkExportName(TExportNameKind kind, const QS
 // The first problem of the three names.
 std::optional<TExportNameProblem> checkExportNames(const TExportSettings& settings);
 
+// In a package the Java class is public, and javac wants it in a file named
+// after it: that name when the export's base path names another, else none.
+std::optional<QString> javaFileWanted(const TExportSettings& settings, const QString& base);
+
 // One line for the tool, one sentence for the editor.
 QString exportNameProblemEn(const TExportNameProblem& p);
 QString exportNameProblemZh(const TExportNameProblem& p);

@@ -133,6 +133,9 @@ void exportProject(const QStringList& args, TToolRun& run) {
         return;
     }
     const QString base = p.value(outOption);
+    if (const auto wanted = request.java ? javaFileWanted(request, base) : std::nullopt)
+        run.err += QStringLiteral("uipos: warning: the class %1 is public in its package, so javac wants it in %2\n")
+                       .arg(request.className, *wanted);
     for (const TExportFile& f : exportFiles(*doc, request)) {
         try {
             writeOutputFile(base + f.suffix, f.bytes);

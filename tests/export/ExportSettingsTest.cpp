@@ -137,8 +137,13 @@ TEST_F(ExportSettingsTest, KeptWithTheProjectAndExportedAsTheToolExportsIt) {
     EXPECT_TRUE(form->chb_yUp->Checked());
     EXPECT_TRUE(form->RadioButton3->Checked());
 
+    dialogs.messages.clear();
     dialogs.answerFile(at("editor"));
     designer.click(form->btnOutputPostion);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].endsWith(QStringLiteral(
+        "成功\n\n注意：类 MenuPos 在包中是 public 的，javac 要求它在文件 MenuPos.java 中")))
+        << dialogs.messages[0].toStdString();
     const TToolRun tool = runUipos({"export", base + ProjectExt::kUi, "--out", at("tool")});
     ASSERT_EQ(tool.exitCode, UiposExit::kOk) << tool.err.toStdString();
     for (const char* suffix : {".java", ".h"}) {

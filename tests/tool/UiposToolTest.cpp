@@ -250,6 +250,11 @@ TEST_F(ToolTest, ExportTakesTheSettingsKeptWithTheProjectAndOptionsOverrideThem)
     }
     // Nothing the options gave is kept.
     EXPECT_TRUE(fixtures::readFile(view).contains("MenuPos"));
+    // The class is public in its package: javac wants its own file name.
+    EXPECT_EQ(uipos({"export", project(), "--out", at("out")}).err,
+              "uipos: warning: the class MenuPos is public in its package, so javac wants it in MenuPos.java\n");
+    EXPECT_EQ(uipos({"export", project(), "--out", at("MenuPos")}).err, "");
+    EXPECT_EQ(uipos({"export", project(), "--out", at("out"), "--format", "cpp"}).err, "");
 }
 
 TEST_F(ToolTest, WithoutSettingsOrOptionsTheExportIsTheDefaultOne) {
