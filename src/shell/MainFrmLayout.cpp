@@ -102,7 +102,7 @@ void TForm1::createControls() {
     btnOutputPostion =
         CreateControl<TButton>(this, Panel2, "btnOutputPostion", 556, 9, 141, 25, QStringLiteral("输出坐标文本并保存   "));
     btnOutputPostion->OnClick = [this](TObject* s) { btnOutputPostionClick(s); };
-    // Lower than it was: the row of the export's names lies under it.
+    // It leaves the band under it to the row of the export's names.
     Memo1 = CreateControl<TMemo>(this, Panel2, "Memo1", 249, 56, 488, 46);
     Memo1->SetLines({QStringLiteral("锚点和生成坐标密切相关，UI工程文件保存的是左上角锚点，采用的是Windows标准坐标系"),
                      QStringLiteral("。"),
