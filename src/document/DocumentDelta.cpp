@@ -100,7 +100,8 @@ TDocumentSnapshot::TDocumentSnapshot(const TDesignDocument& doc)
       tiles_(copyRecords(doc.imgTileData, doc.imgTileCount)),
       blocks_(copyRecords(doc.LogicTileData, doc.logicTileCount)),
       levelTexts_(doc.levelTexts),
-      marks_(doc.marks) {}
+      marks_(doc.marks),
+      exportSettings_(doc.exportSettings) {}
 
 TDocumentDelta TDocumentDelta::between(const TDocumentSnapshot& before, const TDesignDocument& after) {
     TDocumentDelta d;
@@ -121,11 +122,13 @@ TDocumentDelta TDocumentDelta::between(const TDocumentSnapshot& before, const TD
         d.marksBefore_ = before.marks_;
         d.marksAfter_ = after.marks;
     }
+    if (!(before.exportSettings_ == after.exportSettings))
+        d.export_ = std::make_shared<const ExportChange>(ExportChange{before.exportSettings_, after.exportSettings});
     return d;
 }
 
 bool TDocumentDelta::isEmpty() const {
-    return tiles_.empty() && blocks_.empty() && scalars_.empty() && !levelsBefore_ && !marksBefore_;
+    return tiles_.empty() && blocks_.empty() && scalars_.empty() && !levelsBefore_ && !marksBefore_ && !export_;
 }
 
 void TDocumentDelta::apply(TDesignDocument& doc, bool undo) const {
@@ -134,6 +137,7 @@ void TDocumentDelta::apply(TDesignDocument& doc, bool undo) const {
     for (const ScalarChange& s : scalars_) *scalarField(doc, s.field) = undo ? s.before : s.after;
     if (levelsBefore_) doc.levelTexts = undo ? *levelsBefore_ : *levelsAfter_;
     if (marksBefore_) doc.marks = undo ? *marksBefore_ : *marksAfter_;
+    if (export_) doc.exportSettings = undo ? export_->before : export_->after;
     doc.nowSelectLevel = undo ? currentLayerBefore_ : currentLayerAfter_;
 }
 
@@ -159,6 +163,11 @@ void TDocumentDelta::fold(const TDocumentDelta& later) {
         marksAfter_ = later.marksAfter_;
         if (*marksBefore_ == *marksAfter_) marksBefore_.reset(), marksAfter_.reset();
     }
+    if (later.export_) {
+        const TExportSettings& before = export_ ? export_->before : later.export_->before;
+        if (before == later.export_->after) export_.reset();
+        else export_ = std::make_shared<const ExportChange>(ExportChange{before, later.export_->after});
+    }
     currentLayerAfter_ = later.currentLayerAfter_;
 }
 
@@ -169,13 +178,17 @@ size_t TDocumentDelta::cost() const {
             for (const QString& s : *l) n += sizeof(QString) + size_t(s.size()) * 2;
         return n;
     };
+    auto exportCost = [](const TExportSettings& e) {
+        return sizeof e + size_t(e.className.size() + e.javaPackage.size() + e.cppNamespace.size()) * 2;
+    };
     auto marks = [](const std::optional<TViewMarks>& m) {
         return m ? m->layers().size() * sizeof(TLayerMarks) + (m->lockedTiles().size() + m->lockedBlocks().size()) * sizeof(int)
                  : size_t(0);
     };
     size_t n = sizeof(*this) + (tiles_.capacity() + blocks_.capacity()) * sizeof(Change) +
                scalars_.capacity() * sizeof(ScalarChange) + texts(levelsBefore_) + texts(levelsAfter_) +
-               marks(marksBefore_) + marks(marksAfter_);
+               marks(marksBefore_) + marks(marksAfter_) +
+               (export_ ? exportCost(export_->before) + exportCost(export_->after) : 0);
     for (const auto* list : {&tiles_, &blocks_})
         for (const Change& c : *list) n += c.bytes.capacity();
     return n;

@@ -77,8 +77,12 @@ public:
         declared_.reserve(size_t(std::clamp(doc.imgTileCount, 0, kTableEntries)) +
                           size_t(std::clamp(doc.logicTileCount, 0, kTableEntries)) + 2);
         declared_.try_emplace(UIPosNames::kPictures, Holder{TLintSubject::Reserved, 0});
-        // A C++ class cannot have a static member of its own name.
-        declared_.try_emplace(UIPosNames::kClass, Holder{TLintSubject::Reserved, 0});
+        // A C++ class cannot have a static member of its own name, nor can the
+        // class template that holds the values before C++17.
+        const TExportSettings& names = doc.exportSettings;
+        declared_.try_emplace(names.className, Holder{TLintSubject::Reserved, 0});
+        if (names.cppStandard != TCppStandard::Cpp17)
+            declared_.try_emplace(names.className + UIPosNames::kValuesSuffix, Holder{TLintSubject::Reserved, 0});
     }
 
     std::vector<TLintProblem> run() {
@@ -125,7 +129,9 @@ private:
                                                  TExportAnchor::Centre};
         for (const TExportAnchor a : kAll) {
             if (options_.anchor && *options_.anchor != a) continue;
-            const TPoint p = anchoredPoint(a, x, y, w, h);
+            TPoint p = anchoredPoint(a, x, y, w, h);
+            // With y up, y is measured from the bottom of the screen.
+            if (doc_.exportSettings.yUp) p.y = qint64(doc_.ScreenH) - p.y;
             if (isInt(p.x) && isInt(p.y)) continue;
             auto& problem = add(TLintSeverity::Error, TLintRule::OutOfRange, subject, k, name);
             problem.axis = isInt(p.x) ? u'y' : u'x';

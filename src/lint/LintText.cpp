@@ -165,12 +165,12 @@ QString anchorZh(TExportAnchor a) {
 
 QString holderEn(const TLintProblem& p) {
     if (p.otherSubject != TLintSubject::Reserved) return kindEn(p.otherSubject, p.otherNumber);
-    return p.arrayName == UIPosNames::kClass ? QStringLiteral("the class itself") : QStringLiteral("the picture list");
+    return p.arrayName != UIPosNames::kPictures ? QStringLiteral("the class itself") : QStringLiteral("the picture list");
 }
 
 QString holderZh(const TLintProblem& p) {
     if (p.otherSubject != TLintSubject::Reserved) return kindZh(p.otherSubject, p.otherNumber);
-    return p.arrayName == UIPosNames::kClass ? QStringLiteral("类名本身") : QStringLiteral("图片列表");
+    return p.arrayName != UIPosNames::kPictures ? QStringLiteral("类名本身") : QStringLiteral("图片列表");
 }
 
 }  // namespace

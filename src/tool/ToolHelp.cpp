@@ -22,19 +22,31 @@ QString general() {
 
 QString exportCommand() {
     return QStringLiteral(
-        "Usage: uipos export PROJECT --anchor ANCHOR --out BASE [--format LIST] [--encoding ENC] [--force]\n"
+        "Usage: uipos export PROJECT --out BASE [--format LIST] [--anchor ANCHOR]\n"
+        "                    [--encoding ENC] [--class NAME] [--package NAME] [--namespace NAME]\n"
+        "                    [--cpp-standard N] [--y-axis DIRECTION] [--force]\n"
         "Writes BASE.java, BASE.h and/or BASE.json, as the editor's export does.\n"
+        "The settings are those the editor keeps with the project; an option changes\n"
+        "one for this run only. Without either, the defaults below apply.\n"
         "\n"
-        "  --anchor ANCHOR   top-left, bottom-left or centre: the point of each tile\n"
-        "                    that x and y give\n"
-        "  --out BASE        the output files' path without extension\n"
-        "  --format LIST     java, cpp and json, separated by commas (default java,cpp)\n"
-        "  --encoding ENC    cp936 (default) or utf-8, for the Java and C++ files;\n"
-        "                    JSON is always UTF-8\n"
-        "  --force           write even when the checks find errors\n"
+        "  --out BASE          the output files' path without extension\n"
+        "  --format LIST       java, cpp and json, separated by commas (default java,cpp)\n"
+        "  --anchor ANCHOR     top-left (default), bottom-left or centre: the point of\n"
+        "                      each tile that x and y give\n"
+        "  --encoding ENC      cp936 (default) or utf-8, for the Java and C++ files;\n"
+        "                      JSON is always UTF-8\n"
+        "  --class NAME        the class the Java and C++ files declare (default UIPos)\n"
+        "  --package NAME      the Java package, such as game.ui (default none)\n"
+        "  --namespace NAME    the C++ namespace, such as game::ui (default none)\n"
+        "  --cpp-standard N    11, 14 or 17 (default): the oldest C++ the header compiles as\n"
+        "  --y-axis DIRECTION  down (default): y from the top of the screen downwards;\n"
+        "                      up: y from the bottom of the screen upwards\n"
+        "  --force             write even when the checks find errors\n"
         "\n"
         "The checks of uipos lint run first; their findings go to standard error.\n"
-        "With an error nothing is written and the exit code is 1, unless --force.\n");
+        "With an error nothing is written and the exit code is 1, unless --force.\n"
+        "A class, package or namespace that is no name of both languages is refused:\n"
+        "exit code 3 when given as an option, 1 when kept with the project.\n");
 }
 
 QString lintCommand() {

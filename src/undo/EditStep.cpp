@@ -57,6 +57,7 @@ QString stepText(TStepKind kind) {
     case TStepKind::UnlockTile: return marksTexts::kUnlockTile;
     case TStepKind::LockBlock: return marksTexts::kLockBlock;
     case TStepKind::UnlockBlock: return marksTexts::kUnlockBlock;
+    case TStepKind::ExportSettings: return QStringLiteral("修改输出设置");
     }
     return QString();
 }
