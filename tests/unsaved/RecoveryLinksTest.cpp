@@ -20,10 +20,11 @@ namespace {
 constexpr qint64 kQuickMs = 5000;
 
 class RecoveryLinks : public RecoveryStoreTest {
-protected:
+public:  // the cases' tables reach the fixture
     void SetUp() override {
         RecoveryStoreTest::SetUp();
         outside = std::make_unique<Outside>(dir.filePath(QStringLiteral("outside")));
+        doc = design();
     }
     QString slotOf(const QString& session, const char* slot) const {
         return session + u'/' + QLatin1String(slot) + u'/';
@@ -47,7 +48,7 @@ protected:
         for (int i = 0; i < names.size(); ++i) replaceByLink(names[i], targets[i % targets.size()]);
     }
 
-    std::unique_ptr<TDesignDocument> doc = design();
+    std::unique_ptr<TDesignDocument> doc;
     std::unique_ptr<Outside> outside;
 };
 
@@ -116,8 +117,8 @@ TEST_F(RecoveryLinks, APlantedLeftoverIsNeitherFollowedNorOffered) {
                 if (accept) store.adopt(std::move(*left));
                 else left->discard();
             }
+            // After "是" the copy goes into the other slot.
             EXPECT_LT(timed(pipes, [&] {
-                          store.write(*doc);
                           store.write(*doc);
                           store.clear();
                       }),
@@ -258,7 +259,9 @@ TEST_F(RecoveryLinks, PicturesAreReadWithinTheLimitOfALoad) {
         hostile::PeakMemory peak;
         TRecoveryStore store(root());
         EXPECT_LT(timed({art("bg.png"), outside->at("pipe")}, [&] { store.write(*doc); }), kQuickMs);
-        if (peak.available()) EXPECT_LT(peak.growthBytes(), qint64(64) << 20);
+        if (peak.available()) {
+            EXPECT_LT(peak.growthBytes(), qint64(64) << 20);
+        }
         QImage copied;
         ASSERT_TRUE(copied.load(wholeSlots(root()).value(0) + QStringLiteral("bg.png"), "PNG"));
         EXPECT_EQ(copied.pixelColor(0, 0), QColor(Qt::blue));

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "core/EditorLogic.h"
 #include "project/ProjectFormat.h"
 #include "unsaved/HostileRoot.h"
 #include "unsaved/Recovery.h"
@@ -21,7 +22,8 @@ namespace {
 constexpr qint64 kQuickMs = 5000;
 
 class RecoveryRoot : public UnsavedTest {
-protected:
+public:  // the cases' tables reach the fixture
+    using UnsavedTest::at;
     void SetUp() override {
         UnsavedTest::SetUp();
         outside = std::make_unique<Outside>(at(QStringLiteral("outside")));
@@ -100,7 +102,7 @@ TEST_F(RecoveryRoot, AStartAmongLinksPipesAndDevicesChangesNothingOutside) {
         SCOPED_TRACE(restore ? "是" : "否");
         QDir(root()).removeRecursively();
         newForm();
-        QDir().mkpath(root());
+        const QString work = leftWork();
         link(outside->path, root() + QStringLiteral("/x-folder"));
         link(outside->at("notes.txt"), root() + QStringLiteral("/x-file"));
         link(outside->at("pipe"), root() + QStringLiteral("/x-pipe"));
@@ -121,18 +123,26 @@ TEST_F(RecoveryRoot, AStartAmongLinksPipesAndDevicesChangesNothingOutside) {
             pipes << hostile::makeFifo(manifest);
         });
         damagedSession([&](const QString& s) {
+            replaceByLink(s + QStringLiteral("/a/") + TRecoveryStore::kManifest, QStringLiteral("/dev/zero"));
+        });
+        damagedSession([&](const QString& s) { QFile::setPermissions(s, QFileDevice::Permissions(0x7777)); });
+        damagedSession([&](const QString& s) {
             const QString lock = s + u'/' + TRecoveryStore::kLockFile;
             QFile::remove(lock);
             pipes << hostile::makeFifo(lock);
         });
-        const QString work = leftWork();
         const auto damaged = snapshot(root());
+        const QString offer = question(work);
 
         dialogs.answerYesNo(restore);
         EXPECT_LT(timed(pipes, [&] { startRecovery(); }), kQuickMs);
-        EXPECT_EQ(dialogs.questions, QStringList{question(work)}) << "the whole copy is offered, nothing else";
+        EXPECT_EQ(dialogs.questions, QStringList{offer}) << "the whole copy is offered, nothing else";
         EXPECT_EQ(dialogs.messages.count(UnsavedTexts::kDamagedSkipped.arg(root())), 1);
-        if (restore) EXPECT_TRUE(designBytes() == left);
+        if (restore) {
+            ASSERT_TRUE(designBytes() == left) << "the whole copy is restored";
+        } else {
+            savedDesign(*form);
+        }
 
         // An edit with the mouse, a copy, a clean close.
         const QStringList before = restore ? QStringList() : sessions();
@@ -172,10 +182,14 @@ TEST_F(RecoveryRoot, APictureThatIsNoFileAnyMoreIsCopiedFromWhatTheEditorHolds) 
     const Case cases[] = {
         {"the restored copy came from an endless device",
          [](RecoveryRoot& t, const QString& session) {
-             // The picture's first home, as the copy says, is /dev/zero.
+             // The picture's first home, as the copy says, is /dev/zero
+             // under the picture's own name.
+             const QString device = t.at(QStringLiteral("dev/btn.png"));
+             QDir().mkpath(folderOf(device));
+             link("/dev/zero", device);
              const QString slot = t.root() + u'/' + session + QStringLiteral("/a/");
              QJsonObject o = recoveryfiles::manifest(slot);
-             o[QStringLiteral("pictures")] = QJsonArray{QStringLiteral("/dev/zero")};
+             o[QStringLiteral("pictures")] = QJsonArray{device};
              QFile f(slot + TRecoveryStore::kManifest);
              ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
              f.write(QJsonDocument(o).toJson());
@@ -199,7 +213,10 @@ TEST_F(RecoveryRoot, APictureThatIsNoFileAnyMoreIsCopiedFromWhatTheEditorHolds) 
         ASSERT_TRUE(designBytes() == left);
         dragTile(0, {5, 5});
         EXPECT_LT(timed({at(QStringLiteral("btn.png"))}, [&] { EXPECT_TRUE(waitForCopy({}, 2)); }), kQuickMs);
-        if (peak.available()) EXPECT_LT(peak.growthBytes(), qint64(128) << 20);
+        EXPECT_EQ(dialogs.messages.count(UnsavedTexts::kCopyFailed), 0);
+        if (peak.available()) {
+            EXPECT_LT(peak.growthBytes(), qint64(128) << 20);
+        }
         QImage copied;
         bool found = false;
         for (const char* slot : {"/a/", "/b/"})
