@@ -189,7 +189,7 @@ void TSafeFolder::writeFile(const QString& name, const QByteArray& bytes) const 
             left -= w;
         }
     }
-    ok = ok && ::fsync(fd) == 0;
+    ok = ok && ::fdatasync(fd) == 0;  // on disk before it takes the name, as a save does
     ok = ::close(fd) == 0 && ok;
     // rename() replaces the entry at the name, a link included, and never
     // follows it.
