@@ -422,7 +422,12 @@ public:
     // true when every file was written, or the project was loaded.
     bool saveProject();
     bool loadProjectFrom(const QString& tileFile);
-    void savedb(const QString& fname, const uint8_t* buf, int32_t size);
+    // Writes a record file whole and returns the message that reports it;
+    // the save shows it once every file of the set is written.
+    QString savedb(const QString& fname, const uint8_t* buf, int32_t size);
+    // The view files a save kept because it could not read them, each
+    // reported once.
+    QStringList keptViewFilesTold;
     void btn_loadMapClick(TObject* Sender);
     // The view of the document a load read (project/LoadedView.cpp): the
     // readable pictures under the root "资源", the layer list, the size

@@ -1,5 +1,7 @@
 #include "document/DocumentDelta.h"
 
+#include "document/HeapCost.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -172,25 +174,22 @@ void TDocumentDelta::fold(const TDocumentDelta& later) {
 }
 
 size_t TDocumentDelta::cost() const {
-    auto texts = [](const std::optional<QStringList>& l) {
-        size_t n = 0;
-        if (l)
-            for (const QString& s : *l) n += sizeof(QString) + size_t(s.size()) * 2;
-        return n;
-    };
+    using namespace heapcost;
     auto exportCost = [](const TExportSettings& e) {
-        return sizeof e + size_t(e.className.size() + e.javaPackage.size() + e.cppNamespace.size()) * 2;
+        return text(e.className) + text(e.javaPackage) + text(e.cppNamespace);
     };
     auto marks = [](const std::optional<TViewMarks>& m) {
-        return m ? m->layers().size() * sizeof(TLayerMarks) + (m->lockedTiles().size() + m->lockedBlocks().size()) * sizeof(int)
-                 : size_t(0);
+        return m ? buffer(m->layers()) + buffer(m->lockedTiles()) + buffer(m->lockedBlocks()) : size_t(0);
     };
-    size_t n = sizeof(*this) + (tiles_.capacity() + blocks_.capacity()) * sizeof(Change) +
-               scalars_.capacity() * sizeof(ScalarChange) + texts(levelsBefore_) + texts(levelsAfter_) +
-               marks(marksBefore_) + marks(marksAfter_) +
-               (export_ ? exportCost(export_->before) + exportCost(export_->after) : 0);
+    size_t n = buffer(tiles_) + buffer(blocks_) + buffer(scalars_) + marks(marksBefore_) + marks(marksAfter_);
+    for (const auto* levels : {&levelsBefore_, &levelsAfter_})
+        if (*levels) n += texts(**levels);
+    // The export settings' change is shared: one block for both, and their texts.
+    if (export_) n += block(sizeof(ExportChange) + 16) + exportCost(export_->before) + exportCost(export_->after);
+    // Each record's span is a block of its own: for a change of a few bytes
+    // the block, not the bytes, is what counts.
     for (const auto* list : {&tiles_, &blocks_})
-        for (const Change& c : *list) n += c.bytes.capacity();
+        for (const Change& c : *list) n += buffer(c.bytes);
     return n;
 }
 

@@ -38,7 +38,7 @@ public:
     void apply(TDesignDocument& doc, bool undo) const;
     // Folds a later step into this one: its before stays, the later after wins.
     void fold(const TDocumentDelta& later);
-    // What the delta holds in memory, in bytes.
+    // What the delta holds on the heap beyond itself, in bytes.
     size_t cost() const;
     // Record numbers the delta touches.
     std::vector<int> tileNumbers() const;

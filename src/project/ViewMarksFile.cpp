@@ -1,9 +1,11 @@
 #include "project/ViewMarksFile.h"
 
+#include "core/EditorLogic.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectFormat.h"
 #include "toolkit/RegularFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,6 +43,17 @@ bool flag(const QJsonObject& o, const QString& key) {
     if (v.isUndefined()) return false;
     if (!v.isBool()) throw EDamaged{};
     return v.toBool();
+}
+
+// The entries of the file's folder named like it but for letter case.
+QStringList spellingsOf(const QString& path) {
+    const QString folder = folderOf(path);
+    const QString folded = lastPathComponent(path).toCaseFolded();
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    QStringList out;
+    for (const QString& e : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+        if (e.toCaseFolded() == folded) out << folder + e;
+    return out;
 }
 
 QJsonArray numbers(const std::vector<int>& ks, auto live) {
@@ -170,15 +183,25 @@ TViewMarksRead parseViewMarks(const QByteArray& bytes, int layerCount, int tileC
     }
 }
 
-void writeViewMarksFile(const QString& base, const TDesignDocument& doc) {
+std::optional<QString> writeViewMarksFile(const QString& base, const TDesignDocument& doc) {
     const QString path = base + ProjectExt::kView;
     const QByteArray bytes = viewMarksBytes(doc);
     if (!bytes.isEmpty()) {
         writeFileSafely(path, bytes);
-        return;
+        return std::nullopt;
     }
-    while (const auto stale = findIgnoringCase(path))
-        if (!QFile::remove(*stale)) throw EFileError("cannot remove " + stale->toStdString());
+    std::optional<QString> kept;
+    for (const QString& stale : spellingsOf(path)) {
+        // What this editor cannot read may be a later editor's marks.
+        if (!readViewMarksFile(stale, int(doc.levelTexts.size()), boundedRecordCount(doc.imgTileCount),
+                               boundedRecordCount(doc.logicTileCount))
+                 .marks) {
+            if (!kept) kept = stale;
+            continue;
+        }
+        if (!QFile::remove(stale)) throw EFileError("cannot remove " + stale.toStdString());
+    }
+    return kept;
 }
 
 TViewMarksRead readViewMarksFile(const QString& path, int layerCount, int tileCount, int blockCount) {

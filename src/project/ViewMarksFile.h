@@ -48,8 +48,10 @@ TViewMarksRead parseViewMarks(const QByteArray& bytes, int layerCount, int tileC
 // Keeps the view file of the project at base in step with the document, by
 // a safe write: written when something is locked or hidden, otherwise
 // removed, in whatever letter case it was found, so that a later load does
-// not bring back locks that are gone. Throws EFileError on any failure.
-void writeViewMarksFile(const QString& base, const TDesignDocument& doc);
+// not bring back locks that are gone. A file there that cannot be read
+// (damaged, from a newer editor) is kept instead of removed; its path is
+// returned. Throws EFileError on any failure.
+std::optional<QString> writeViewMarksFile(const QString& base, const TDesignDocument& doc);
 
 // Reads the view file at path as above; a file that cannot be read counts
 // as damaged.
