@@ -422,7 +422,12 @@ public:
     // true when every file was written, or the project was loaded.
     bool saveProject();
     bool loadProjectFrom(const QString& tileFile);
-    void savedb(const QString& fname, const uint8_t* buf, int32_t size);
+    // Writes a record file whole and returns the message that reports it;
+    // the save shows it once every file of the set is written.
+    QString savedb(const QString& fname, const uint8_t* buf, int32_t size);
+    // The view files a save kept because it could not read them, each
+    // reported once.
+    QStringList keptViewFilesTold;
     void btn_loadMapClick(TObject* Sender);
     // The view of the document a load read (project/LoadedView.cpp): the
     // readable pictures under the root "资源", the layer list, the size
@@ -441,6 +446,24 @@ public:
     // Remembers the encoding and JSON choices; restores them at start-up.
     void exportChoiceChanged();
     void restoreExportChoices();
+    // The names, C++ standard and y axis of the export, kept with the
+    // project like the anchor and encoding (export/ExportControls.cpp).
+    TLabel* lab_exportClass = nullptr;
+    TEdit* txt_exportClass = nullptr;
+    TLabel* lab_exportPackage = nullptr;
+    TEdit* txt_exportPackage = nullptr;
+    TLabel* lab_exportNamespace = nullptr;
+    TEdit* txt_exportNamespace = nullptr;
+    TComboBox* cmb_cppStandard = nullptr;
+    TCheckBox* chb_yUp = nullptr;
+    void createExportControls();
+    // Takes what the export controls show into the document as one step; a
+    // name that cannot be used is refused with a message and shown as before.
+    void exportSettingsChosen();
+    // The export controls show the document's settings.
+    void showExportSettings();
+    // What the export controls show; the export writes with these.
+    TExportSettings shownExportSettings() const;
 
     // ---- Undo and redo (undo/)
     TMenuItem* M_Undo = nullptr;

@@ -8,6 +8,7 @@
 
 #include "core/EditorLogic.h"
 #include "core/Records.h"
+#include "document/ExportSettings.h"
 #include "document/ViewMarks.h"
 #include "toolkit/StringList.h"
 
@@ -37,4 +38,6 @@ struct TDesignDocument {
     TextEncoding projectTextEncoding = TextEncoding::Ansi;
     // Locked items, locked and hidden layers: kept beside the five files.
     TViewMarks marks;
+    // How the export writes the design: also kept beside the five files.
+    TExportSettings exportSettings;
 };

@@ -1,5 +1,7 @@
 #include "document/DocumentDelta.h"
 
+#include "document/HeapCost.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -100,7 +102,8 @@ TDocumentSnapshot::TDocumentSnapshot(const TDesignDocument& doc)
       tiles_(copyRecords(doc.imgTileData, doc.imgTileCount)),
       blocks_(copyRecords(doc.LogicTileData, doc.logicTileCount)),
       levelTexts_(doc.levelTexts),
-      marks_(doc.marks) {}
+      marks_(doc.marks),
+      exportSettings_(doc.exportSettings) {}
 
 TDocumentDelta TDocumentDelta::between(const TDocumentSnapshot& before, const TDesignDocument& after) {
     TDocumentDelta d;
@@ -121,11 +124,13 @@ TDocumentDelta TDocumentDelta::between(const TDocumentSnapshot& before, const TD
         d.marksBefore_ = before.marks_;
         d.marksAfter_ = after.marks;
     }
+    if (!(before.exportSettings_ == after.exportSettings))
+        d.export_ = std::make_shared<const ExportChange>(ExportChange{before.exportSettings_, after.exportSettings});
     return d;
 }
 
 bool TDocumentDelta::isEmpty() const {
-    return tiles_.empty() && blocks_.empty() && scalars_.empty() && !levelsBefore_ && !marksBefore_;
+    return tiles_.empty() && blocks_.empty() && scalars_.empty() && !levelsBefore_ && !marksBefore_ && !export_;
 }
 
 void TDocumentDelta::apply(TDesignDocument& doc, bool undo) const {
@@ -134,6 +139,7 @@ void TDocumentDelta::apply(TDesignDocument& doc, bool undo) const {
     for (const ScalarChange& s : scalars_) *scalarField(doc, s.field) = undo ? s.before : s.after;
     if (levelsBefore_) doc.levelTexts = undo ? *levelsBefore_ : *levelsAfter_;
     if (marksBefore_) doc.marks = undo ? *marksBefore_ : *marksAfter_;
+    if (export_) doc.exportSettings = undo ? export_->before : export_->after;
     doc.nowSelectLevel = undo ? currentLayerBefore_ : currentLayerAfter_;
 }
 
@@ -159,25 +165,31 @@ void TDocumentDelta::fold(const TDocumentDelta& later) {
         marksAfter_ = later.marksAfter_;
         if (*marksBefore_ == *marksAfter_) marksBefore_.reset(), marksAfter_.reset();
     }
+    if (later.export_) {
+        const TExportSettings& before = export_ ? export_->before : later.export_->before;
+        if (before == later.export_->after) export_.reset();
+        else export_ = std::make_shared<const ExportChange>(ExportChange{before, later.export_->after});
+    }
     currentLayerAfter_ = later.currentLayerAfter_;
 }
 
 size_t TDocumentDelta::cost() const {
-    auto texts = [](const std::optional<QStringList>& l) {
-        size_t n = 0;
-        if (l)
-            for (const QString& s : *l) n += sizeof(QString) + size_t(s.size()) * 2;
-        return n;
+    using namespace heapcost;
+    auto exportCost = [](const TExportSettings& e) {
+        return text(e.className) + text(e.javaPackage) + text(e.cppNamespace);
     };
     auto marks = [](const std::optional<TViewMarks>& m) {
-        return m ? m->layers().size() * sizeof(TLayerMarks) + (m->lockedTiles().size() + m->lockedBlocks().size()) * sizeof(int)
-                 : size_t(0);
+        return m ? buffer(m->layers()) + buffer(m->lockedTiles()) + buffer(m->lockedBlocks()) : size_t(0);
     };
-    size_t n = sizeof(*this) + (tiles_.capacity() + blocks_.capacity()) * sizeof(Change) +
-               scalars_.capacity() * sizeof(ScalarChange) + texts(levelsBefore_) + texts(levelsAfter_) +
-               marks(marksBefore_) + marks(marksAfter_);
+    size_t n = buffer(tiles_) + buffer(blocks_) + buffer(scalars_) + marks(marksBefore_) + marks(marksAfter_);
+    for (const auto* levels : {&levelsBefore_, &levelsAfter_})
+        if (*levels) n += texts(**levels);
+    // The export settings' change is shared: one block for both, and their texts.
+    if (export_) n += block(sizeof(ExportChange) + 16) + exportCost(export_->before) + exportCost(export_->after);
+    // Each record's span is a block of its own: for a change of a few bytes
+    // the block, not the bytes, is what counts.
     for (const auto* list : {&tiles_, &blocks_})
-        for (const Change& c : *list) n += c.bytes.capacity();
+        for (const Change& c : *list) n += buffer(c.bytes);
     return n;
 }
 

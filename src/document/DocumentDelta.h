@@ -1,9 +1,10 @@
 #pragma once
 // What one step changed in the document: the records, counts, sizes, layer
-// texts and current layer that differ between before and after it, and
-// nothing else, so a long history costs what its steps changed.
+// texts, export settings and current layer that differ between before and
+// after it, and nothing else, so a long history costs what its steps changed.
 #include <QStringList>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,7 @@ private:
     std::vector<TLogicTileData> blocks_;   // records 1..logicTileCount
     QStringList levelTexts_;
     TViewMarks marks_;
+    TExportSettings exportSettings_;
 };
 
 class TDocumentDelta {
@@ -36,7 +38,7 @@ public:
     void apply(TDesignDocument& doc, bool undo) const;
     // Folds a later step into this one: its before stays, the later after wins.
     void fold(const TDocumentDelta& later);
-    // What the delta holds in memory, in bytes.
+    // What the delta holds on the heap beyond itself, in bytes.
     size_t cost() const;
     // Record numbers the delta touches.
     std::vector<int> tileNumbers() const;
@@ -62,6 +64,11 @@ private:
     std::vector<ScalarChange> scalars_;
     std::optional<QStringList> levelsBefore_, levelsAfter_;
     std::optional<TViewMarks> marksBefore_, marksAfter_;
+    // Rarely changed, so kept apart: a drag's step stays small.
+    struct ExportChange {
+        TExportSettings before, after;
+    };
+    std::shared_ptr<const ExportChange> export_;
     // The current layer comes back with every step, as the selection does,
     // whether the step itself moved it or the user had chosen another one.
     int32_t currentLayerBefore_ = 0, currentLayerAfter_ = 0;

@@ -4,6 +4,7 @@
 #include "core/MainFrm.h"
 #include "core/Messages.h"
 #include "export/ExportFiles.h"
+#include "export/ExportNames.h"
 #include "lint/DesignLint.h"
 #include "lint/LintText.h"
 
@@ -32,7 +33,11 @@ QString savedMessage(const QString& base, bool json) {
 
 void TForm1::restoreExportChoices() {
     const QSettings settings = exportSettings();
-    cmb_exportEncoding->SetItemIndex(settings.value(kEncodingKey).toString() == kUtf8 ? 1 : 0);
+    // The encoding last chosen is where a new project starts; a loaded one
+    // brings its own.
+    const bool utf8 = settings.value(kEncodingKey).toString() == kUtf8;
+    document.exportSettings.encoding = utf8 ? TCodeEncoding::Utf8 : TCodeEncoding::Cp936;
+    cmb_exportEncoding->SetItemIndex(utf8 ? 1 : 0);
     chb_exportJson->SetChecked(settings.value(kJsonKey, false).toBool());
 }
 
@@ -44,19 +49,20 @@ void TForm1::exportChoiceChanged() {
 
 void TForm1::btnOutputPostionClick(TObject*) {
     TExportRequest request;
-    if (RadioButton1->Checked())
-        request.anchor = TExportAnchor::TopLeft;
-    else if (RadioButton2->Checked())
-        request.anchor = TExportAnchor::BottomLeft;
-    else if (RadioButton3->Checked())
-        request.anchor = TExportAnchor::Centre;
-    request.encoding = cmb_exportEncoding->ItemIndex() == 1 ? TCodeEncoding::Utf8 : TCodeEncoding::Cp936;
+    static_cast<TExportSettings&>(request) = shownExportSettings();
     request.json = chb_exportJson->Checked();
+    // A name kept with the project may have been written by hand.
+    if (const auto bad = checkExportNames(request)) {
+        ShowMessage(exportNameProblemZh(*bad));
+        return;
+    }
     const std::vector<TExportFile> files = exportFiles(document, request);
 
     // The checks the command-line tool runs, before the dialog: names that
     // would not compile are asked about, warnings told with the result.
-    const std::vector<TLintProblem> problems = lintDesign(document);
+    TLintOptions checks;
+    checks.anchor = request.anchor;
+    const std::vector<TLintProblem> problems = lintDesign(document, checks);
     const auto errors = ofSeverity(problems, TLintSeverity::Error);
     const auto warnings = ofSeverity(problems, TLintSeverity::Warning);
     if (!errors.empty() &&
@@ -72,6 +78,8 @@ void TForm1::btnOutputPostionClick(TObject*) {
         QString message = savedMessage(base, request.json);
         if (!warnings.empty())
             message += QStringLiteral("\n\n输出前的检查有以下警告：\n") + lintMessageList(warnings);
+        if (const auto wanted = javaFileWanted(request, base))
+            message += QStringLiteral("\n\n注意：类 %1 在包中是 public 的，javac 要求它在文件 %2 中").arg(request.className, *wanted);
         ShowMessage(message);
     } catch (const std::exception&) {
         ShowMessage(Messages::kSaveFailed);

@@ -6,10 +6,10 @@ std::vector<TExportFile> exportFiles(const TDesignDocument& doc, const TExportRe
     std::vector<TExportFile> files;
     if (request.java || request.cpp) {
         const TExportTexts texts = buildExportTexts(doc.loadImages, doc.imgLoadCount, doc.imgTileData, doc.imgTileCount,
-                                                    doc.LogicTileData, doc.logicTileCount, request.anchor);
+                                                    doc.LogicTileData, doc.logicTileCount, request, doc.ScreenH);
         if (request.java) files.push_back({QStringLiteral(".java"), codeFileBytes(texts.java, request.encoding)});
         if (request.cpp) files.push_back({QStringLiteral(".h"), codeFileBytes(texts.cpp, request.encoding)});
     }
-    if (request.json) files.push_back({QStringLiteral(".json"), layoutJson(doc, request.anchor)});
+    if (request.json) files.push_back({QStringLiteral(".json"), layoutJson(doc, request)});
     return files;
 }

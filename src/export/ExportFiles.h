@@ -8,9 +8,8 @@
 #include "document/DesignDocument.h"
 #include "export/UIPosExport.h"
 
-struct TExportRequest {
-    TExportAnchor anchor = TExportAnchor::TopLeft;
-    TCodeEncoding encoding = TCodeEncoding::Cp936;
+// The settings and which files: the editor's export and the tool's.
+struct TExportRequest : TExportSettings {
     bool java = true;
     bool cpp = true;
     bool json = false;

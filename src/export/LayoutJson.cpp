@@ -37,25 +37,15 @@ QJsonValue side(int32_t v) { return v > 0 ? QJsonValue(v) : QJsonValue(QJsonValu
 
 }  // namespace
 
-QString anchorName(TExportAnchor anchor) {
-    switch (anchor) {
-    case TExportAnchor::TopLeft:
-        return QStringLiteral("top-left");
-    case TExportAnchor::BottomLeft:
-        return QStringLiteral("bottom-left");
-    case TExportAnchor::Centre:
-        return QStringLiteral("centre");
-    }
-    return {};
-}
-
-std::optional<TExportAnchor> anchorFromName(const QString& name) {
-    for (TExportAnchor a : {TExportAnchor::TopLeft, TExportAnchor::BottomLeft, TExportAnchor::Centre})
-        if (anchorName(a) == name) return a;
-    return std::nullopt;
-}
-
 QByteArray layoutJson(const TDesignDocument& doc, TExportAnchor anchor) {
+    TExportSettings settings;
+    settings.anchor = anchor;
+    return layoutJson(doc, settings);
+}
+
+QByteArray layoutJson(const TDesignDocument& doc, const TExportSettings& settings) {
+    const TExportAnchor anchor = settings.anchor;
+    auto up = [&](qint64 y) { return settings.yUp ? qint64(doc.ScreenH) - y : y; };
     QJsonArray pictures;
     const int nPictures = std::clamp(doc.imgLoadCount, 0, TImgDataTable::kSize);
     for (int i = 0; i < nPictures; ++i) {
@@ -72,7 +62,7 @@ QByteArray layoutJson(const TDesignDocument& doc, TExportAnchor anchor) {
         tiles.append(QJsonObject{{"name", readNameField(r.tileName)},
                                  {"picture", r.imgIndex},
                                  {"x", x},
-                                 {"y", y},
+                                 {"y", up(y)},
                                  {"width", r.width},
                                  {"height", r.height},
                                  {"layer", r.level},
@@ -86,11 +76,11 @@ QByteArray layoutJson(const TDesignDocument& doc, TExportAnchor anchor) {
         const auto [x, y] = anchored(anchor, r.x, r.y, r.width, r.height);
         blocks.append(QJsonObject{{"name", readNameField(r.tileName)},
                                   {"x", x},
-                                  {"y", y},
+                                  {"y", up(y)},
                                   {"width", r.width},
                                   {"height", r.height}});
     }
-    const QJsonObject root{{"format", "uipos-layout"},
+    QJsonObject root{{"format", "uipos-layout"},
                            {"version", 1},
                            {"anchor", anchorName(anchor)},
                            {"screen", size(doc.ScreenW, doc.ScreenH)},
@@ -98,5 +88,6 @@ QByteArray layoutJson(const TDesignDocument& doc, TExportAnchor anchor) {
                            {"pictures", pictures},
                            {"tiles", tiles},
                            {"blocks", blocks}};
+    if (settings.yUp) root.insert(QStringLiteral("yAxis"), QStringLiteral("up"));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

@@ -9,9 +9,7 @@
 #include "document/DesignDocument.h"
 #include "export/UIPosExport.h"
 
-// "top-left", "bottom-left", "centre": the names of the anchors in the JSON
-// and on the command line.
-QString anchorName(TExportAnchor anchor);
-std::optional<TExportAnchor> anchorFromName(const QString& name);
-
 QByteArray layoutJson(const TDesignDocument& doc, TExportAnchor anchor);
+// With the y-up choice too: y then measured up from the bottom of the screen,
+// and "yAxis": "up" says so. The other settings name code, not places.
+QByteArray layoutJson(const TDesignDocument& doc, const TExportSettings& settings);

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 
 #include "core/EditorLogic.h"
@@ -20,17 +21,72 @@ struct NameHash {
     size_t operator()(const QString& s) const { return qHash(s); }
 };
 
+// The point of a tile the export gives, as it measures it: halves truncate
+// toward zero, sums are taken wide.
+struct TPoint {
+    qint64 x, y;
+};
+TPoint anchoredPoint(TExportAnchor anchor, int32_t x, int32_t y, int32_t w, int32_t h) {
+    switch (anchor) {
+    case TExportAnchor::TopLeft:
+        break;
+    case TExportAnchor::BottomLeft:
+        return {x, qint64(y) + h};
+    case TExportAnchor::Centre:
+        return {qint64(x) + qint64(w) / 2, qint64(y) + qint64(h) / 2};
+    }
+    return {x, y};
+}
+
+bool isInt(qint64 v) { return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max(); }
+
+// What ends a string literal of Java or C++ early, or changes it: a quote, a
+// backslash, a control character, or a trigraph (C++ before 17 reads it, and
+// later compilers warn of it).
+QString stringBreaker(const QString& s) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'"' || c == u'\\' || c.category() == QChar::Other_Control) return QString(c);
+        if (c == u'?' && i + 2 < s.size() && s[i + 1] == u'?' && QStringLiteral("=/'()!<>-").contains(s[i + 2]))
+            return s.mid(i, 3);
+    }
+    return {};
+}
+
+// What a reading left out: one warning for each kind of loss.
+void addDropped(std::vector<TLintProblem>& problems, TLintSubject subject, const TDroppedRecords& d) {
+    TLintProblem p;
+    p.severity = TLintSeverity::Warning;
+    p.subject = subject;
+    p.name = lastPathComponent(d.file);
+    if (d.pastTable > 0) {
+        p.rule = TLintRule::RecordsPastTable;
+        p.value = d.pastTable;
+        problems.push_back(p);
+    }
+    if (d.cutBytes > 0) {
+        p.rule = TLintRule::CutRecord;
+        p.a = d.cutBytes;
+        problems.push_back(p);
+    }
+}
+
 class Linter {
 public:
-    explicit Linter(const TDesignDocument& doc) : doc_(doc) {
+    Linter(const TDesignDocument& doc, const TLintOptions& options) : doc_(doc), options_(options) {
         declared_.reserve(size_t(std::clamp(doc.imgTileCount, 0, kTableEntries)) +
                           size_t(std::clamp(doc.logicTileCount, 0, kTableEntries)) + 2);
         declared_.try_emplace(UIPosNames::kPictures, Holder{TLintSubject::Reserved, 0});
-        // A C++ class cannot have a static member of its own name.
-        declared_.try_emplace(UIPosNames::kClass, Holder{TLintSubject::Reserved, 0});
+        // A C++ class cannot have a static member of its own name, nor can the
+        // class template that holds the values before C++17.
+        const TExportSettings& names = doc.exportSettings;
+        declared_.try_emplace(names.className, Holder{TLintSubject::Reserved, 0});
+        if (names.cppStandard != TCppStandard::Cpp17)
+            declared_.try_emplace(names.className + UIPosNames::kValuesSuffix, Holder{TLintSubject::Reserved, 0});
     }
 
     std::vector<TLintProblem> run() {
+        problems_ = droppedRecordProblems(options_);
         const int nPictures = std::clamp(doc_.imgLoadCount, 0, TImgDataTable::kSize);
         for (int i = 0; i < nPictures; ++i) picture(i);
         const int nTiles = std::clamp(doc_.imgTileCount, 0, kTableEntries);
@@ -61,8 +117,28 @@ private:
         if (written != meant)
             add(TLintSeverity::Error, TLintRule::UnwritableName, TLintSubject::Picture, i, meant).written = written;
         if (!p.isFileFound) add(TLintSeverity::Warning, TLintRule::PictureMissing, TLintSubject::Picture, i, meant);
-        if (written.contains(u'"') || written.contains(u'\\'))
-            add(TLintSeverity::Warning, TLintRule::BadPictureName, TLintSubject::Picture, i, written);
+        if (const QString breaker = stringBreaker(written); !breaker.isEmpty())
+            add(TLintSeverity::Error, TLintRule::BadPictureName, TLintSubject::Picture, i, written).nameCheck = {
+                TNameFault::Character, breaker};
+    }
+
+    // Every number the export writes must be an int of both languages; only
+    // an anchored x or y can pass the range.
+    void range(TLintSubject subject, int k, const QString& name, int32_t x, int32_t y, int32_t w, int32_t h) {
+        static constexpr TExportAnchor kAll[] = {TExportAnchor::TopLeft, TExportAnchor::BottomLeft,
+                                                 TExportAnchor::Centre};
+        for (const TExportAnchor a : kAll) {
+            if (options_.anchor && *options_.anchor != a) continue;
+            TPoint p = anchoredPoint(a, x, y, w, h);
+            // With y up, y is measured from the bottom of the screen.
+            if (doc_.exportSettings.yUp) p.y = qint64(doc_.ScreenH) - p.y;
+            if (isInt(p.x) && isInt(p.y)) continue;
+            auto& problem = add(TLintSeverity::Error, TLintRule::OutOfRange, subject, k, name);
+            problem.axis = isInt(p.x) ? u'y' : u'x';
+            problem.value = isInt(p.x) ? p.y : p.x;
+            problem.anchor = a;
+            return;
+        }
     }
 
     // The array name of a tile or block: its identifier, its uniqueness.
@@ -109,6 +185,7 @@ private:
             p.a = r.imgIndex;
             p.b = doc_.imgLoadCount;
         }
+        range(TLintSubject::Tile, k, name, r.x, r.y, r.width, r.height);
         outside(TLintSubject::Tile, k, name, r.x, r.y, r.width, r.height);
     }
 
@@ -116,6 +193,7 @@ private:
         const TLogicTileData& r = doc_.LogicTileData[k];
         const QString name = readNameField(r.tileName);
         arrayName(TLintSubject::Block, k, name, UIPosNames::kBlockPrefix + name);
+        range(TLintSubject::Block, k, name, r.x, r.y, r.width, r.height);
         outside(TLintSubject::Block, k, name, r.x, r.y, r.width, r.height);
         if (r.width <= 0 || r.height <= 0) {
             auto& p = add(TLintSeverity::Warning, TLintRule::EmptyBlock, TLintSubject::Block, k, name);
@@ -129,13 +207,23 @@ private:
     }
 
     const TDesignDocument& doc_;
+    const TLintOptions& options_;
     std::unordered_map<QString, Holder, NameHash> declared_;
     std::vector<TLintProblem> problems_;
 };
 
 }  // namespace
 
-std::vector<TLintProblem> lintDesign(const TDesignDocument& doc) { return Linter(doc).run(); }
+std::vector<TLintProblem> lintDesign(const TDesignDocument& doc, const TLintOptions& options) {
+    return Linter(doc, options).run();
+}
+
+std::vector<TLintProblem> droppedRecordProblems(const TLintOptions& options) {
+    std::vector<TLintProblem> problems;
+    addDropped(problems, TLintSubject::TileRecords, options.droppedTiles);
+    addDropped(problems, TLintSubject::BlockRecords, options.droppedBlocks);
+    return problems;
+}
 
 bool hasErrors(const std::vector<TLintProblem>& problems) {
     return std::any_of(problems.begin(), problems.end(),

@@ -14,6 +14,10 @@ QString kindEn(TLintSubject s, int number) {
         return QStringLiteral("tile %1").arg(number);
     case TLintSubject::Block:
         return QStringLiteral("block %1").arg(number);
+    case TLintSubject::TileRecords:
+        return QStringLiteral("tile record file");
+    case TLintSubject::BlockRecords:
+        return QStringLiteral("block record file");
     case TLintSubject::Reserved:
         break;
     }
@@ -28,6 +32,10 @@ QString kindZh(TLintSubject s, int number) {
         return QStringLiteral("图块 %1").arg(number);
     case TLintSubject::Block:
         return QStringLiteral("自定义UI图块 %1").arg(number);
+    case TLintSubject::TileRecords:
+        return QStringLiteral("图块记录文件");
+    case TLintSubject::BlockRecords:
+        return QStringLiteral("自定义UI图块记录文件");
     case TLintSubject::Reserved:
         break;
     }
@@ -51,6 +59,13 @@ QString faultEn(const TNameCheck& c) {
         return QStringLiteral("the name holds the character %1").arg(quoted(c.what));
     case TNameFault::Keyword:
         return QStringLiteral("%1 is a keyword of Java or C++").arg(quoted(c.what));
+    case TNameFault::NotNormalized:
+        return QStringLiteral("the name is not in Unicode normal form C (that is %1)").arg(quoted(c.what));
+    case TNameFault::Macro:
+        return QStringLiteral("%1 is a macro of C or C++").arg(quoted(c.what));
+    case TNameFault::Reserved:
+        return c.what == u"__" ? QStringLiteral("the name holds \"__\", which C++ reserves")
+                               : QStringLiteral("the name starts with %1, which C++ reserves").arg(quoted(c.what));
     case TNameFault::None:
         break;
     }
@@ -69,20 +84,93 @@ QString faultZh(const TNameCheck& c) {
         return QStringLiteral("名称含有字符“%1”").arg(c.what);
     case TNameFault::Keyword:
         return QStringLiteral("“%1”是 Java 或 C++ 的关键字").arg(c.what);
+    case TNameFault::NotNormalized:
+        return QStringLiteral("名称不是 Unicode 规范形式 C（应为“%1”）").arg(c.what);
+    case TNameFault::Macro:
+        return QStringLiteral("“%1”是 C 或 C++ 的宏名").arg(c.what);
+    case TNameFault::Reserved:
+        return c.what == u"__" ? QStringLiteral("名称含有 C++ 保留的“__”")
+                               : QStringLiteral("名称以 C++ 保留的“%1”开头").arg(c.what);
     case TNameFault::None:
         break;
     }
     return {};
 }
 
+QString renameEn(const TNameCheck& c) {
+    switch (c.fault) {
+    case TNameFault::NotNormalized:
+        return QStringLiteral("type the name again, or rename it %1").arg(quoted(c.what));
+    case TNameFault::Macro:
+    case TNameFault::Reserved:
+        return QStringLiteral("rename it, for example with a lower-case letter or a prefix of your own");
+    default:
+        return QStringLiteral("rename it with letters, digits and _ only, not starting with a digit, and not a keyword");
+    }
+}
+
+QString renameZh(const TNameCheck& c) {
+    switch (c.fault) {
+    case TNameFault::NotNormalized:
+        return QStringLiteral("请重新输入名称，或改为“%1”").arg(c.what);
+    case TNameFault::Macro:
+    case TNameFault::Reserved:
+        return QStringLiteral("请重新命名，例如用小写字母或自己的前缀");
+    default:
+        return QStringLiteral("请只用字母、数字和下划线命名，不以数字开头，也不用关键字");
+    }
+}
+
+QString codePoint(const QString& c) {
+    return QStringLiteral("U+%1").arg(uint(c.isEmpty() ? 0 : c[0].unicode()), 4, 16, QChar(u'0')).toUpper();
+}
+
+QString breakerEn(const QString& what) {
+    if (what == u"\"") return QStringLiteral("a quotation mark");
+    if (what == u"\\") return QStringLiteral("a backslash");
+    if (what.startsWith(u'?')) return QStringLiteral("the trigraph %1").arg(quoted(what));
+    return QStringLiteral("the control character %1").arg(codePoint(what));
+}
+
+QString breakerZh(const QString& what) {
+    if (what == u"\"") return QStringLiteral("引号");
+    if (what == u"\\") return QStringLiteral("反斜杠");
+    if (what.startsWith(u'?')) return QStringLiteral("三字符组“%1”").arg(what);
+    return QStringLiteral("控制字符 %1").arg(codePoint(what));
+}
+
+QString anchorEn(TExportAnchor a) {
+    switch (a) {
+    case TExportAnchor::TopLeft:
+        return QStringLiteral("the top-left anchor");
+    case TExportAnchor::BottomLeft:
+        return QStringLiteral("the bottom-left anchor");
+    case TExportAnchor::Centre:
+        break;
+    }
+    return QStringLiteral("the centre anchor");
+}
+
+QString anchorZh(TExportAnchor a) {
+    switch (a) {
+    case TExportAnchor::TopLeft:
+        return QStringLiteral("左上角锚点");
+    case TExportAnchor::BottomLeft:
+        return QStringLiteral("左下角锚点");
+    case TExportAnchor::Centre:
+        break;
+    }
+    return QStringLiteral("居中锚点");
+}
+
 QString holderEn(const TLintProblem& p) {
     if (p.otherSubject != TLintSubject::Reserved) return kindEn(p.otherSubject, p.otherNumber);
-    return p.arrayName == UIPosNames::kClass ? QStringLiteral("the class itself") : QStringLiteral("the picture list");
+    return p.arrayName != UIPosNames::kPictures ? QStringLiteral("the class itself") : QStringLiteral("the picture list");
 }
 
 QString holderZh(const TLintProblem& p) {
     if (p.otherSubject != TLintSubject::Reserved) return kindZh(p.otherSubject, p.otherNumber);
-    return p.arrayName == UIPosNames::kClass ? QStringLiteral("类名本身") : QStringLiteral("图片列表");
+    return p.arrayName != UIPosNames::kPictures ? QStringLiteral("类名本身") : QStringLiteral("图片列表");
 }
 
 }  // namespace
@@ -94,7 +182,7 @@ QString lintLine(const TLintProblem& p) {
     switch (p.rule) {
     case TLintRule::BadName:
         what = QStringLiteral("%1, so the array %2 does not compile").arg(faultEn(p.nameCheck), quoted(p.arrayName));
-        todo = QStringLiteral("rename it with letters, digits and _ only, not starting with a digit, and not a keyword");
+        todo = renameEn(p.nameCheck);
         break;
     case TLintRule::DuplicateName:
         what = QStringLiteral("the array %1 is already declared by %2").arg(quoted(p.arrayName), holderEn(p));
@@ -116,8 +204,25 @@ QString lintLine(const TLintProblem& p) {
         todo = QStringLiteral("put the picture beside the project files");
         break;
     case TLintRule::BadPictureName:
-        what = QStringLiteral("the file name holds a quotation mark or backslash, which ends its string in the code");
-        todo = QStringLiteral("rename the picture file");
+        what = QStringLiteral("the file name holds %1, which breaks its string in the code")
+                   .arg(breakerEn(p.nameCheck.what));
+        todo = QStringLiteral("rename the picture file and import it again");
+        break;
+    case TLintRule::OutOfRange:
+        what = QStringLiteral("its %1 would be exported as %2 with %3, outside the int range -2147483648 to "
+                              "2147483647, so the code does not compile")
+                   .arg(QChar(p.axis))
+                   .arg(p.value)
+                   .arg(anchorEn(p.anchor));
+        todo = QStringLiteral("move it nearer to the background, or make it smaller");
+        break;
+    case TLintRule::RecordsPastTable:
+        what = QStringLiteral("%1 records past the table's %2 were not read").arg(p.value).arg(kTableEntries);
+        todo = QStringLiteral("keep a copy of the file: a save writes only the records read");
+        break;
+    case TLintRule::CutRecord:
+        what = QStringLiteral("it ends with %1 bytes of a record cut short, which were not read").arg(p.a);
+        todo = QStringLiteral("keep a copy of the file: a save writes only the records read");
         break;
     case TLintRule::OutsideBackground:
         what = QStringLiteral("it lies wholly outside the %1 x %2 background").arg(p.a).arg(p.b);
@@ -142,7 +247,7 @@ QString lintMessage(const TLintProblem& p) {
     switch (p.rule) {
     case TLintRule::BadName:
         what = QStringLiteral("%1，数组 %2 无法编译").arg(faultZh(p.nameCheck), p.arrayName);
-        todo = QStringLiteral("请只用字母、数字和下划线命名，不以数字开头，也不用关键字");
+        todo = renameZh(p.nameCheck);
         break;
     case TLintRule::DuplicateName:
         what = QStringLiteral("数组 %1 已由%2声明").arg(p.arrayName, holderZh(p));
@@ -162,8 +267,22 @@ QString lintMessage(const TLintProblem& p) {
         todo = QStringLiteral("请把图片放在工程文件旁");
         break;
     case TLintRule::BadPictureName:
-        what = QStringLiteral("文件名含有引号或反斜杠，代码中的字符串会被截断");
-        todo = QStringLiteral("请重命名图片文件");
+        what = QStringLiteral("文件名含有%1，代码中的字符串会被破坏").arg(breakerZh(p.nameCheck.what));
+        todo = QStringLiteral("请重命名图片文件后重新载入");
+        break;
+    case TLintRule::OutOfRange:
+        what = QStringLiteral("使用%1时输出的 %2 值为 %3，超出 int 范围 -2147483648 至 2147483647，代码无法编译")
+                   .arg(anchorZh(p.anchor), QChar(p.axis))
+                   .arg(p.value);
+        todo = QStringLiteral("请把它移近背景，或缩小它");
+        break;
+    case TLintRule::RecordsPastTable:
+        what = QStringLiteral("表中 %1 条之后的 %2 条记录未读入").arg(kTableEntries).arg(p.value);
+        todo = QStringLiteral("请保留该文件的副本：保存只写出已读入的记录");
+        break;
+    case TLintRule::CutRecord:
+        what = QStringLiteral("末尾有 %1 字节的不完整记录，未读入").arg(p.a);
+        todo = QStringLiteral("请保留该文件的副本：保存只写出已读入的记录");
         break;
     case TLintRule::OutsideBackground:
         what = QStringLiteral("完全在 %1 × %2 的背景之外").arg(p.a).arg(p.b);

@@ -78,6 +78,7 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
         if (r.ok) {
             showTilePictures();
             showViewMarks();
+            showExportSettings();
         }
     } catch (const std::exception&) {
         built = false;
@@ -101,13 +102,16 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
 QString TForm1::readViewMarks(const QString& tileFile) {
     // The view file only adds locks and hidden layers: whatever is wrong
     // with it, the project loads as it would without it.
+    // The export settings are the project's too: without them, the defaults.
     const TSiblingPaths paths = siblingPaths(tileFile);
     TFolderLookup folder(paths.folder);
+    document.exportSettings = {};
     const auto view = folder.find(lastPathComponent(paths.view));
     if (!view) return QString();
     const TViewMarksRead read = readViewMarksFile(*view, tv_level->Items().TopCount(), imgTileCount, logicTileCount);
     if (read.marks) {
         document.marks = *read.marks;
+        document.exportSettings = read.exportSettings;
         return QString();
     }
     return read.problem == TViewMarksRead::Problem::Newer ? marksTexts::kViewFileNewer : marksTexts::kViewFileDamaged;

@@ -121,11 +121,19 @@ void readSizes(const QString& file, TDesignDocument& doc) {
 // that is not there counts as empty.
 template <class T>
 int readRecords(const QString& file, TRecordTable<T>& scratch, TRecordTable<T>& table, TDesignDocument& doc,
-                TProjectReadResult& result) {
+                TProjectReadResult& result, TDroppedRecords& dropped) {
     doc.nowLoadFileSize = 0;
     if (QFileInfo::exists(file)) {
-        doc.nowLoadFileSize = int32_t(readRecordFile(file, scratch.bytes(), TRecordTable<T>::byteCapacity()));
+        constexpr qint64 capacity = TRecordTable<T>::byteCapacity();
+        doc.nowLoadFileSize = int32_t(readRecordFile(file, scratch.bytes(), capacity));
         result.recordFilesRead.append(file);
+        // Only a file that fills the table can hold more; its size is then
+        // asked for the count alone.
+        const qint64 size = doc.nowLoadFileSize < capacity ? doc.nowLoadFileSize
+                                                           : std::max(QFileInfo(file).size(), capacity);
+        dropped.file = file;
+        dropped.pastTable = std::max<qint64>(size - capacity, 0) / qint64(sizeof(T));
+        dropped.cutBytes = int(size % qint64(sizeof(T)));
     }
     return takeRecords(scratch, table, doc.nowLoadFileSize);
 }
@@ -180,11 +188,13 @@ TProjectReadResult readProject(const QString& path, TDesignDocument& doc, const 
         doc.nowLoadFileSize = 0;
         if (const auto tiles = folder.find(lastPathComponent(path))) {
             current = *tiles;
-            doc.imgTileCount = readRecords(*tiles, doc.tmpImgTileData, doc.imgTileData, doc, result);
+            doc.imgTileCount =
+                readRecords(*tiles, doc.tmpImgTileData, doc.imgTileData, doc, result, result.droppedTiles);
         }
         if (blockFile) {
             current = *blockFile;
-            doc.logicTileCount = readRecords(*blockFile, doc.tmpLogicTileData, doc.LogicTileData, doc, result);
+            doc.logicTileCount = readRecords(*blockFile, doc.tmpLogicTileData, doc.LogicTileData, doc, result,
+                                              result.droppedBlocks);
         }
     } catch (const EStop& e) {
         stop(e.file, e.what());

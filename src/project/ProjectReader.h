@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/DesignDocument.h"
+#include "project/DroppedRecords.h"
 
 // One listed picture, decoded by a reader that shows pictures.
 struct TDecodedPicture {
@@ -56,6 +57,8 @@ struct TProjectReadResult {
     std::vector<int> unreadablePictures;
     // The picture list held more lines than the library takes.
     bool picturesCut = false;
+    // What the tile and block record files held that the tables do not take.
+    TDroppedRecords droppedTiles, droppedBlocks;
 };
 
 // path: the tile record file (menu.UI_Korvalin_dat). A tile record file that

@@ -1,6 +1,7 @@
 // Saving the project file set.
 #include "core/MainFrm.h"
 #include "core/Messages.h"
+#include "marks/MarksTexts.h"
 #include "project/ProjectFormat.h"
 #include "project/ViewMarksFile.h"
 
@@ -14,6 +15,11 @@ bool TForm1::saveProject() {
     SaveDialog1->Title = QStringLiteral("存储地图数据文件");
     if (!SaveDialog1->Execute() || SaveDialog1->FileName.isEmpty()) return false;
     const QString base = SaveDialog1->FileName;
+    // Every file is on disk before the first message box: an editor ended
+    // while one is open leaves the whole set, never a mix of old and new.
+    QStringList saved;
+    std::optional<QString> keptViewFile;
+    bool written = false;
     try {
         txt_mapName->SetText(GetFileName(base + ProjectExt::kUi));
 
@@ -25,22 +31,33 @@ bool TForm1::saveProject() {
 
         writeFileSafely(base + ProjectExt::kEx, encodeLines(sizeLines(ScreenW, ScreenH, mapW, mapH), projectTextEncoding));
 
-        savedb(base + ProjectExt::kUi, imgTileData.bytes(), boundedRecordCount(imgTileCount) * int32_t(sizeof(TImgTileData)));
+        saved << savedb(base + ProjectExt::kUi, imgTileData.bytes(),
+                        boundedRecordCount(imgTileCount) * int32_t(sizeof(TImgTileData)));
         if (logicTileCount >= 1)
-            savedb(base + ProjectExt::kCustomUi, LogicTileData.bytes(),
-                   boundedRecordCount(logicTileCount) * int32_t(sizeof(TLogicTileData)));
+            saved << savedb(base + ProjectExt::kCustomUi, LogicTileData.bytes(),
+                            boundedRecordCount(logicTileCount) * int32_t(sizeof(TLogicTileData)));
         // Last, so that the five files never wait for it.
-        writeViewMarksFile(base, document);
+        keptViewFile = writeViewMarksFile(base, document);
         markDesignOnDisk();
-        return true;
+        written = true;
     } catch (const std::exception&) {
+    }
+    // Only the record files written whole are reported saved.
+    for (const QString& m : saved) ShowMessage(m);
+    if (!written) {
         ShowMessage(Messages::kSaveFailed);
         return false;
     }
+    // Said once for a file: later saves keep it without a word.
+    if (keptViewFile && !keptViewFilesTold.contains(*keptViewFile)) {
+        keptViewFilesTold.append(*keptViewFile);
+        ShowMessage(marksTexts::kViewFileKept);
+    }
+    return true;
 }
 
-void TForm1::savedb(const QString& fname, const uint8_t* buf, int32_t size) {
-    // A record file that cannot be written whole throws before the message.
+QString TForm1::savedb(const QString& fname, const uint8_t* buf, int32_t size) {
+    // A record file that cannot be written whole throws before its message.
     writeFileSafely(fname, reinterpret_cast<const char*>(buf), std::max<int32_t>(size, 0));
-    ShowMessage(QStringLiteral("保存 ") + fname + QStringLiteral(" 成功"));
+    return QStringLiteral("保存 ") + fname + QStringLiteral(" 成功");
 }

@@ -1,9 +1,11 @@
 #include "project/ViewMarksFile.h"
 
+#include "core/EditorLogic.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectFormat.h"
 #include "toolkit/RegularFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +19,7 @@ const QString kVersionKey = QStringLiteral("version");
 const QString kLayersKey = QStringLiteral("layers");
 const QString kTilesKey = QStringLiteral("lockedTiles");
 const QString kBlocksKey = QStringLiteral("lockedBlocks");
+const QString kExportKey = QStringLiteral("export");
 
 QString layerName(const QString& text) {
     const qsizetype star = text.indexOf(u'*');
@@ -42,11 +45,67 @@ bool flag(const QJsonObject& o, const QString& key) {
     return v.toBool();
 }
 
+// The entries of the file's folder named like it but for letter case.
+QStringList spellingsOf(const QString& path) {
+    const QString folder = folderOf(path);
+    const QString folded = lastPathComponent(path).toCaseFolded();
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    QStringList out;
+    for (const QString& e : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name))
+        if (e.toCaseFolded() == folded) out << folder + e;
+    return out;
+}
+
 QJsonArray numbers(const std::vector<int>& ks, auto live) {
     QJsonArray a;
     for (int k : ks)
         if (live(k)) a.append(k);
     return a;
+}
+
+QJsonObject exportObject(const TExportSettings& s) {
+    return {{QStringLiteral("anchor"), anchorName(s.anchor)},
+            {QStringLiteral("encoding"), encodingName(s.encoding)},
+            {QStringLiteral("class"), s.className},
+            {QStringLiteral("package"), s.javaPackage},
+            {QStringLiteral("namespace"), s.cppNamespace},
+            {QStringLiteral("cppStandard"), cppStandardNumber(s.cppStandard)},
+            {QStringLiteral("yAxis"), s.yUp ? QStringLiteral("up") : QStringLiteral("down")}};
+}
+
+// Keys left out keep their defaults; a value of the wrong kind, or one no
+// choice has, makes the file damaged.
+TExportSettings exportSettings(const QJsonValue& v) {
+    TExportSettings s;
+    if (v.isUndefined()) return s;
+    if (!v.isObject()) throw EDamaged{};
+    const QJsonObject o = v.toObject();
+    auto text = [&](const QString& key, QString& into) {
+        const QJsonValue t = o.value(key);
+        if (t.isUndefined()) return false;
+        if (!t.isString()) throw EDamaged{};
+        into = t.toString();
+        return true;
+    };
+    auto choice = [](auto found) {
+        if (!found) throw EDamaged{};
+        return *found;
+    };
+    QString name;
+    if (text(QStringLiteral("anchor"), name)) s.anchor = choice(anchorFromName(name));
+    if (text(QStringLiteral("encoding"), name)) s.encoding = choice(encodingFromName(name));
+    text(QStringLiteral("class"), s.className);
+    text(QStringLiteral("package"), s.javaPackage);
+    text(QStringLiteral("namespace"), s.cppNamespace);
+    if (const QJsonValue n = o.value(QStringLiteral("cppStandard")); !n.isUndefined()) {
+        if (!n.isDouble() || n.toDouble() != std::floor(n.toDouble())) throw EDamaged{};
+        s.cppStandard = choice(cppStandardFromNumber(n.toInt(-1)));
+    }
+    if (text(QStringLiteral("yAxis"), name)) {
+        if (name != u"up" && name != u"down") throw EDamaged{};
+        s.yUp = name == u"up";
+    }
+    return s;
 }
 
 }  // namespace
@@ -72,10 +131,14 @@ QByteArray viewMarksBytes(const TDesignDocument& doc) {
     const QJsonArray blocks = numbers(m.lockedBlocks(), [&](int k) {
         return k <= boundedRecordCount(doc.logicTileCount) && doc.LogicTileData[k].isExist;
     });
-    if (layers.isEmpty() && tiles.isEmpty() && blocks.isEmpty()) return {};
+    // Without export settings of its own the file is what the first version
+    // wrote, which every editor reads.
+    const bool exportChosen = !(doc.exportSettings == TExportSettings{});
+    if (layers.isEmpty() && tiles.isEmpty() && blocks.isEmpty() && !exportChosen) return {};
     QJsonObject o;
     o[kFormatKey] = ViewMarksFile::kFormat;
-    o[kVersionKey] = ViewMarksFile::kVersion;
+    o[kVersionKey] = exportChosen ? ViewMarksFile::kVersion : ViewMarksFile::kMarksVersion;
+    if (exportChosen) o[kExportKey] = exportObject(doc.exportSettings);
     o[kLayersKey] = layers;
     o[kTilesKey] = tiles;
     o[kBlocksKey] = blocks;
@@ -96,6 +159,7 @@ TViewMarksRead parseViewMarks(const QByteArray& bytes, int layerCount, int tileC
     if (version.toDouble() > ViewMarksFile::kVersion) return {std::nullopt, P::Newer};
     try {
         TViewMarks marks;
+        const TExportSettings settings = exportSettings(o.value(kExportKey));
         auto array = [&](const QString& key) {
             const QJsonValue v = o.value(key);
             if (v.isUndefined()) return QJsonArray();
@@ -113,21 +177,31 @@ TViewMarksRead parseViewMarks(const QByteArray& bytes, int layerCount, int tileC
             if (const auto k = numberIn(v, 1, tileCount)) marks.setTileLocked(*k, true);
         for (const QJsonValue& v : array(kBlocksKey))
             if (const auto k = numberIn(v, 1, blockCount)) marks.setBlockLocked(*k, true);
-        return {std::move(marks), P::None};
+        return {std::move(marks), P::None, settings};
     } catch (const EDamaged&) {
         return {std::nullopt, P::Damaged};
     }
 }
 
-void writeViewMarksFile(const QString& base, const TDesignDocument& doc) {
+std::optional<QString> writeViewMarksFile(const QString& base, const TDesignDocument& doc) {
     const QString path = base + ProjectExt::kView;
     const QByteArray bytes = viewMarksBytes(doc);
     if (!bytes.isEmpty()) {
         writeFileSafely(path, bytes);
-        return;
+        return std::nullopt;
     }
-    while (const auto stale = findIgnoringCase(path))
-        if (!QFile::remove(*stale)) throw EFileError("cannot remove " + stale->toStdString());
+    std::optional<QString> kept;
+    for (const QString& stale : spellingsOf(path)) {
+        // What this editor cannot read may be a later editor's marks.
+        if (!readViewMarksFile(stale, int(doc.levelTexts.size()), boundedRecordCount(doc.imgTileCount),
+                               boundedRecordCount(doc.logicTileCount))
+                 .marks) {
+            if (!kept) kept = stale;
+            continue;
+        }
+        if (!QFile::remove(stale)) throw EFileError("cannot remove " + stale.toStdString());
+    }
+    return kept;
 }
 
 TViewMarksRead readViewMarksFile(const QString& path, int layerCount, int tileCount, int blockCount) {

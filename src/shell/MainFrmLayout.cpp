@@ -102,11 +102,13 @@ void TForm1::createControls() {
     btnOutputPostion =
         CreateControl<TButton>(this, Panel2, "btnOutputPostion", 556, 9, 141, 25, QStringLiteral("输出坐标文本并保存   "));
     btnOutputPostion->OnClick = [this](TObject* s) { btnOutputPostionClick(s); };
-    Memo1 = CreateControl<TMemo>(this, Panel2, "Memo1", 249, 56, 488, 72);
+    // It leaves the band under it to the row of the export's names.
+    Memo1 = CreateControl<TMemo>(this, Panel2, "Memo1", 249, 56, 488, 46);
     Memo1->SetLines({QStringLiteral("锚点和生成坐标密切相关，UI工程文件保存的是左上角锚点，采用的是Windows标准坐标系"),
                      QStringLiteral("。"),
                      QStringLiteral("可以生成坐标文本为左下角锚点(opengl es/cocos2D坐标), 居中锚点(cocos2D坐标)")});
     Memo1->SetReadOnly(true);
+    createExportControls();
 
     // ---- Design area page: sizes and the layer manager
     PageControl2 = CreateControl<TPageControl>(this, Panel2, "PageControl2", 1, 126, 741, 569);

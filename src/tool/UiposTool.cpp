@@ -4,11 +4,12 @@
 #include <memory>
 
 #include "export/ExportFiles.h"
-#include "export/LayoutJson.h"
+#include "export/ExportNames.h"
 #include "lint/DesignLint.h"
 #include "lint/LintText.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectReader.h"
+#include "tool/ExportOptions.h"
 #include "tool/OutputFile.h"
 #include "tool/ToolHelp.h"
 #include "tool/ToolInfo.h"
@@ -38,8 +39,9 @@ bool parse(QCommandLineParser& p, const QString& command, const QStringList& arg
     return true;
 }
 
-// Reads the project; false (and exit code 2) when it cannot be read.
-bool read(const QString& project, TDesignDocument& doc, bool pictureSizes, TToolRun& run) {
+// Reads the project; false (and exit code 2) when it cannot be read. The
+// records it left out go to the checks.
+bool read(const QString& project, TDesignDocument& doc, bool pictureSizes, TToolRun& run, TLintOptions& checks) {
     auto fail = [&](const QString& what) {
         run.err += QStringLiteral("uipos: %1\n").arg(what);
         run.exitCode = UiposExit::kUnreadable;
@@ -55,6 +57,8 @@ bool read(const QString& project, TDesignDocument& doc, bool pictureSizes, TTool
     if (r.picturesCut)
         run.err += QStringLiteral("uipos: warning: the picture list holds more than %1 pictures; the rest are left out\n")
                        .arg(TImgDataTable::kSize);
+    checks.droppedTiles = r.droppedTiles;
+    checks.droppedBlocks = r.droppedBlocks;
     return true;
 }
 
@@ -66,25 +70,36 @@ QString lines(const std::vector<TLintProblem>& problems) {
 
 void lint(const QStringList& args, TToolRun& run) {
     QCommandLineParser p;
+    const QCommandLineOption anchorOption(QStringLiteral("anchor"), {}, QStringLiteral("ANCHOR"));
+    p.addOption(anchorOption);
     QString project;
     if (!parse(p, QStringLiteral("lint"), args, ToolHelp::lintCommand(), project, run)) return;
+    TLintOptions checks;
+    if (p.isSet(anchorOption)) {
+        const QString anchor = p.value(anchorOption) == u"center" ? QStringLiteral("centre") : p.value(anchorOption);
+        checks.anchor = anchorFromName(anchor);
+        if (!checks.anchor) {
+            run.err = QStringLiteral("uipos: unknown anchor \"%1\": top-left, bottom-left or centre\n"
+                                     "See: uipos lint --help\n").arg(anchor);
+            run.exitCode = UiposExit::kUsage;
+            return;
+        }
+    }
     auto doc = std::make_unique<TDesignDocument>();
-    if (!read(project, *doc, false, run)) return;
-    const auto problems = lintDesign(*doc);
+    if (!read(project, *doc, false, run, checks)) return;
+    const auto problems = lintDesign(*doc, checks);
     run.out += lines(problems);
     if (hasErrors(problems)) run.exitCode = UiposExit::kErrors;
 }
 
 void exportProject(const QStringList& args, TToolRun& run) {
     QCommandLineParser p;
-    const QCommandLineOption anchorOption(QStringLiteral("anchor"), {}, QStringLiteral("ANCHOR"));
     const QCommandLineOption outOption(QStringLiteral("out"), {}, QStringLiteral("BASE"));
     const QCommandLineOption formatOption(QStringLiteral("format"), {}, QStringLiteral("LIST"),
                                           QStringLiteral("java,cpp"));
-    const QCommandLineOption encodingOption(QStringLiteral("encoding"), {}, QStringLiteral("ENC"),
-                                            QStringLiteral("cp936"));
     const QCommandLineOption forceOption(QStringLiteral("force"));
-    p.addOptions({anchorOption, outOption, formatOption, encodingOption, forceOption});
+    p.addOptions({outOption, formatOption, forceOption});
+    p.addOptions(exportSettingOptions());
     QString project;
     if (!parse(p, QStringLiteral("export"), args, ToolHelp::exportCommand(), project, run)) return;
 
@@ -92,18 +107,10 @@ void exportProject(const QStringList& args, TToolRun& run) {
         run.err = QStringLiteral("uipos: %1\nSee: uipos export --help\n").arg(what);
         run.exitCode = UiposExit::kUsage;
     };
-    TExportRequest request;
-    if (!p.isSet(anchorOption)) return usage(QStringLiteral("--anchor is needed: top-left, bottom-left or centre"));
-    const QString anchor = p.value(anchorOption) == u"center" ? QStringLiteral("centre") : p.value(anchorOption);
-    const auto a = anchorFromName(anchor);
-    if (!a) return usage(QStringLiteral("unknown anchor \"%1\": top-left, bottom-left or centre").arg(anchor));
-    request.anchor = *a;
+    TExportOverrides overrides;
+    if (const auto wrong = readExportOverrides(p, overrides)) return usage(*wrong);
     if (!p.isSet(outOption) || p.value(outOption).isEmpty()) return usage(QStringLiteral("--out BASE is needed"));
-    const QString encoding = p.value(encodingOption).toLower();
-    if (encoding == u"utf-8" || encoding == u"utf8")
-        request.encoding = TCodeEncoding::Utf8;
-    else if (encoding != u"cp936")
-        return usage(QStringLiteral("unknown encoding \"%1\": cp936 or utf-8").arg(p.value(encodingOption)));
+    TExportRequest request;
     request.java = request.cpp = request.json = false;
     for (const QString& f : p.value(formatOption).split(u',')) {
         if (f == u"java")
@@ -115,10 +122,28 @@ void exportProject(const QStringList& args, TToolRun& run) {
         else
             return usage(QStringLiteral("unknown format \"%1\": java, cpp or json").arg(f));
     }
+    if (overrides.givesNames()) {
+        TExportSettings given;
+        overrides.applyTo(given);
+        if (const auto bad = checkExportNames(given)) return usage(exportNameProblemEn(*bad));
+    }
 
     auto doc = std::make_unique<TDesignDocument>();
-    if (!read(project, *doc, request.json, run)) return;
-    const auto problems = lintDesign(*doc);
+    TLintOptions checks;
+    if (!read(project, *doc, request.json, run, checks)) return;
+    // The settings kept with the project, as the editor exports it; the
+    // options change them for this run only.
+    static_cast<TExportSettings&>(request) = storedExportSettings(project, *doc, run.err);
+    overrides.applyTo(request);
+    doc->exportSettings = request;  // what the checks see, as in the editor
+    if (const auto bad = checkExportNames(request)) {
+        run.err += QStringLiteral("uipos: %1 (kept with the project; --class, --package and --namespace override it)\n")
+                       .arg(exportNameProblemEn(*bad));
+        run.exitCode = UiposExit::kErrors;
+        return;
+    }
+    checks.anchor = request.anchor;
+    const auto problems = lintDesign(*doc, checks);
     run.err += lines(problems);
     if (hasErrors(problems) && !p.isSet(forceOption)) {
         run.err += QStringLiteral("uipos: nothing written: the checks found errors (--force writes anyway)\n");
@@ -126,6 +151,9 @@ void exportProject(const QStringList& args, TToolRun& run) {
         return;
     }
     const QString base = p.value(outOption);
+    if (const auto wanted = request.java ? javaFileWanted(request, base) : std::nullopt)
+        run.err += QStringLiteral("uipos: warning: the class %1 is public in its package, so javac wants it in %2\n")
+                       .arg(request.className, *wanted);
     for (const TExportFile& f : exportFiles(*doc, request)) {
         try {
             writeOutputFile(base + f.suffix, f.bytes);
@@ -145,7 +173,10 @@ void info(const QStringList& args, TToolRun& run) {
     QString project;
     if (!parse(p, QStringLiteral("info"), args, ToolHelp::infoCommand(), project, run)) return;
     auto doc = std::make_unique<TDesignDocument>();
-    if (!read(project, *doc, false, run)) return;
+    TLintOptions checks;
+    if (!read(project, *doc, false, run, checks)) return;
+    // What the reading left out is told here too, only warnings.
+    run.err += lines(droppedRecordProblems(checks));
     run.out += p.isSet(jsonOption) ? projectInfoJson(project, *doc) : projectInfoText(project, *doc);
 }
 

@@ -1,5 +1,7 @@
 #include "undo/EditHistory.h"
 
+#include "document/HeapCost.h"
+
 TEditHistory::TEditHistory(QObject* parent) : QObject(parent) {}
 TEditHistory::~TEditHistory() = default;
 
@@ -63,7 +65,7 @@ QString TEditHistory::undoText() const { return canUndo() ? steps_[size_t(index_
 QString TEditHistory::redoText() const { return canRedo() ? steps_[size_t(index_)]->text() : QString(); }
 
 size_t TEditHistory::cost() const {
-    size_t n = 0;
+    size_t n = heapcost::buffer(steps_);
     for (const auto& s : steps_) n += s->cost();
     return n;
 }

@@ -12,6 +12,8 @@
 class THistoryCommand : public QUndoCommand {
 public:
     using QUndoCommand::QUndoCommand;
+    // Every heap block the step keeps, itself included, as the allocator
+    // hands them out.
     virtual size_t cost() const = 0;
 };
 

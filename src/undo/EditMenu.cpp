@@ -70,5 +70,6 @@ void TForm1::replayStep(const TDocumentDelta& doc, const TViewDelta& view, bool 
     txt_mapH->SetText(QString::number(mapH));
     fitScrollRanges();
     showViewMarks();
+    showExportSettings();
     isReplaying = false;
 }

@@ -1,6 +1,7 @@
 #include "undo/EditStep.h"
 
 #include "core/MainFrm.h"
+#include "document/HeapCost.h"
 #include "marks/MarksTexts.h"
 
 QString stepText(TStepKind kind) {
@@ -57,6 +58,7 @@ QString stepText(TStepKind kind) {
     case TStepKind::UnlockTile: return marksTexts::kUnlockTile;
     case TStepKind::LockBlock: return marksTexts::kLockBlock;
     case TStepKind::UnlockBlock: return marksTexts::kUnlockBlock;
+    case TStepKind::ExportSettings: return QStringLiteral("修改输出设置");
     }
     return QString();
 }
@@ -125,4 +127,11 @@ bool TStepCommand::mergeWith(const QUndoCommand* other) {
     return true;
 }
 
-size_t TStepCommand::cost() const { return sizeof(*this) + document_.cost() + view_.cost(); }
+size_t TStepCommand::cost() const {
+    // The command's own block, the private part every undo command keeps
+    // (its child list, its two texts, its id), the texts when they are no
+    // literals, and what the two deltas keep.
+    constexpr size_t kCommandPrivate = sizeof(QList<void*>) + 2 * sizeof(QString) + 2 * sizeof(int);
+    return heapcost::block(sizeof(*this)) + heapcost::block(kCommandPrivate) + heapcost::text(text()) +
+           heapcost::text(actionText()) + document_.cost() + view_.cost();
+}

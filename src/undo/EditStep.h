@@ -24,6 +24,7 @@ enum class TStepKind {
     DistributeH, DistributeV, SameWidth, SameHeight,
     Duplicate, Cut, Paste, PasteInPlace,
     LockLayer, UnlockLayer, HideLayer, ShowLayer, LockTile, UnlockTile, LockBlock, UnlockBlock,
+    ExportSettings,
 };
 
 // What the edit menu calls the step ("撤销 移动图块").

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/MainFrm.h"
+#include "document/HeapCost.h"
 #include "toolkit/ViewPlace.h"
 
 namespace {
@@ -223,11 +224,11 @@ std::vector<int64_t> TViewDelta::orderBeforeFrom(const std::vector<int64_t>& aft
 }
 
 size_t TViewDelta::cost() const {
-    size_t n = sizeof(*this) + items_.capacity() * sizeof(ItemChange);
+    using namespace heapcost;
+    size_t n = buffer(items_) + buffer(selectionBefore_.items) + buffer(selectionAfter_.items);
     for (const ItemChange& c : items_)
         for (const auto* i : {&c.before, &c.after})
-            if (*i) n += size_t((*i)->caption.size()) * 2;
-    if (orderBefore_) n += (orderBefore_->capacity() + orderAfter_->capacity()) * sizeof(int64_t);
-    n += (selectionBefore_.items.capacity() + selectionAfter_.items.capacity()) * sizeof(int64_t);
+            if (*i) n += text((*i)->caption);
+    if (orderBefore_) n += buffer(*orderBefore_) + buffer(*orderAfter_);
     return n;
 }

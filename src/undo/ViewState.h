@@ -44,6 +44,7 @@ public:
     static TViewDelta between(const TViewState& before, const TViewState& after);
     void apply(TForm1& form, bool undo) const;
     void fold(const TViewDelta& later);
+    // What the delta holds on the heap beyond its own object, in bytes.
     size_t cost() const;
     // The view changed with no change of the design (a refused layer move
     // still re-stacks the canvas).

@@ -15,7 +15,16 @@ TRecovery::~TRecovery() = default;
 void TRecovery::start(const QString& root) {
     if (started() || root.isEmpty()) return;
     store_ = std::make_unique<TRecoveryStore>(root);
-    if (std::optional<TLeftover> leftover = store_->findLeftover()) {
+    std::optional<TLeftover> leftover = store_->findLeftover();
+    if (store_->refused()) {
+        // Said once; this editor then keeps no copies rather than write
+        // where the root leads.
+        ShowMessage(UnsavedTexts::kRootRefused.arg(root));
+        store_.reset();
+        return;
+    }
+    if (!store_->damaged().isEmpty()) ShowMessage(UnsavedTexts::kDamagedSkipped.arg(root));
+    if (leftover) {
         const QString when = leftover->copy().written.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
         if (!AskYesNo(UnsavedTexts::kRestoreQuestion.arg(when)))
             leftover->discard();

@@ -17,7 +17,9 @@ public:
     ~TRecovery() override;
 
     // Offers the newest copy left under root, then keeps this editor's
-    // copies there. Until then the editor keeps none.
+    // copies there. Until then the editor keeps none, nor at all when the
+    // root is not the user's private folder (said once). Damaged sessions
+    // in the root are said once and left alone.
     void start(const QString& root);
     bool started() const { return store_ != nullptr; }
     TRecoveryStore* store() const { return store_.get(); }

@@ -3,14 +3,10 @@
 #include "toolkit/PngImage.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLockFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <QUuid>
@@ -23,39 +19,36 @@ namespace {
 
 const QString kFormat = QStringLiteral("uidesigner recovery copy");
 const QString kSlots[2] = {QStringLiteral("a"), QStringLiteral("b")};
-
-QString slotFolder(const QString& session, int slot) { return session + u'/' + kSlots[slot] + u'/'; }
-
-std::unique_ptr<QLockFile> sessionLock(const QString& session) {
-    auto lock = std::make_unique<QLockFile>(session + u'/' + TRecoveryStore::kLockFile);
-    // An editor runs for hours: only a lock whose process is gone is stale.
-    lock->setStaleLockTime(0);
-    return lock;
-}
+// A session holds its lock and its slot folders, and a slot holds files.
+constexpr int kSessionDepth = 1;
 
 // Removes a session's copies, then its lock, then the folder: while a copy
 // is there the folder stays locked, so no other editor takes it for a
-// leftover meanwhile.
-bool removeSession(const QString& session, std::unique_ptr<QLockFile>& lock) {
+// leftover meanwhile. The folder goes only when nothing else came into it.
+bool removeSession(TRecoverySession& session) {
+    if (!session.folder.isOpen()) return true;
     bool removed = true;
-    for (int slot = 0; slot < 2; ++slot) removed = QDir(slotFolder(session, slot)).removeRecursively() && removed;
-    if (lock) lock->unlock();
-    lock.reset();
-    if (removed) QDir(session).removeRecursively();
-    return removed && !QFileInfo::exists(session);
+    try {
+        for (const QString& name : session.folder.entries())
+            if (name != TRecoveryStore::kLockFile) removed = session.folder.removeTree(name) && removed;
+        session.folder.removeFile(TRecoveryStore::kLockFile);
+    } catch (const EFileError&) {
+        removed = false;
+    }
+    session.lock.reset();
+    removed = removed && session.root.holds(session.name, session.folder) &&
+              session.root.removeEmptyFolder(session.name);
+    session = TRecoverySession{};
+    return removed;
 }
 
-void removeIfThere(const QString& path) {
-    if (QFileInfo::exists(path) && !QFile::remove(path)) throw EFileError("cannot remove " + path.toStdString());
-}
-
-// A copy of a picture: its file as it is now, or, when that cannot be read
-// any more, the picture the editor holds, as PNG. Empty when neither exists.
+// A copy of a picture: its file as it is now, read as a load reads it, or,
+// when that cannot be read any more, the picture the editor holds, as PNG.
+// Empty when neither exists.
 QByteArray pictureBytes(const TImgData& picture) {
-    QFile source(picture.imgPath);
-    if (!picture.imgPath.isEmpty() && source.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = source.readAll();
-        if (source.error() == QFileDevice::NoError && !bytes.isEmpty()) return bytes;
+    if (!picture.imgPath.isEmpty()) {
+        QByteArray bytes = TPngImage::readFile(picture.imgPath);
+        if (!bytes.isEmpty()) return bytes;
     }
     if (!picture.imgByteData || picture.imgByteData->Empty()) return {};
     QByteArray bytes;
@@ -75,55 +68,95 @@ QByteArray manifestBytes(qint64 number, const QDateTime& written, const QStringL
 }
 
 // The whole copy in one slot, or nothing.
-std::optional<TRecoveryCopy> readCopy(const QString& session, int slot) {
-    const QString folder = slotFolder(session, slot);
-    QFile file(folder + TRecoveryStore::kManifest);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QJsonObject o = QJsonDocument::fromJson(file.read(16 << 20)).object();
-    if (o.value(QStringLiteral("format")).toString() != kFormat) return std::nullopt;
-    TRecoveryCopy copy;
-    copy.tileFile = folder + TRecoveryStore::kBaseName + ProjectExt::kUi;
-    copy.number = o.value(QStringLiteral("number")).toInteger(-1);
-    copy.written = QDateTime::fromString(o.value(QStringLiteral("written")).toString(), Qt::ISODateWithMs);
-    for (const QJsonValue& v : o.value(QStringLiteral("pictures")).toArray()) copy.picturePaths << v.toString();
-    if (copy.number < 0 || !copy.written.isValid() || !QFileInfo::exists(copy.tileFile)) return std::nullopt;
-    return copy;
+std::optional<TRecoveryCopy> readCopy(const TSafeFolder& session, int slot) {
+    try {
+        if (session.kind(kSlots[slot]) == TSafeFolder::Kind::Missing) return std::nullopt;
+        const TSafeFolder folder = session.folder(kSlots[slot]);
+        const QByteArray bytes = folder.readFile(TRecoveryStore::kManifest, TRecoveryStore::kMaxManifestBytes);
+        const QJsonObject o = QJsonDocument::fromJson(bytes).object();
+        if (o.value(QStringLiteral("format")).toString() != kFormat) return std::nullopt;
+        const QString tileFile = TRecoveryStore::kBaseName + ProjectExt::kUi;
+        TRecoveryCopy copy;
+        copy.tileFile = folder.filePath(tileFile);
+        copy.number = o.value(QStringLiteral("number")).toInteger(-1);
+        copy.written = QDateTime::fromString(o.value(QStringLiteral("written")).toString(), Qt::ISODateWithMs);
+        for (const QJsonValue& v : o.value(QStringLiteral("pictures")).toArray()) copy.picturePaths << v.toString();
+        if (copy.number < 0 || !copy.written.isValid() || folder.kind(tileFile) != TSafeFolder::Kind::File)
+            return std::nullopt;
+        return copy;
+    } catch (const EFileError&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
 
 // ------------------------------------------------------------------ TLeftover
 
-TLeftover::TLeftover(QString session, std::unique_ptr<QLockFile> lock, int slot, TRecoveryCopy copy)
-    : session_(std::move(session)), lock_(std::move(lock)), slot_(slot), copy_(std::move(copy)) {}
+TLeftover::TLeftover(TRecoverySession session, int slot, TRecoveryCopy copy)
+    : session_(std::move(session)), slot_(slot), copy_(std::move(copy)) {}
 TLeftover::TLeftover(TLeftover&&) noexcept = default;
 TLeftover& TLeftover::operator=(TLeftover&&) noexcept = default;
 TLeftover::~TLeftover() = default;
 
-bool TLeftover::discard() { return removeSession(session_, lock_); }
+bool TLeftover::discard() { return removeSession(session_); }
 
 // ------------------------------------------------------------- TRecoveryStore
 
 TRecoveryStore::TRecoveryStore(QString root) : root_(std::move(root)) {}
 TRecoveryStore::~TRecoveryStore() = default;
 
+std::optional<TSafeFolder> TRecoveryStore::openRoot(bool create) {
+    refused_ = false;
+    if (root_.isEmpty()) return std::nullopt;
+    try {
+        return TSafeFolder::open(root_, create);
+    } catch (const EUnsafeFolder&) {
+        refused_ = true;
+    } catch (const EFileError&) {
+        // Missing, or out of reach: nothing left there, and a copy reports it.
+    }
+    return std::nullopt;
+}
+
 std::optional<TLeftover> TRecoveryStore::findLeftover() {
+    damaged_.clear();
     std::optional<TLeftover> newest;
-    if (root_.isEmpty()) return newest;
-    for (const QFileInfo& entry : QDir(root_).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
-        const QString session = entry.absoluteFilePath();
-        if (session == session_) continue;
-        auto lock = sessionLock(session);
-        if (!lock->tryLock(0)) continue;  // its editor still runs
-        std::optional<TRecoveryCopy> a = readCopy(session, 0), b = readCopy(session, 1);
+    const std::optional<TSafeFolder> root = openRoot(false);
+    if (!root) return newest;
+    QStringList names;
+    try {
+        names = root->entries();
+    } catch (const EFileError&) {
+        return newest;
+    }
+    names.sort();
+    for (const QString& name : names) {
+        if (name == session_.name) continue;
+        TRecoverySession session;
+        session.name = name;
+        try {
+            session.folder = root->folder(name);
+            session.lock = session.folder.tryLock(kLockFile);
+        } catch (const EFileError&) {
+            damaged_ << name;  // no folder of ours, or a lock that is no file
+            continue;
+        }
+        if (!session.lock) continue;  // its editor still runs
+        if (!session.folder.holdsOnlyPlainEntries(kSessionDepth)) {
+            damaged_ << name;
+            continue;
+        }
+        session.root = root->duplicate();
+        std::optional<TRecoveryCopy> a = readCopy(session.folder, 0), b = readCopy(session.folder, 1);
         const int slot = a && (!b || a->number > b->number) ? 0 : 1;
         std::optional<TRecoveryCopy>& copy = slot == 0 ? a : b;
         if (!copy) {
-            removeSession(session, lock);  // nothing whole was written there
+            removeSession(session);  // nothing whole was written there
             continue;
         }
         if (!newest || copy->written > newest->copy().written)
-            newest.emplace(session, std::move(lock), slot, std::move(*copy));
+            newest.emplace(std::move(session), slot, std::move(*copy));
     }
     return newest;
 }
@@ -131,24 +164,29 @@ std::optional<TLeftover> TRecoveryStore::findLeftover() {
 void TRecoveryStore::adopt(TLeftover&& leftover) {
     clear();
     session_ = std::move(leftover.session_);
-    lock_ = std::move(leftover.lock_);
     lastSlot_ = leftover.slot_;
     lastNumber_ = leftover.copy_.number;
     pictures_ = {};
 }
 
 void TRecoveryStore::openSession() {
-    if (!session_.isEmpty()) return;
-    if (root_.isEmpty() || !QDir().mkpath(root_)) throw EFileError("cannot create " + root_.toStdString());
+    if (session_.folder.isOpen()) return;
+    std::optional<TSafeFolder> root = openRoot(true);
+    if (!root) throw EFileError((refused_ ? "refused to use " : "cannot create ") + root_.toStdString());
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const QString session = root_ + u'/' + QUuid::createUuid().toString(QUuid::WithoutBraces);
-        if (!QDir().mkdir(session)) continue;
-        auto lock = sessionLock(session);
+        TRecoverySession session;
+        session.name = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        try {
+            session.folder = root->makeFolder(session.name);
+            session.lock = session.folder.tryLock(kLockFile);
+        } catch (const EFileError&) {
+            continue;
+        }
         // Another editor looking for leftovers may have taken the empty
         // folder first; it removes it, and this editor tries another name.
-        if (!lock->tryLock(0)) continue;
-        session_ = session;
-        lock_ = std::move(lock);
+        if (!session.lock || !root->holds(session.name, session.folder)) continue;
+        session.root = std::move(*root);
+        session_ = std::move(session);
         lastSlot_ = 1;
         lastNumber_ = 0;
         pictures_ = {};
@@ -157,13 +195,26 @@ void TRecoveryStore::openSession() {
     throw EFileError("cannot make a session folder in " + root_.toStdString());
 }
 
+TSafeFolder TRecoveryStore::slotForWriting(int slot) {
+    const TSafeFolder& session = session_.folder;
+    switch (session.kind(kSlots[slot])) {
+    case TSafeFolder::Kind::Folder: return session.folder(kSlots[slot]);
+    case TSafeFolder::Kind::Missing: break;
+    default:
+        // A link or a file at the slot's name goes as such, its target untouched.
+        session.removeFile(kSlots[slot]);
+        break;
+    }
+    pictures_[size_t(slot)].clear();
+    return session.makeFolder(kSlots[slot]);
+}
+
 void TRecoveryStore::write(const TDesignDocument& doc) {
     openSession();
     const int slot = 1 - lastSlot_;
-    const QString folder = slotFolder(session_, slot);
+    const TSafeFolder folder = slotForWriting(slot);
     // The slot's copy is whole again only once its manifest is back.
-    removeIfThere(folder + kManifest);
-    if (!QDir().mkpath(folder)) throw EFileError("cannot create " + folder.toStdString());
+    folder.removeFile(kManifest);
 
     // Pictures first, each once a slot. Of equal names the load reads one
     // file, as it does in a project's folder.
@@ -177,39 +228,41 @@ void TRecoveryStore::write(const TDesignDocument& doc) {
         const QString& name = names[i];
         if (!isPlainFileName(name) || seen.contains(name)) continue;
         seen.insert(name);
+        // Written there before from the same file, and still our own file.
         const auto it = held.constFind(name);
-        if (it != held.constEnd() && *it == picture.imgPath) continue;
+        if (it != held.constEnd() && *it == picture.imgPath && folder.kind(name) == TSafeFolder::Kind::File)
+            continue;
         held.remove(name);
         const QByteArray png = pictureBytes(picture);
         if (png.isEmpty()) {
-            removeIfThere(folder + name);  // the load then reports it, as it would have been
+            folder.removeFile(name);  // the load then reports it, as it would have been
             continue;
         }
-        writeFileSafely(folder + name, png);
+        folder.writeFile(name, png);
         held.insert(name, picture.imgPath);
     }
 
     const TProjectBytes bytes = projectFileBytes(doc);
-    const QString base = folder + kBaseName;
-    writeFileSafely(base + ProjectExt::kRes, bytes.res);
-    writeFileSafely(base + ProjectExt::kLevelWritten, bytes.level);
-    writeFileSafely(base + ProjectExt::kEx, bytes.ex);
-    writeFileSafely(base + ProjectExt::kUi, bytes.ui);
+    folder.writeFile(kBaseName + ProjectExt::kRes, bytes.res);
+    folder.writeFile(kBaseName + ProjectExt::kLevelWritten, bytes.level);
+    folder.writeFile(kBaseName + ProjectExt::kEx, bytes.ex);
+    folder.writeFile(kBaseName + ProjectExt::kUi, bytes.ui);
     // Unlike a save, a block file of an earlier copy must go: the load
     // would take its blocks.
-    if (bytes.hasBlocks) writeFileSafely(base + ProjectExt::kCustomUi, bytes.customUi);
-    else removeIfThere(base + ProjectExt::kCustomUi);
-    writeViewMarksFile(base, doc);
+    if (bytes.hasBlocks) folder.writeFile(kBaseName + ProjectExt::kCustomUi, bytes.customUi);
+    else folder.removeFile(kBaseName + ProjectExt::kCustomUi);
+    const QByteArray marks = viewMarksBytes(doc);
+    if (!marks.isEmpty()) folder.writeFile(kBaseName + ProjectExt::kView, marks);
+    else folder.removeFile(kBaseName + ProjectExt::kView);
 
-    writeFileSafely(folder + kManifest, manifestBytes(lastNumber_ + 1, QDateTime::currentDateTimeUtc(), sources));
+    folder.writeFile(kManifest, manifestBytes(lastNumber_ + 1, QDateTime::currentDateTimeUtc(), sources));
     lastSlot_ = slot;
     ++lastNumber_;
 }
 
 bool TRecoveryStore::clear() {
-    if (session_.isEmpty()) return true;
-    const bool removed = removeSession(session_, lock_);
-    session_.clear();
+    if (!session_.folder.isOpen()) return true;
+    const bool removed = removeSession(session_);
     lastSlot_ = 1;
     lastNumber_ = 0;
     pictures_ = {};

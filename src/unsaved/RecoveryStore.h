@@ -13,17 +13,22 @@
 // from, when the copy was made and its number. A copy cut short has no
 // recovery.json, and the other one is still whole. A session folder whose
 // lock nobody holds was left by an editor that ended without a clean close.
+//
+// Everything under the root is reached without following a link, and every
+// folder is private to the user (see TSafeFolder). A root that is a link or
+// not the user's own is not used at all. A session holding anything but its
+// own folders and regular files (a link, a pipe, a device, a folder others
+// may write to) is damaged: it is skipped and left as it is, never offered
+// and never removed.
 #include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
-#include <memory>
 #include <optional>
 
 #include "document/DesignDocument.h"
-
-class QLockFile;
+#include "toolkit/SafeFolder.h"
 
 struct TRecoveryCopy {
     QString tileFile;           // the copy's tile record file, the one to load
@@ -32,11 +37,20 @@ struct TRecoveryCopy {
     qint64 number = 0;          // copies of one session count up
 };
 
+// A session folder held open and locked.
+struct TRecoverySession {
+    TSafeFolder root;
+    QString name;
+    TSafeFolder folder;
+    std::optional<TFolderLock> lock;
+    QString path() const { return folder.path(); }
+};
+
 // A copy left by an editor that is gone; its folder stays locked while this
 // is held, so that no other editor offers it meanwhile.
 class TLeftover {
 public:
-    TLeftover(QString session, std::unique_ptr<QLockFile> lock, int slot, TRecoveryCopy copy);
+    TLeftover(TRecoverySession session, int slot, TRecoveryCopy copy);
     TLeftover(TLeftover&&) noexcept;
     TLeftover& operator=(TLeftover&&) noexcept;
     ~TLeftover();
@@ -47,8 +61,7 @@ public:
 
 private:
     friend class TRecoveryStore;
-    QString session_;
-    std::unique_ptr<QLockFile> lock_;
+    TRecoverySession session_;
     int slot_ = 0;
     TRecoveryCopy copy_;
 };
@@ -58,33 +71,44 @@ public:
     static inline const QString kBaseName = QStringLiteral("recovery");
     static inline const QString kManifest = QStringLiteral("recovery.json");
     static inline const QString kLockFile = QStringLiteral("session.lock");
+    // No manifest of a real copy comes near this: 2001 picture paths.
+    static constexpr qint64 kMaxManifestBytes = qint64(16) << 20;
 
     explicit TRecoveryStore(QString root);
     ~TRecoveryStore();
     const QString& root() const { return root_; }
     // This editor's session folder; empty until its first copy.
-    const QString& session() const { return session_; }
+    QString session() const { return session_.path(); }
 
     // The newest copy left by an editor that no longer runs. Session folders
-    // without a whole copy are removed on the way.
+    // without a whole copy are removed on the way; damaged ones are skipped.
     std::optional<TLeftover> findLeftover();
+    // What the last findLeftover skipped as damaged: names in the root.
+    const QStringList& damaged() const { return damaged_; }
+    // True when the root is there but not usable: a link, not a folder, not
+    // the user's, or others may write to it. No copy is then written.
+    bool refused() const { return refused_; }
     // Goes on in the leftover's folder: the next copy goes into its other
     // slot, and the leftover stays whole until then.
     void adopt(TLeftover&& leftover);
 
     // Writes a copy of the design; throws EFileError when a file, a folder
-    // or the lock cannot be made.
+    // or the lock cannot be made, or the root is refused.
     void write(const TDesignDocument& doc);
     // Removes this editor's copies and its session folder; false when
     // something stays.
     bool clear();
 
 private:
+    // The root held open; nothing when missing and not `create`.
+    std::optional<TSafeFolder> openRoot(bool create);
     void openSession();
+    TSafeFolder slotForWriting(int slot);
 
     QString root_;
-    QString session_;
-    std::unique_ptr<QLockFile> lock_;
+    TRecoverySession session_;
+    QStringList damaged_;
+    bool refused_ = false;
     int lastSlot_ = 1;  // the next copy goes into the other one
     qint64 lastNumber_ = 0;
     // What each slot holds of the pictures: copy name -> the path it came from.

@@ -1,6 +1,7 @@
 #pragma once
 // The texts of unsaved work: the title's mark, the close question, the
-// offer of a recovery copy and the report of a copy that cannot be written.
+// offer of a recovery copy, the report of a copy that cannot be written and
+// of a recovery folder that cannot be used safely.
 #include <QString>
 
 namespace UnsavedTexts {
@@ -12,4 +13,10 @@ inline const QString kSaveQuestion = QStringLiteral("是否保存对当前UI工�
 inline const QString kRestoreQuestion =
     QStringLiteral("发现上次未正常关闭时留下的UI工程恢复副本（%1），是否恢复？选择“否”将删除该副本。");
 inline const QString kCopyFailed = QStringLiteral("无法写入UI工程的恢复副本，请及时保存UI工程");
+// %1: the recovery folder. It is a link, or not the user's private folder.
+inline const QString kRootRefused =
+    QStringLiteral("恢复副本文件夹“%1”不是当前用户的私有文件夹，本次运行不保留恢复副本，请及时保存UI工程");
+// %1: the recovery folder. Links, pipes or others' folders in it are left as they are.
+inline const QString kDamagedSkipped =
+    QStringLiteral("恢复副本文件夹“%1”中有无法安全使用的内容（链接、管道或他人的文件夹），已跳过且未删除");
 }  // namespace UnsavedTexts

@@ -29,10 +29,11 @@ protected:
     }
     QString at(const QString& name) const { return dir.filePath(name); }
     // Writes the export under base; the paths of the files.
-    void write(const QString& base, TCodeEncoding encoding, bool json = false) {
+    void write(const QString& base, TCodeEncoding encoding, bool json = false, bool yUp = false) {
         TExportRequest r;
         r.encoding = encoding;
         r.json = json;
+        r.yUp = yUp;
         r.anchor = TExportAnchor::Centre;
         for (const TExportFile& f : exportFiles(*doc, r)) ASSERT_TRUE(docs::writeBytes(at(base + f.suffix), f.bytes));
     }
@@ -83,9 +84,12 @@ TEST_F(CompileTest, JsonFollowsItsSchema) {
         "schema = json.load(open(sys.argv[1], encoding='utf-8'))\n"
         "jsonschema.Draft202012Validator.check_schema(schema)\n"
         "jsonschema.Draft202012Validator(schema).validate(json.load(open(sys.argv[2], encoding='utf-8')))\n");
-    const run::Result r = run::program("/usr/bin/python3", {"-c", validate, QStringLiteral(UI_SOURCE_DIR "/docs/uipos-layout.schema.json"),
-                                                          at("layout.json")});
-    EXPECT_TRUE(r.ok()) << r.all().toStdString();
+    write("up", TCodeEncoding::Cp936, true, true);
+    for (const char* file : {"layout.json", "up.json"}) {
+        const run::Result r = run::program(
+            "/usr/bin/python3", {"-c", validate, QStringLiteral(UI_SOURCE_DIR "/docs/uipos-layout.schema.json"), at(file)});
+        EXPECT_TRUE(r.ok()) << file << r.all().toStdString();
+    }
 }
 
 }  // namespace

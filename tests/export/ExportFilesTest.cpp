@@ -106,6 +106,25 @@ TEST_F(ExportFilesTest, JsonAnchorsMoveOnlyThePoints) {
     EXPECT_EQ(anchorFromName("middle"), std::nullopt);
 }
 
+TEST_F(ExportFilesTest, JsonWithYUpSaysSoAndMeasuresFromTheBottom) {
+    doc->ScreenH = 600;
+    EXPECT_FALSE(json(TExportAnchor::Centre).contains("yAxis"));
+    TExportRequest r;
+    r.anchor = TExportAnchor::Centre;
+    r.yUp = true;
+    r.json = true;
+    r.className = QStringLiteral("Menu");  // names of the code play no part in it
+    const QByteArray bytes = exportFiles(*doc, r).back().bytes;
+    const QJsonObject o = QJsonDocument::fromJson(bytes).object();
+    EXPECT_EQ(o["yAxis"], "up");
+    EXPECT_EQ(o["tiles"].toArray()[1].toObject()["y"], 600 - 66);
+    EXPECT_EQ(o["blocks"].toArray()[0].toObject()["y"], 600 - 23);
+    r.className = QStringLiteral("UIPos");
+    EXPECT_EQ(exportFiles(*doc, r).back().bytes, bytes);
+    r.yUp = false;
+    EXPECT_EQ(exportFiles(*doc, r).back().bytes, layoutJson(*doc, TExportAnchor::Centre));
+}
+
 TEST_F(ExportFilesTest, JsonNamesALayerThatNoLayerHasNull) {
     doc->imgTileData[2].level = 9;
     const QJsonArray tiles = json(TExportAnchor::TopLeft)["tiles"].toArray();

@@ -2,6 +2,9 @@
 // told to the programmer and to the designer.
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "export/ExportFiles.h"
 #include "lint/DesignLint.h"
 #include "lint/LintText.h"
 #include "support/DocumentBuilder.h"
@@ -41,6 +44,15 @@ TEST_F(LintTest, NamesThatWouldNotCompileAreErrors) {
         {nullptr, "a-b", "error: block 1 \"a-b\": the name holds the character \"-\", so the array \"custom_a-b\""},
         {"resPath", nullptr, "error: tile 1 \"resPath\": the array \"resPath\" is already declared by the picture list;"},
         {"UIPos", nullptr, "error: tile 1 \"UIPos\": the array \"UIPos\" is already declared by the class itself;"},
+        {"NULL", nullptr,
+         "error: tile 1 \"NULL\": \"NULL\" is a macro of C or C++, so the array \"NULL\" does not compile; rename it, "
+         "for example with a lower-case letter or a prefix of your own"},
+        {"__linux__", nullptr, "error: tile 1 \"__linux__\": the name holds \"__\", which C++ reserves, so the array"},
+        {"_Pragma", nullptr, "error: tile 1 \"_Pragma\": the name starts with \"_P\", which C++ reserves, so the array"},
+        {nullptr, "a__", "error: block 1 \"a__\": the name holds \"__\", which C++ reserves, so the array \"custom_a__\""},
+        {"\xef\xa4\xac", nullptr,
+         "error: tile 1 \"\xef\xa4\xac\": the name is not in Unicode normal form C (that is \"\xe9\x83\x8e\"), so the array "
+         "\"\xef\xa4\xac\" does not compile; type the name again, or rename it \"\xe9\x83\x8e\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -52,6 +64,131 @@ TEST_F(LintTest, NamesThatWouldNotCompileAreErrors) {
         ASSERT_EQ(l.size(), 1) << l.join('\n').toStdString();
         EXPECT_TRUE(l[0].startsWith(QString::fromUtf8(c.line))) << l[0].toStdString();
     }
+}
+
+TEST_F(LintTest, MacroNamesAreFineBehindTheBlockPrefix) {
+    for (const char* name : {"NULL", "linux", "EOF", "INT_MAX"}) docs::addBlock(*doc, 0, 0, 50, 50, QString::fromUtf8(name));
+    EXPECT_TRUE(lintDesign(*doc).empty()) << lines().join('\n').toStdString();
+}
+
+TEST_F(LintTest, PictureNamesThatBreakAStringAreErrors) {
+    struct Case {
+        const char* file;
+        const char* line;  // nullptr: no problem
+    };
+    const std::vector<Case> cases = {
+        {"say\"hi\".png",
+         "error: picture 1 \"say\"hi\".png\": the file name holds a quotation mark, which breaks its string in the code; "
+         "rename the picture file and import it again"},
+        {"tab\there.png", "error: picture 1 \"tab\there.png\": the file name holds the control character U+0009,"},
+        {"what?" "?=.png", "error: picture 1 \"what?" "?=.png\": the file name holds the trigraph \"?" "?=\", which"},
+        {"what?" "?-.png", "error: picture 1 \"what?" "?-.png\": the file name holds the trigraph \"?" "?-\","},
+        {"what??.png", nullptr},
+        {"a?=b?!.png", nullptr},
+        {"it's.png", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        doc = docs::fresh();
+        docs::addPicture(*doc, QStringLiteral("/art/ok.png"));
+        docs::addPicture(*doc, QStringLiteral("/art/") + QString::fromUtf8(c.file));
+        const QStringList l = lines();
+        if (!c.line) {
+            EXPECT_TRUE(l.isEmpty()) << l.join('\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(l.size(), 1) << l.join('\n').toStdString();
+        EXPECT_TRUE(l[0].startsWith(QString::fromUtf8(c.line))) << l[0].toStdString();
+        EXPECT_TRUE(hasErrors(lintDesign(*doc)));
+    }
+    // A backslash never comes through a path, only through the name field.
+    writeNameField(doc->loadImages[1].imgName, QStringLiteral("a\\b.png"));
+    const auto problems = lintDesign(*doc);
+    ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(lintLine(problems.back()),
+              "error: picture 1 \"a\\b.png\": the file name holds a backslash, which breaks its string in the code; "
+              "rename the picture file and import it again");
+}
+
+TEST_F(LintTest, ExportedNumbersMustBeIntsUnderTheAnchor) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        std::optional<TExportAnchor> anchor;  // none: as uipos lint without --anchor
+        bool block;
+        int32_t x, y, w, h;
+        const char* problem;  // nullptr: passed, and the export writes `written`
+        const char* written;
+    };
+    const std::vector<Case> cases = {
+        {TExportAnchor::Centre, false, kMax - 1000, 0, 2000, 20, nullptr, "2147483647"},
+        {TExportAnchor::Centre, false, kMax - 1000, 0, 2002, 20,
+         "error: tile 1 \"img_ui1\": its x would be exported as 2147483648 with the centre anchor, outside the int range "
+         "-2147483648 to 2147483647, so the code does not compile; move it nearer to the background, or make it smaller",
+         nullptr},
+        {TExportAnchor::Centre, false, kMin, kMin, -2, 0,
+         "error: tile 1 \"img_ui1\": its x would be exported as -2147483649 with the centre anchor,", nullptr},
+        {TExportAnchor::BottomLeft, false, 0, kMax - 47, 64, 47, nullptr, "2147483647"},
+        {TExportAnchor::BottomLeft, false, 0, kMax - 47, 64, 48,
+         "error: tile 1 \"img_ui1\": its y would be exported as 2147483648 with the bottom-left anchor,", nullptr},
+        {TExportAnchor::TopLeft, false, kMin, kMax, kMax, kMax, nullptr, "-2147483648"},
+        {TExportAnchor::TopLeft, true, 0, kMax, 50, 50, nullptr, "2147483647"},
+        {TExportAnchor::Centre, true, 0, kMax, 50, 50,
+         "error: block 1 \"custom_UI1\": its y would be exported as 2147483672 with the centre anchor,", nullptr},
+        {std::nullopt, false, 0, kMax - 47, 64, 48,
+         "error: tile 1 \"img_ui1\": its y would be exported as 2147483648 with the bottom-left anchor,", nullptr},
+        {std::nullopt, false, kMax - 1, 0, 4, 4,
+         "error: tile 1 \"img_ui1\": its x would be exported as 2147483648 with the centre anchor,", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.problem ? c.problem : c.written);
+        doc = docs::fresh();
+        docs::addPicture(*doc, QStringLiteral("/art/btn.png"));
+        if (c.block)
+            docs::addBlock(*doc, c.x, c.y, c.w, c.h);
+        else
+            docs::addTile(*doc, 0, c.x, c.y, c.w, c.h);
+        doc->mapW = doc->mapH = kMax;
+        TLintOptions options;
+        options.anchor = c.anchor;
+        std::vector<TLintProblem> problems;
+        for (const TLintProblem& p : lintDesign(*doc, options))
+            if (p.rule == TLintRule::OutOfRange) problems.push_back(p);
+        if (c.problem) {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_TRUE(lintLine(problems[0]).startsWith(QString::fromUtf8(c.problem))) << lintLine(problems[0]).toStdString();
+            EXPECT_FALSE(lintMessage(problems[0]).isEmpty());
+            continue;
+        }
+        EXPECT_TRUE(problems.empty()) << lintLine(problems[0]).toStdString();
+        // What passed is what the export writes, at the edge of the range.
+        TExportRequest request;
+        request.anchor = *c.anchor;
+        for (const TExportFile& f : exportFiles(*doc, request))
+            EXPECT_TRUE(f.bytes.contains(" " + QByteArray(c.written))) << f.bytes.toStdString();
+    }
+}
+
+TEST_F(LintTest, WhatTheReadingLeftOutIsWarnedFirst) {
+    docs::addTile(*doc, 0, 0, 0, 64, 32, 0, QStringLiteral("a b"));
+    TLintOptions options;
+    options.droppedTiles = {QStringLiteral("/p/menu.UI_Korvalin_dat"), 3, 5};
+    options.droppedBlocks = {QStringLiteral("/p/menu.Custom_UI_Korvalin_dat"), 0, 7};
+    const auto problems = lintDesign(*doc, options);
+    QStringList l;
+    for (const TLintProblem& p : problems) l << lintLine(p);
+    ASSERT_EQ(l.size(), 4) << l.join('\n').toStdString();
+    EXPECT_EQ(l[0], "warning: tile record file \"menu.UI_Korvalin_dat\": 3 records past the table's 2001 were not "
+                    "read; keep a copy of the file: a save writes only the records read");
+    EXPECT_EQ(l[1], "warning: tile record file \"menu.UI_Korvalin_dat\": it ends with 5 bytes of a record cut short, "
+                    "which were not read; keep a copy of the file: a save writes only the records read");
+    EXPECT_EQ(l[2], "warning: block record file \"menu.Custom_UI_Korvalin_dat\": it ends with 7 bytes of a record cut "
+                    "short, which were not read; keep a copy of the file: a save writes only the records read");
+    EXPECT_EQ(lintMessage(problems[0]), QStringLiteral("警告：图块记录文件 “menu.UI_Korvalin_dat”：表中 2001 条之后的 3 "
+                                                       "条记录未读入；请保留该文件的副本：保存只写出已读入的记录"));
+    EXPECT_EQ(droppedRecordProblems(options).size(), 3u);
+    EXPECT_FALSE(hasErrors(droppedRecordProblems(options)));
+    EXPECT_TRUE(droppedRecordProblems({}).empty());
 }
 
 TEST_F(LintTest, ASecondArrayOfTheSameNameIsAnError) {
@@ -91,7 +228,7 @@ TEST_F(LintTest, PicturesTilesAndBlocksInTheirOrder) {
     };
     const std::vector<Expected> expected = {
         {TLintSeverity::Warning, TLintRule::PictureMissing, TLintSubject::Picture, 1},
-        {TLintSeverity::Warning, TLintRule::BadPictureName, TLintSubject::Picture, 1},
+        {TLintSeverity::Error, TLintRule::BadPictureName, TLintSubject::Picture, 1},
         {TLintSeverity::Error, TLintRule::UnwritableName, TLintSubject::Picture, 2},
         {TLintSeverity::Error, TLintRule::NoSuchPicture, TLintSubject::Tile, 1},
         {TLintSeverity::Warning, TLintRule::OutsideBackground, TLintSubject::Tile, 2},

@@ -186,6 +186,38 @@ TEST_F(ViewFileTest, ASaveWithNothingMarkedRemovesAViewFileLeftFromBefore) {
     EXPECT_FALSE(form->isLocked(tile(0)));
 }
 
+TEST_F(ViewFileTest, ASaveWithNothingMarkedKeepsAViewFileItCannotReadAndSaysSoOnce) {
+    struct Case {
+        const char* what;
+        QByteArray file;  // null: a folder in its place
+    } cases[] = {
+        {"not JSON", "{\"format\": \"UI_Korvalin view\", \"vers"},
+        {"a wrong type", R"({"format":"UI_Korvalin view","version":1,"lockedTiles":"1"})"},
+        {"a later version", R"({"format":"UI_Korvalin view","version":7,"lockedTiles":[1],"groups":[]})"},
+        {"a folder in its place", {}},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = dir.filePath(QStringLiteral("v%1").arg(n));
+        // Found in either letter case, as a load finds it.
+        const QString view = name + (n++ % 2 ? QStringLiteral(".view_korvalin.json") : ProjectExt::kView);
+        if (c.file.isNull()) QDir().mkdir(view);
+        else fixtures::makeFile(view, c.file);
+        const QStringList saved = {QStringLiteral("保存 ") + name + ".UI_Korvalin_dat 成功",
+                                   QStringLiteral("保存 ") + name + ".Custom_UI_Korvalin_dat 成功"};
+        for (const QStringList& expected : {saved + QStringList{marksTexts::kViewFileKept}, saved}) {
+            dialogs.messages.clear();
+            dialogs.answerFile(name);
+            designer.click(form->btn_saveMap);
+            EXPECT_EQ(dialogs.messages.join('\n').toStdString(), expected.join('\n').toStdString());
+            if (c.file.isNull()) EXPECT_TRUE(QFileInfo(view).isDir());
+            else EXPECT_EQ(design::readAll(view), c.file);
+            EXPECT_FALSE(form->isModified());
+        }
+    }
+}
+
 TEST(ViewFileRecovery, TheRecoveryCopyCarriesTheMarks) {
     QTemporaryDir root;
     TRecoveryStore store(root.path());

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <numeric>
 #include <thread>
 
 #include "LayerFileSpellings.h"
@@ -144,16 +145,23 @@ TEST_F(ReaderTest, RecordsAreTakenUnderTheStopRule) {
         }
         return b + QByteArray(288 * zeros + trailing, '\0');
     };
+    std::vector<int> full(kTableEntries);
+    std::iota(full.begin(), full.end(), 0);
     struct Case {
         const char* what;
         QByteArray bytes;
         int taken;
+        qint64 pastTable;  // what the result tells was left out
+        int cutBytes;
     };
     const std::vector<Case> cases = {
-        {"three real records, then zeros", records({0, 1, 2}, 2, 0), 3},
-        {"one real record, then zeros: all taken", records({0}, 3, 0), 4},
-        {"a trailing part-record is left", records({0, 1}, 0, 100), 2},
-        {"an empty file", QByteArray(), 0},
+        {"three real records, then zeros", records({0, 1, 2}, 2, 0), 3, 0, 0},
+        {"one real record, then zeros: all taken", records({0}, 3, 0), 4, 0, 0},
+        {"a trailing part-record is left", records({0, 1}, 0, 100), 2, 0, 100},
+        {"an empty file", QByteArray(), 0, 0, 0},
+        {"a full table", records(full, 0, 0), kTableEntries, 0, 0},
+        {"records past the table and a cut one", records(full, 3, 5), kTableEntries, 3, 5},
+        {"a cut record just past the table", records(full, 0, 287), kTableEntries, 0, 287},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -161,8 +169,15 @@ TEST_F(ReaderTest, RecordsAreTakenUnderTheStopRule) {
         const TProjectReadResult r = read("r.UI_Korvalin_dat");
         EXPECT_TRUE(r.ok);
         EXPECT_EQ(doc->imgTileCount, c.taken);
-        EXPECT_EQ(doc->nowLoadFileSize, c.bytes.size());
+        EXPECT_EQ(doc->nowLoadFileSize, std::min<qint64>(c.bytes.size(), TImgTileTable::byteCapacity()));
+        EXPECT_EQ(std::tuple(r.droppedTiles.pastTable, r.droppedTiles.cutBytes), std::tuple(c.pastTable, c.cutBytes));
+        EXPECT_EQ(r.droppedTiles.file, at("r.UI_Korvalin_dat"));
+        EXPECT_FALSE(r.droppedBlocks.any());
     }
+    // The block record file is told apart.
+    write("r.Custom_UI_Korvalin_dat", QByteArray(284 * 2 + 7, '\0'));
+    const TProjectReadResult r = read("r.UI_Korvalin_dat");
+    EXPECT_EQ(std::tuple(r.droppedBlocks.pastTable, r.droppedBlocks.cutBytes), std::tuple(qint64(0), 7));
 }
 
 TEST_F(ReaderTest, LayerListRules) {

@@ -2,6 +2,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "project/ProjectBytes.h"
+#include "project/ProjectFormat.h"
+#include "project/ViewMarksFile.h"
 #include "support/Design.h"
 #include "support/FormFixture.h"
 
@@ -58,6 +61,39 @@ TEST_F(SaveTest, RecordFilesCarryEveryByteOfTheRecords) {
               QByteArray(reinterpret_cast<const char*>(form->LogicTileData.bytes()), 2 * 284));
 }
 
+TEST_F(SaveTest, EveryFileIsOnDiskBeforeTheFirstMessage) {
+    addPicture(*form, fixtures::makePng(at("a.png"), 8, 4));
+    addTile(*form, 0, 5, 6);
+    addBlock(*form, 1, 2);
+    form->document.marks.setTileLocked(1, true);
+    form->levelTextsFromTree();
+    const TProjectBytes bytes = projectFileBytes(form->document);
+    const QString base = at("menu");
+    const std::vector<std::pair<QString, QByteArray>> files = {
+        {base + ProjectExt::kRes, bytes.res},     {base + ProjectExt::kLevelWritten, bytes.level},
+        {base + ProjectExt::kEx, bytes.ex},       {base + ProjectExt::kUi, bytes.ui},
+        {base + ProjectExt::kCustomUi, bytes.customUi}, {base + ProjectExt::kView, viewMarksBytes(form->document)},
+    };
+    // An earlier save of another design, so that each file has something to replace.
+    for (const auto& f : files) fixtures::makeFile(f.first, "older");
+    // While each message box is up: the files that do not yet hold what the save writes.
+    std::vector<std::string> notYetWritten;
+    dialogs.onMessage = [&](const QString&) {
+        QStringList old;
+        for (const auto& [path, saved] : files)
+            if (readAll(path) != saved) old << lastPathComponent(path);
+        notYetWritten.push_back(old.join(' ').toStdString());
+    };
+    dialogs.answerFile(base);
+    QWidget* button = form->btn_saveMap->widget();
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+
+    EXPECT_EQ(dialogs.messages, (QStringList{QStringLiteral("保存 ") + base + ".UI_Korvalin_dat 成功",
+                                             QStringLiteral("保存 ") + base + ".Custom_UI_Korvalin_dat 成功"}));
+    EXPECT_EQ(notYetWritten, (std::vector<std::string>{"", ""}));
+    EXPECT_FALSE(form->isModified());
+}
+
 TEST_F(SaveTest, RefusesOrStopsWithoutWriting) {
     struct Case {
         const char* what;
@@ -93,6 +129,7 @@ TEST_F(SaveTest, AFailedWriteShowsOnlyTheFailure) {
     addPicture(*form, fixtures::makePng(at("a.png"), 8, 4));
     addTile(*form, 0, 0, 0);
     addBlock(*form, 0, 0);
+    form->document.marks.setBlockLocked(1, true);  // a view file is written last
     struct Case {
         const char* what;
         QString base;
@@ -107,6 +144,10 @@ TEST_F(SaveTest, AFailedWriteShowsOnlyTheFailure) {
          {"t.Ex_Korvalin_dat", "t.Res_Korvalin_dat", "t.level_Korvalin_dat"}},
         {"block records", at("b"), at("b.Custom_UI_Korvalin_dat"), {ok, QStringLiteral("保存失败")},
          {"b.Ex_Korvalin_dat", "b.Res_Korvalin_dat", "b.UI_Korvalin_dat", "b.level_Korvalin_dat"}},
+        {"view file", at("v"), at("v.View_Korvalin.json"),
+         {QStringLiteral("保存 ") + at("v.UI_Korvalin_dat") + QStringLiteral(" 成功"),
+          QStringLiteral("保存 ") + at("v.Custom_UI_Korvalin_dat") + QStringLiteral(" 成功"), QStringLiteral("保存失败")},
+         {"v.Custom_UI_Korvalin_dat", "v.Ex_Korvalin_dat", "v.Res_Korvalin_dat", "v.UI_Korvalin_dat", "v.level_Korvalin_dat"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

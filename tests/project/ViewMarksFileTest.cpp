@@ -2,6 +2,8 @@
 // files that are whole, damaged, newer or from a design that changed.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "project/ViewMarksFile.h"
 #include "support/DocumentBuilder.h"
 
@@ -116,13 +118,75 @@ TEST(ViewMarksFile, ADamagedOrNewerFileGivesNoMarksAndSaysWhy) {
         {R"({"format":"UI_Korvalin view","version":1,"lockedTiles":[2.5]})", Problem::Damaged},
         {R"({"format":"UI_Korvalin view","version":1,"lockedTiles":["2"]})", Problem::Damaged},
         {R"({"format":"UI_Korvalin view","version":1,"lockedBlocks":1})", Problem::Damaged},
-        {R"({"format":"UI_Korvalin view","version":2,"lockedTiles":[1]})", Problem::Newer},
+        {R"({"format":"UI_Korvalin view","version":3,"lockedTiles":[1]})", Problem::Newer},
+        {R"({"format":"UI_Korvalin view","version":2,"export":"centre"})", Problem::Damaged},
+        {R"({"format":"UI_Korvalin view","version":2,"export":{"anchor":"middle"}})", Problem::Damaged},
+        {R"({"format":"UI_Korvalin view","version":2,"export":{"encoding":"latin1"}})", Problem::Damaged},
+        {R"({"format":"UI_Korvalin view","version":2,"export":{"class":7}})", Problem::Damaged},
+        {R"({"format":"UI_Korvalin view","version":2,"export":{"cppStandard":"17"}})", Problem::Damaged},
+        {R"({"format":"UI_Korvalin view","version":2,"export":{"cppStandard":20}})", Problem::Damaged},
+        {R"({"format":"UI_Korvalin view","version":2,"export":{"cppStandard":11.5}})", Problem::Damaged},
+        {R"({"format":"UI_Korvalin view","version":2,"export":{"yAxis":true}})", Problem::Damaged},
     };
     for (const Case& c : cases) {
         const TViewMarksRead read = parseViewMarks(QByteArray(c.json), 3, 4, 2);
         EXPECT_FALSE(read.marks) << c.json;
         EXPECT_EQ(read.problem, c.problem) << c.json;
     }
+}
+
+TEST(ViewMarksFile, ExportSettingsMakeAFileOfTheirOwnVersion) {
+    auto d = design();
+    d->exportSettings.anchor = TExportAnchor::Centre;
+    d->exportSettings.className = QStringLiteral("菜单");
+    d->exportSettings.javaPackage = QStringLiteral("game.ui");
+    d->exportSettings.cppStandard = TCppStandard::Cpp11;
+    d->exportSettings.yUp = true;
+    EXPECT_EQ(viewMarksBytes(*d).toStdString(),
+              "{\n"
+              "    \"export\": {\n"
+              "        \"anchor\": \"centre\",\n"
+              "        \"class\": \"菜单\",\n"
+              "        \"cppStandard\": 11,\n"
+              "        \"encoding\": \"cp936\",\n"
+              "        \"namespace\": \"\",\n"
+              "        \"package\": \"game.ui\",\n"
+              "        \"yAxis\": \"up\"\n"
+              "    },\n"
+              "    \"format\": \"UI_Korvalin view\",\n"
+              "    \"layers\": [\n"
+              "    ],\n"
+              "    \"lockedBlocks\": [\n"
+              "    ],\n"
+              "    \"lockedTiles\": [\n"
+              "    ],\n"
+              "    \"version\": 2\n"
+              "}\n");
+    // Each setting on its own makes the file, and reads back as it was.
+    const std::vector<std::function<void(TExportSettings&)>> changes = {
+        [](TExportSettings& s) { s.anchor = TExportAnchor::BottomLeft; },
+        [](TExportSettings& s) { s.encoding = TCodeEncoding::Utf8; },
+        [](TExportSettings& s) { s.className = QStringLiteral("MenuPos"); },
+        [](TExportSettings& s) { s.javaPackage = QStringLiteral("a.b"); },
+        [](TExportSettings& s) { s.cppNamespace = QStringLiteral("a::b"); },
+        [](TExportSettings& s) { s.cppStandard = TCppStandard::Cpp14; },
+        [](TExportSettings& s) { s.yUp = true; },
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+        auto one = design();
+        one->marks.setTileLocked(3, true);
+        changes[i](one->exportSettings);
+        const TViewMarksRead read = parseViewMarks(viewMarksBytes(*one), 3, 4, 2);
+        ASSERT_TRUE(read.marks) << i;
+        EXPECT_EQ(read.exportSettings, one->exportSettings) << i;
+        EXPECT_EQ(read.marks->lockedTiles(), std::vector<int>{3}) << i;
+    }
+    // Settings left out are the defaults; a file of the first version has none.
+    const TViewMarksRead some = parseViewMarks(R"({"format":"UI_Korvalin view","version":2,"export":{"yAxis":"up"}})", 3, 4, 2);
+    TExportSettings expected;
+    expected.yUp = true;
+    EXPECT_EQ(some.exportSettings, expected);
+    EXPECT_EQ(parseViewMarks(R"({"format":"UI_Korvalin view","version":1})", 3, 4, 2).exportSettings, TExportSettings{});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "toolkit/widgets/Dialogs.h"
@@ -22,7 +23,10 @@ public:
     void answerSave(TSaveAnswer a) { saveAnswers.push_back(a); }
     void answerYesNo(bool yes) { yesNoAnswers.push_back(yes); }
 
-    void showMessage(const QString& text) override { messages << text; }
+    void showMessage(const QString& text) override {
+        messages << text;
+        if (onMessage) onMessage(text);
+    }
     TSaveAnswer askSaveChanges(const QString& text) override {
         questions << text;
         return next(saveAnswers, TSaveAnswer::Cancel);
@@ -45,6 +49,8 @@ public:
     void openUrl(const QString& url) override { urls << url; }
 
     QStringList messages;
+    // Runs while each message box is up, after the message is recorded.
+    std::function<void(const QString&)> onMessage;
     QStringList questions;
     QStringList urls;
     std::vector<FileDialogRequest> requests;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <functional>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -36,7 +37,7 @@ TEST_F(ToolTest, HelpForEachCommand) {
     const std::vector<std::pair<QStringList, const char*>> cases = {
         {{"--help"}, "Usage: uipos COMMAND PROJECT"},
         {{"-h"}, "Usage: uipos COMMAND PROJECT"},
-        {{"export", "--help"}, "Usage: uipos export PROJECT --anchor ANCHOR --out BASE"},
+        {{"export", "--help"}, "Usage: uipos export PROJECT --out BASE [--format LIST] [--anchor ANCHOR]"},
         {{"lint", "--help"}, "Usage: uipos lint PROJECT"},
         {{"info", "-h"}, "Usage: uipos info PROJECT [--json]"},
     };
@@ -56,7 +57,13 @@ TEST_F(ToolTest, WrongCommandLinesAreToldOnStandardError) {
         {{"lint"}, "uipos: no PROJECT given"},
         {{"lint", "a", "b"}, "uipos: one PROJECT only, not also \"b\""},
         {{"lint", "a", "--colour"}, "uipos: Unknown option 'colour'."},
-        {{"export", "a", "--out", "x"}, "uipos: --anchor is needed"},
+        {{"export", "a", "--out", "x", "--cpp-standard", "20"}, "uipos: unknown C++ standard \"20\": 11, 14 or 17"},
+        {{"export", "a", "--out", "x", "--cpp-standard", "c++11"}, "uipos: unknown C++ standard \"c++11\""},
+        {{"export", "a", "--out", "x", "--y-axis", "left"}, "uipos: unknown y axis \"left\": up or down"},
+        {{"export", "a", "--out", "x", "--class", "new"},
+         "uipos: the class name \"new\" cannot be used: \"new\" is a keyword of Java or C++"},
+        {{"export", "a", "--out", "x", "--package", "game..ui"}, "uipos: the Java package \"game..ui\" cannot be used"},
+        {{"export", "a", "--out", "x", "--namespace", "game.ui"}, "uipos: the C++ namespace \"game.ui\" cannot be used"},
         {{"export", "a", "--anchor", "middle", "--out", "x"}, "uipos: unknown anchor \"middle\""},
         {{"export", "a", "--anchor", "centre"}, "uipos: --out BASE is needed"},
         {{"export", "a", "--anchor", "centre", "--out", "x", "--format", "java,xml"}, "uipos: unknown format \"xml\""},
@@ -191,6 +198,86 @@ TEST_F(ToolTest, InfoInAFewLinesOrAsJson) {
     EXPECT_EQ(json["tiles"].toObject()["live"], 1);
     EXPECT_EQ(json["pictures"].toObject()["notFound"], 1);
     EXPECT_EQ(json["layers"].toArray().size(), 2);
+}
+
+// The editor's view file beside the project, holding these export settings.
+void keepSettings(const QString& viewFile, const char* exportObject) {
+    fixtures::makeFile(viewFile, QByteArray(R"({"format":"UI_Korvalin view","version":2,"export":)") + exportObject + "}");
+}
+
+TEST_F(ToolTest, ExportTakesTheSettingsKeptWithTheProjectAndOptionsOverrideThem) {
+    const QString view = at("menu.View_Korvalin.json");
+    keepSettings(view, R"({"anchor":"centre","encoding":"utf-8","class":"MenuPos","package":"game.menu",
+                           "namespace":"game::menu","cppStandard":11,"yAxis":"up"})");
+    TExportSettings kept;
+    kept.anchor = TExportAnchor::Centre;
+    kept.encoding = TCodeEncoding::Utf8;
+    kept.className = QStringLiteral("MenuPos");
+    kept.javaPackage = QStringLiteral("game.menu");
+    kept.cppNamespace = QStringLiteral("game::menu");
+    kept.cppStandard = TCppStandard::Cpp11;
+    kept.yUp = true;
+    struct Case {
+        QStringList options;
+        std::function<void(TExportSettings&)> expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, [](TExportSettings&) {}},
+        {{"--anchor", "top-left"}, [](TExportSettings& s) { s.anchor = TExportAnchor::TopLeft; }},
+        {{"--encoding", "cp936"}, [](TExportSettings& s) { s.encoding = TCodeEncoding::Cp936; }},
+        {{"--class", "ShopPos"}, [](TExportSettings& s) { s.className = QStringLiteral("ShopPos"); }},
+        {{"--package", ""}, [](TExportSettings& s) { s.javaPackage.clear(); }},
+        {{"--namespace", "shop"}, [](TExportSettings& s) { s.cppNamespace = QStringLiteral("shop"); }},
+        {{"--cpp-standard", "17"}, [](TExportSettings& s) { s.cppStandard = TCppStandard::Cpp17; }},
+        {{"--y-axis", "down"}, [](TExportSettings& s) { s.yUp = false; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options.join(' ').toStdString());
+        const TToolRun r = uipos(QStringList{"export", project(), "--out", at("out"), "--format", "java,cpp,json"} + c.options);
+        ASSERT_EQ(r.exitCode, UiposExit::kOk) << r.err.toStdString();
+        TExportRequest expected;
+        static_cast<TExportSettings&>(expected) = kept;
+        c.expected(expected);
+        expected.json = true;
+        // What the tool read, the pictures' sizes from their headers.
+        TDesignDocument& same = *doc;
+        same.loadImages[0].frameWidth = 64;
+        same.loadImages[0].frameHeight = 32;
+        for (const TExportFile& f : exportFiles(same, expected)) {
+            SCOPED_TRACE(f.suffix.toStdString());
+            EXPECT_EQ(fixtures::readFile(at("out" + f.suffix)), f.bytes);
+        }
+    }
+    // Nothing the options gave is kept.
+    EXPECT_TRUE(fixtures::readFile(view).contains("MenuPos"));
+    // The class is public in its package: javac wants its own file name.
+    EXPECT_EQ(uipos({"export", project(), "--out", at("out")}).err,
+              "uipos: warning: the class MenuPos is public in its package, so javac wants it in MenuPos.java\n");
+    EXPECT_EQ(uipos({"export", project(), "--out", at("MenuPos")}).err, "");
+    EXPECT_EQ(uipos({"export", project(), "--out", at("out"), "--format", "cpp"}).err, "");
+}
+
+TEST_F(ToolTest, WithoutSettingsOrOptionsTheExportIsTheDefaultOne) {
+    ASSERT_EQ(uipos({"export", project(), "--out", at("plain")}).exitCode, UiposExit::kOk);
+    for (const TExportFile& f : exportFiles(*doc, {})) EXPECT_EQ(fixtures::readFile(at("plain" + f.suffix)), f.bytes);
+    // A view file that cannot be used is told of, and the defaults apply.
+    fixtures::makeFile(at("menu.View_Korvalin.json"), "{damaged");
+    const TToolRun r = uipos({"export", project(), "--out", at("again")});
+    EXPECT_EQ(r.exitCode, UiposExit::kOk);
+    EXPECT_EQ(r.err, "uipos: warning: " + at("menu.View_Korvalin.json") +
+                         " cannot be read; the export settings kept in it are not used\n");
+    EXPECT_EQ(fixtures::readFile(at("again.h")), fixtures::readFile(at("plain.h")));
+}
+
+TEST_F(ToolTest, ABadNameKeptWithTheProjectIsAnErrorAndAnOptionMendsIt) {
+    keepSettings(at("menu.View_Korvalin.json"), R"({"class":"2menu"})");
+    const TToolRun refused = uipos({"export", project(), "--out", at("UIPos")});
+    EXPECT_EQ(refused.exitCode, UiposExit::kErrors);
+    EXPECT_TRUE(refused.err.startsWith("uipos: the class name \"2menu\" cannot be used: \"2menu\" starts with a digit"))
+        << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(at("UIPos.java")));
+    EXPECT_EQ(uipos({"export", project(), "--out", at("UIPos"), "--class", "Menu"}).exitCode, UiposExit::kOk);
+    EXPECT_TRUE(fixtures::readFile(at("UIPos.h")).contains("class Menu{"));
 }
 
 }  // namespace
