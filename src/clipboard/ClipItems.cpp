@@ -70,14 +70,16 @@ QStringList textList(const QJsonObject& o, const char* key, qsizetype maxLength,
     return out;
 }
 
-// Whether the JSON text holds at most `most` values: every value but the
-// first follows a comma or opens a list or an object, outside strings.
+// Whether the JSON text holds at most `most` values, counted from above:
+// each value but the whole is the first in its list or object (counted by
+// the bracket that opens it) or follows a comma; texts are passed over.
 // Counted before parsing, which costs far more for each value.
 bool fewValues(const QByteArray& bytes, qsizetype most) {
     qsizetype values = 1;
     bool inString = false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
+    const char* const text = bytes.constData();
+    for (qsizetype i = 0, n = bytes.size(); i < n; ++i) {
+        const char c = text[i];
         if (inString) {
             if (c == '\\') ++i;
             else if (c == '"') inString = false;

@@ -1,6 +1,7 @@
 // Importing pictures, the picture tree and the preview of a picture.
 #include <QFileInfo>
 #include <QScreen>
+#include <QTreeWidget>
 #include <algorithm>
 #include <memory>
 #include <stdexcept>

@@ -7,21 +7,23 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "canvas/DeviceProfiles.h"
 #include "support/HostileFiles.h"
 
 namespace {
 
+QByteArray profile(int i) {
+    return "{\"name\":\"设备 " + QByteArray::number(i) + "\",\"width\":" + QByteArray::number(100 + i % 900) +
+           ",\"height\":50}";
+}
+
 // A device file of `count` profiles named "设备 N", padded with spaces to
 // `size` bytes when given.
 QByteArray profiles(int count, qint64 size = 0) {
     QByteArray json = "{\"devices\": [";
-    for (int i = 0; i < count; ++i) {
-        if (i) json += ',';
-        json += "{\"name\":\"设备 " + QByteArray::number(i) + "\",\"width\":" + QByteArray::number(100 + i % 900) +
-                ",\"height\":50}";
-    }
+    for (int i = 0; i < count; ++i) json += (i ? "," : "") + profile(i);
     json += "]}";
     if (size > json.size()) json += QByteArray(size - json.size(), ' ');
     return json;
@@ -29,9 +31,9 @@ QByteArray profiles(int count, qint64 size = 0) {
 
 // How many profiles of profiles() fit into a file of the largest size.
 int mostProfilesThatFit() {
-    int n = 1000;
-    while (profiles(n + 1000).size() <= kMaxDevicesFileBytes) n += 1000;
-    while (profiles(n + 1).size() <= kMaxDevicesFileBytes) ++n;
+    qint64 size = profiles(0).size();
+    int n = 0;
+    while (size + 1 + profile(n).size() <= kMaxDevicesFileBytes) size += 1 + profile(n++).size();
     return n;
 }
 

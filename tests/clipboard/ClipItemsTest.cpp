@@ -244,9 +244,8 @@ TEST(ClipItems, UnknownKeysCostNoMoreThanTheBounds) {
         QByteArray bytes;
         int tiles;  // as read; -1: refused
     };
-    const QByteArray millions = listOf(5'000'000, [](qsizetype) { return QByteArray("0"); });
-    const QByteArray manyKeys =
-        '{' + listOf(2'000'000, [](qsizetype i) { return '"' + QByteArray::number(i) + "\":0"; }).mid(1).chopped(1) + '}';
+    const QByteArray millions = '[' + QByteArray("0,").repeated(5'000'000) + "0]";
+    const QByteArray manyKeys = '{' + QByteArray(R"("k":0,)").repeated(2'000'000) + R"("k":0})";
     const Case cases[] = {
         {"a few numbers", withRootKey(listOf(1000, [](qsizetype i) { return QByteArray::number(i); })), 3},
         {"a long text", withRootKey('"' + QByteArray(1 << 20, 'x') + '"'), 3},

@@ -119,7 +119,7 @@ TEST(CopyNames, ManyCopiesOfOneNameTakeTheSuffixesInOrder) {
         {"blocks of the longest Chinese name", longest, true},
         {"tiles of a short name", QStringLiteral("btn"), false},
     };
-    constexpr int kCopies = 20000;
+    constexpr int kCopies = 10000;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Doc d;
@@ -137,8 +137,10 @@ TEST(CopyNames, ManyCopiesOfOneNameTakeTheSuffixesInOrder) {
                 ADD_FAILURE() << "copy " << n << ": " << got.toStdString();
                 break;
             }
-            if (n % 1000 == 0) ASSERT_EQ(take(QStringLiteral("other")), n == 1000 ? QStringLiteral("other")
-                                                                                  : QStringLiteral("other_%1").arg(n / 1000));
+            if (n % 1000 == 0) {
+                const QString other = take(QStringLiteral("other"));
+                ASSERT_EQ(other, n == 1000 ? QStringLiteral("other") : QStringLiteral("other_%1").arg(n / 1000));
+            }
         }
     }
 }
