@@ -286,7 +286,7 @@ TEST_F(PictureImport, ThePreviewFitsLargePicturesAndLeavesTheCanvasInView) {
         {"tall", {100, 1000}, {25, 256}},
         {"a line", {4000, 1}, {256, 1}},
     };
-    for (const Case& c : cases) import(png(QString::fromUtf8(c.what) + u".png", c.picture.width(), c.picture.height()));
+    for (const Case& c : cases) import(png(QString::fromUtf8(c.what) + QStringLiteral(".png"), c.picture.width(), c.picture.height()));
     ASSERT_EQ(form->imgLoadCount, int(std::size(cases)));
     root()->Expand();
     QTreeWidget* tree = form->tv_map->treeWidget();
