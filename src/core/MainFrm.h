@@ -192,9 +192,9 @@ public:
     qint64 decodedPicturesBudget = ProjectLimits::kDecodedPicturesBytes;
     qint64 decodedBudgetLeft() const;
     // Reads the picture at path into the library, within what is left of
-    // the budget, and lists it in the tree; its number. No checks beyond
-    // that and no messages: throws EInvalidGraphic when the picture cannot
-    // be read or does not fit, EFileError when the library is full.
+    // the budget; its number. No checks beyond that, no node in the tree and
+    // no messages: throws EInvalidGraphic when the picture cannot be read or
+    // does not fit, std::runtime_error when the library is full.
     int takeInPicture(const QString& path);
     // A path's file as one name, whatever the spelling: its canonical path,
     // or the path itself when there is no such file.
