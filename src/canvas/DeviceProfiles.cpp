@@ -1,13 +1,15 @@
 #include "canvas/DeviceProfiles.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
-#include <algorithm>
 #include <cmath>
+
+#include "toolkit/RegularFile.h"
 
 namespace {
 
@@ -106,23 +108,39 @@ std::optional<std::vector<TDeviceProfile>> parseDevices(const QByteArray& json, 
 
 TDeviceList loadDevices(const QString& userFile) {
     TDeviceList result{builtInDevices(), false, {}};
-    QFile file(userFile);
-    if (!file.exists()) return result;
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A dangling link counts as missing; anything else that stands there is
+    // read by the rule of every file the editor opens.
+    if (!QFileInfo::exists(userFile)) return result;
+    QByteArray json;
+    try {
+        json = readRegularFile(userFile, kMaxDevicesFileBytes);
+    } catch (const EFileTooLarge&) {
         result.broken = true;
-        result.error = file.errorString();
+        result.error = QStringLiteral("larger than %1 bytes").arg(kMaxDevicesFileBytes);
+        return result;
+    } catch (const EFileError& e) {
+        result.broken = true;
+        result.error = QString::fromStdString(e.what());
         return result;
     }
-    const auto own = parseDevices(file.readAll(), &result.error);
+    const auto own = parseDevices(json, &result.error);
     if (!own) {
         result.broken = true;
         return result;
     }
+    QHash<QString, size_t> at;
+    at.reserve(qsizetype(result.devices.size() + own->size()));
+    // The first profile of a name is the one a later one replaces.
+    for (size_t i = 0; i < result.devices.size(); ++i)
+        if (!at.contains(result.devices[i].name)) at.insert(result.devices[i].name, i);
     for (const TDeviceProfile& p : *own) {
-        auto same = std::find_if(result.devices.begin(), result.devices.end(),
-                                 [&](const TDeviceProfile& b) { return b.name == p.name; });
-        if (same != result.devices.end()) *same = p;
-        else result.devices.push_back(p);
+        const auto same = at.constFind(p.name);
+        if (same != at.constEnd()) {
+            result.devices[*same] = p;
+        } else {
+            at.insert(p.name, result.devices.size());
+            result.devices.push_back(p);
+        }
     }
     return result;
 }

@@ -30,6 +30,10 @@ std::vector<TDeviceProfile> builtInDevices();
 // not fit (a margin pair as wide as the screen); `error` then says why.
 std::optional<std::vector<TDeviceProfile>> parseDevices(const QByteArray& json, QString* error = nullptr);
 
+// The user's file is read only when it is a regular file of at most this
+// many bytes: room for thousands of profiles, which no one lists by hand.
+constexpr qint64 kMaxDevicesFileBytes = qint64(1) << 20;
+
 struct TDeviceList {
     std::vector<TDeviceProfile> devices;
     bool broken = false;  // the user's file was there but unusable
@@ -37,8 +41,9 @@ struct TDeviceList {
 };
 
 // The built-in profiles followed by the user's; a user's profile of a
-// built-in name takes its place. A missing file adds nothing; a broken one
-// leaves the built-in list alone.
+// name listed before it takes that one's place. A missing file adds
+// nothing; a broken one (no regular file, larger than kMaxDevicesFileBytes,
+// or no list of profiles) leaves the built-in list alone.
 TDeviceList loadDevices(const QString& userFile);
 
 // devices.json in the user's configuration folder for this program.

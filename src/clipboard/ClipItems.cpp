@@ -70,6 +70,28 @@ QStringList textList(const QJsonObject& o, const char* key, qsizetype maxLength,
     return out;
 }
 
+// Whether the JSON text holds at most `most` values, counted from above:
+// each value but the whole is the first in its list or object (counted by
+// the bracket that opens it) or follows a comma; texts are passed over.
+// Counted before parsing, which costs far more for each value.
+bool fewValues(const QByteArray& bytes, qsizetype most) {
+    qsizetype values = 1;
+    bool inString = false;
+    const char* const text = bytes.constData();
+    for (qsizetype i = 0, n = bytes.size(); i < n; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if ((c == ',' || c == '[' || c == '{') && ++values > most) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QJsonObject object(const QJsonValue& v) {
     if (!v.isObject()) throw Damaged{};
     return v.toObject();
@@ -151,7 +173,7 @@ QByteArray writeClipItems(const TClipItems& items) {
 }
 
 TClipRead readClipItems(const QByteArray& bytes) {
-    if (bytes.size() > kMaxBytes) return {std::nullopt, TClipProblem::Damaged};
+    if (bytes.size() > kMaxBytes || !fewValues(bytes, kMaxValues)) return {std::nullopt, TClipProblem::Damaged};
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) return {std::nullopt, TClipProblem::Damaged};

@@ -26,6 +26,11 @@ constexpr qsizetype kMaxNameLength = 255;
 constexpr qsizetype kMaxPathLength = 4096;
 constexpr qsizetype kMaxTextLength = 1024;
 constexpr qsizetype kMaxBytes = qsizetype(96) << 20;
+// Values of any kind, counted before the data is parsed: a full copy holds
+// about 22 for each item a table holds (a tile has ten fields, a block
+// eight, each picture and layer one), so keys this editor does not know
+// cannot cost more than the bytes themselves.
+constexpr qsizetype kMaxValues = qsizetype(32) * kMaxItems;
 
 }  // namespace clipformat
 

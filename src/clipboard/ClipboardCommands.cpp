@@ -10,8 +10,9 @@
 #include <memory>
 
 #include "clipboard/ClipItems.h"
-#include "core/TextHelpers.h"
 #include "core/MainFrm.h"
+#include "core/Messages.h"
+#include "core/TextHelpers.h"
 #include "undo/EditStep.h"
 
 namespace {
@@ -38,22 +39,66 @@ bool tablesTake(const TForm1& form, const TClipItems& items) {
 }
 
 // The library's entry of every picture path the tiles name, importing the
-// ones it lacks as "载入图片" does, with its checks and messages (not as a
+// ones it lacks as "载入图片" does, within the pictures' budget (not as a
 // step: an import is none); -1 for a picture that could not be imported.
-// None when the library has no room for all it lacks: nothing is imported.
+// Spellings of one file are one picture. The pictures that could not be
+// read are named in one message. None when the library has no room for all
+// it lacks: nothing is imported.
 std::optional<QHash<QString, int>> picturesForPaste(TForm1& form, const TClipItems& items) {
     QHash<QString, int> library;  // path to its first entry, as GetImgPathID finds it
     library.reserve(form.imgLoadCount);
     for (int i = form.imgLoadCount - 1; i >= 0; --i) library.insert(form.loadImages[i].imgPath, i);
-    QStringList missing;  // in the order of the list, each once
     std::vector<bool> used(size_t(items.pictures.size()), false);
     for (const TClipTile& t : items.tiles)
         if (t.picture >= 0) used[size_t(t.picture)] = true;
-    for (qsizetype i = 0; i < items.pictures.size(); ++i)
-        if (used[size_t(i)] && !library.contains(items.pictures[i]) && !missing.contains(items.pictures[i]))
-            missing.append(items.pictures[i]);
+
+    // The library's pictures by their files, looked up only for paths it
+    // does not hold as they are spelled.
+    std::optional<QHash<QString, int>> byFile;
+    auto libraryFile = [&](const QString& key) {
+        if (!byFile) {
+            byFile.emplace();
+            for (int i = 0; i < form.imgLoadCount; ++i)
+                if (form.loadImages[i].imgByteData) byFile->insert(TForm1::pictureFileKey(form.loadImages[i].imgPath), i);
+        }
+        return byFile->value(key, -1);
+    };
+    QStringList missing;               // each file once, by its first spelling, in the list's order
+    QHash<QString, QString> firstSpelling;  // a missing file's key to that spelling
+    QHash<QString, QString> otherSpellings;  // a path to the first spelling of its file
+    for (qsizetype i = 0; i < items.pictures.size(); ++i) {
+        const QString& path = items.pictures[i];
+        if (!used[size_t(i)] || library.contains(path) || otherSpellings.contains(path)) continue;
+        const QString key = TForm1::pictureFileKey(path);
+        if (const int entry = libraryFile(key); entry >= 0) {
+            library.insert(path, entry);
+        } else if (const auto first = firstSpelling.constFind(key); first != firstSpelling.constEnd()) {
+            if (*first != path) otherSpellings.insert(path, *first);
+        } else {
+            firstSpelling.insert(key, path);
+            missing.append(path);
+        }
+    }
     if (qsizetype(form.imgLoadCount) + missing.size() > TImgDataTable::kSize) return std::nullopt;
-    for (const QString& path : missing) library.insert(path, form.importPicture(path));
+
+    QStringList unreadable;
+    int last = -1;
+    for (const QString& path : missing) {
+        int entry = -1;
+        try {
+            entry = form.takeInPicture(path);
+            form.addPictureNode(entry);
+            last = entry;
+        } catch (const std::exception&) {
+            if (entry < 0) unreadable << lastPathComponent(path);
+        }
+        library.insert(path, entry);
+    }
+    for (auto it = otherSpellings.cbegin(); it != otherSpellings.cend(); ++it)
+        library.insert(it.key(), library.value(it.value(), -1));
+    // As an import shows its picture: the last one taken in.
+    form.previewPicture(last);
+    if (!unreadable.isEmpty()) ShowMessage(Messages::unreadablePictures(unreadable));
     return library;
 }
 

@@ -60,7 +60,8 @@ QString TCopyNames::take(const QString& name, const QString& arrayPrefix) {
     QString chosen = asWritten(fitted(name, QString()));
     if (!isFree(chosen, arrayPrefix)) {
         const QString base = withoutCopySuffix(chosen);
-        for (qint64 n = 2;; ++n) {
+        qint64& n = nextSuffix_[{arrayPrefix, base}];
+        for (n = std::max<qint64>(n, 2);; ++n) {
             const QString suffix = u'_' + QString::number(n);
             chosen = asWritten(fitted(base, suffix)) + suffix;
             if (isFree(chosen, arrayPrefix)) break;

@@ -6,8 +6,10 @@
 // it replaced, so that "a_2" copied again gives "a_3", not "a_2_2"). The
 // suffix always fits: the name is shortened so that it and the suffix stay
 // within 255 bytes of the code page and 255 characters, a name field's room.
+#include <QHash>
 #include <QSet>
 #include <QString>
+#include <utility>
 
 #include "document/DesignDocument.h"
 
@@ -24,4 +26,8 @@ private:
     QString take(const QString& name, const QString& arrayPrefix);
     bool isFree(const QString& name, const QString& arrayPrefix) const;
     QSet<QString> taken_;
+    // For each array prefix and base name, the suffix number to try first:
+    // every smaller one was taken already, and names are never given back,
+    // so many copies of one name cost one look each.
+    QHash<std::pair<QString, QString>, qint64> nextSuffix_;
 };

@@ -14,6 +14,7 @@
 #include "core/EditorLogic.h"
 #include "core/Records.h"
 #include "document/DesignDocument.h"
+#include "project/ProjectFormat.h"
 #include "selection/Arrange.h"
 #include "selection/ItemPlaces.h"
 #include "selection/SelectionSet.h"
@@ -186,6 +187,21 @@ public:
     // Imports the picture at path as "载入图片" does once a file is chosen,
     // with its checks and messages; the picture's number, or -1.
     int importPicture(const QString& path);
+    // What the library's pictures may take once decoded, all together: the
+    // budget of a load, for imports and pastes too.
+    qint64 decodedPicturesBudget = ProjectLimits::kDecodedPicturesBytes;
+    qint64 decodedBudgetLeft() const;
+    // Reads the picture at path into the library, within what is left of
+    // the budget; its number. No checks beyond that, no node in the tree and
+    // no messages: throws EInvalidGraphic when the picture cannot be read or
+    // does not fit, std::runtime_error when the library is full.
+    int takeInPicture(const QString& path);
+    // A path's file as one name, whatever the spelling: its canonical path,
+    // or the path itself when there is no such file.
+    static QString pictureFileKey(const QString& path);
+    // The entry with a picture read from the same file as path, under any
+    // spelling; -1 for none.
+    int entryOfSameFile(const QString& path) const;
     void tv_mapChange(TObject* Sender, TTreeNode* Node);
     void tv_mapCustomDrawItem(TTreeView* Sender, TTreeNode* Node, bool selected, TCustomDrawColors& colors,
                               bool& DefaultDraw);

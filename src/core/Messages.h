@@ -1,6 +1,7 @@
 #pragma once
 // Message texts that several commands share.
 #include <QString>
+#include <QStringList>
 
 namespace Messages {
 inline const QString kInputWrong = QStringLiteral("输入不正确");
@@ -12,4 +13,23 @@ inline const QString kDeleteError = QStringLiteral("删除错误");
 inline const QString kSaved = QStringLiteral("保存成功");
 inline const QString kRealX = QStringLiteral("实际X坐标：");
 inline const QString kRealY = QStringLiteral("实际Y坐标：");
+
+// One message for the pictures of one command that could not be read, by
+// their file names: a single picture's message as ever, for several how
+// many and the first few names (a box for each would keep the user
+// clicking for as long as there are pictures).
+inline QString unreadablePictures(const QStringList& names) {
+    if (names.size() <= 1) return names.isEmpty() ? QString() : kUnrecognisable;
+    constexpr qsizetype kNamed = 3;
+    QStringList named;
+    for (const QString& n : names) {
+        if (named.size() == kNamed) break;
+        if (!n.isEmpty()) named << n;
+    }
+    QString text = QStringLiteral("共%1张图片不可识别").arg(names.size());
+    if (named.isEmpty()) return text;
+    text += QStringLiteral("：") + named.join(QStringLiteral("、"));
+    if (names.size() > named.size()) text += QStringLiteral(" 等");
+    return text;
+}
 }  // namespace Messages

@@ -32,3 +32,16 @@ TFrm_PicShow::TFrm_PicShow(TComponent* AOwner) : TForm(AOwner, BorderlessOnTop) 
 void TFrm_PicShow::Button1Click(TObject*) { Hide(); }
 
 void TFrm_PicShow::SetWindowSize(int w, int h) { SetClientSize(w, h); }
+
+void TFrm_PicShow::ShowPicture(const QImage& picture) {
+    QSize side = picture.size();
+    QImage shown = picture;
+    if (side.width() > kMostSide || side.height() > kMostSide) {
+        side = side.scaled(kMostSide, kMostSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+        shown = picture.scaled(side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    img_picView->SetWidth(side.width());
+    img_picView->SetHeight(side.height());
+    img_picView->AssignPicture(shown);
+    SetWindowSize(side.width() + 8, side.height() + 50);
+}

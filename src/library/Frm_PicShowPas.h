@@ -14,4 +14,10 @@ public:
     void Button1Click(TObject* Sender);
     // Window size: the whole window, which has no frame.
     void SetWindowSize(int w, int h);
+    // A larger picture is scaled down to fit a square of this side, so that
+    // the window stays small beside the panel it lies over.
+    static constexpr int kMostSide = 256;
+    // Shows the picture, at its own size or scaled down to fit, with the
+    // window sized to it.
+    void ShowPicture(const QImage& picture);
 };

@@ -1,4 +1,8 @@
 // Importing pictures, the picture tree and the preview of a picture.
+#include <QFileInfo>
+#include <QScreen>
+#include <QTreeWidget>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -31,10 +35,11 @@ void TForm1::btn_loadImgClick(TObject*) {
 int TForm1::importPicture(const QString& path) {
     try {
         // Paths are the identity of a picture: compared exactly, letter case
-        // included. A loaded project's picture that could not be read keeps
-        // its entry, which an import of its path fills.
+        // included, and by the file they name, whatever their spelling. A
+        // loaded project's picture that could not be read keeps its entry,
+        // which an import of its path fills.
         const int known = GetImgPathID(path);
-        if (known >= 0 && loadImages[known].imgByteData) {
+        if ((known >= 0 && loadImages[known].imgByteData) || entryOfSameFile(path) >= 0) {
             ShowMessage(kSamePicture);
             return -1;
         }
@@ -42,15 +47,13 @@ int TForm1::importPicture(const QString& path) {
             ShowMessage(TableFull::kPictures);
             return -1;
         }
-        auto picture = std::make_shared<TPngImage>();
+        int n = -1;
         try {
-            picture->LoadFromFile(path);
+            n = takeInPicture(path);
         } catch (const EInvalidGraphic&) {
             ShowMessage(kUnrecognisable);
             return -1;
         }
-        const int n = storePicture(loadImages, imgLoadCount, std::move(picture), path);
-        unsavedChanged();  // no step of the history, yet a save would write it
         previewPicture(n);
         addPictureNode(n);
         return n;
@@ -58,6 +61,38 @@ int TForm1::importPicture(const QString& path) {
         ShowMessage(kLoadFailed);
         return -1;
     }
+}
+
+qint64 TForm1::decodedBudgetLeft() const {
+    qint64 used = 0;
+    for (int i = 0; i < imgLoadCount; ++i)
+        if (const auto& picture = loadImages[i].imgByteData)
+            used += TPngImage::decodedBytes(QSize(picture->Width(), picture->Height()));
+    return std::max<qint64>(decodedPicturesBudget - used, 0);
+}
+
+int TForm1::takeInPicture(const QString& path) {
+    auto picture = std::make_shared<TPngImage>();
+    // Judged from the header before any pixel is decoded.
+    picture->LoadFromFile(path, decodedBudgetLeft());
+    const int n = storePicture(loadImages, imgLoadCount, std::move(picture), path);
+    if (n < 0) throw std::runtime_error("the picture library is full");
+    unsavedChanged();  // no step of the history, yet a save would write it
+    return n;
+}
+
+QString TForm1::pictureFileKey(const QString& path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
+}
+
+int TForm1::entryOfSameFile(const QString& path) const {
+    const QString key = pictureFileKey(path);
+    for (int i = 0; i < imgLoadCount; ++i) {
+        const TImgData& e = loadImages[i];
+        if (e.imgByteData && (e.imgPath == path || pictureFileKey(e.imgPath) == key)) return i;
+    }
+    return -1;
 }
 
 void TForm1::tv_mapChange(TObject*, TTreeNode*) {
@@ -98,13 +133,20 @@ void TForm1::addPictureNode(int n) {
 void TForm1::previewPicture(int n) {
     // Only pictures of the library can be shown.
     if (n < 0 || n >= imgLoadCount || !loadImages[n].imgByteData) return;
-    const TPngImage& picture = *loadImages[n].imgByteData;
-    // The tree's own position values, used as a screen position.
-    frm_picShow->SetPosition(tv_map->Left() + tv_map->Width(), tv_map->Top());
-    TImage* view = frm_picShow->img_picView;
-    view->SetWidth(picture.Width());
-    view->SetHeight(picture.Height());
-    view->AssignPicture(picture);
-    frm_picShow->SetWindowSize(view->Width() + 8, view->Height() + 50);
+    frm_picShow->ShowPicture(loadImages[n].imgByteData->image());
+    // Over the left panel, its right edge at the picture tree's and its top
+    // at the tree's top, so that the canvas stays in view; on the screen as
+    // far as the screen allows.
+    QWidget* tree = tv_map->treeWidget();
+    QRect frame(QPoint(), frm_picShow->window()->frameGeometry().size());
+    frame.moveTopRight(tree->mapToGlobal(QPoint(tree->width() - 1, 0)));
+    if (const QScreen* screen = tree->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (frame.right() > room.right()) frame.moveRight(room.right());
+        if (frame.left() < room.left()) frame.moveLeft(room.left());
+        if (frame.bottom() > room.bottom()) frame.moveBottom(room.bottom());
+        if (frame.top() < room.top()) frame.moveTop(room.top());
+    }
+    frm_picShow->SetPosition(frame.left(), frame.top());
     frm_picShow->Show();
 }

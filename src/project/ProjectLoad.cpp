@@ -86,7 +86,12 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
 
     // The messages of the files in the order they were read: the pictures
     // first, then each record file.
-    for (size_t i = 0; i < r.unreadablePictures.size(); ++i) ShowMessage(Messages::kUnrecognisable);
+    QStringList unreadable;
+    for (const int j : r.unreadablePictures) {
+        const TImgData& e = loadImages[j];
+        unreadable << e.listedLine.value_or(lastPathComponent(e.imgPath));
+    }
+    if (!unreadable.isEmpty()) ShowMessage(Messages::unreadablePictures(unreadable));
     if (r.picturesCut) ShowMessage(TableFull::kPictures);
     for (const QString& f : r.recordFilesRead) ShowMessage(QStringLiteral("读取 ") + f + QStringLiteral(" 成功"));
     if (!r.ok || !built) {

@@ -178,7 +178,8 @@ void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
         auto picture = std::make_shared<TPngImage>();
         QPointer<TImage> w = Form1->selectImg;
         try {
-            picture->LoadFromFile(f);
+            // Within what the library's pictures leave of their budget.
+            picture->LoadFromFile(f, Form1->decodedBudgetLeft());
             if (!recordOf(w)) throw ENoTile();
         } catch (...) {
             ShowMessage(kUnrecognisable);

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "clipboard/ClipItems.h"
+#include "support/HostileFiles.h"
 
 namespace {
 
@@ -200,6 +201,72 @@ TEST(ClipItems, LayerNamesAreTheTextAfterTheNumber) {
     EXPECT_EQ(layerNameOfText(QStringLiteral("0*背景层")), QStringLiteral("背景层"));
     EXPECT_EQ(layerNameOfText(QStringLiteral("3*a*b")), QStringLiteral("a"));
     EXPECT_EQ(layerNameOfText(QStringLiteral("手写的层")), QStringLiteral("手写的层"));
+}
+
+// The fullest copy the editor can write: every table at its end, every
+// picture and layer listed, every field there.
+QByteArray fullestCopy() {
+    TClipBuilder b;
+    for (int i = 0; i < clipformat::kMaxItems; ++i) {
+        TClipTile t;
+        t.name = QStringLiteral("img_%1").arg(i);
+        b.addTile(t, QStringLiteral("/art/%1.png").arg(i), QStringLiteral("层%1").arg(i));
+        TClipBlock k;
+        k.name = QStringLiteral("UI%1").arg(i);
+        k.caption = QStringLiteral("自定义UI");
+        b.addBlock(k);
+    }
+    return writeClipItems(b.take());
+}
+
+// `count` values of the kind `one` makes, as the text of a JSON list.
+QByteArray listOf(qsizetype count, const std::function<QByteArray(qsizetype)>& one) {
+    QByteArray out = "[";
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i) out += ',';
+        out += one(i);
+    }
+    return out + ']';
+}
+
+// Keys a later writer might add are passed over, but what they hold counts
+// against the bounds before anything is parsed: millions of values under
+// one of them are refused at once, without memory beyond the data's own.
+TEST(ClipItems, UnknownKeysCostNoMoreThanTheBounds) {
+    const QByteArray valid = writeClipItems(sample());
+    auto withRootKey = [&](const QByteArray& value) { return valid.chopped(1) + ",\"later\":" + value + '}'; };
+    auto withTileKey = [&](const QByteArray& value) {
+        QByteArray out = valid;
+        return out.replace("\"tiles\":[{", "\"tiles\":[{\"later\":" + value + ',');
+    };
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int tiles;  // as read; -1: refused
+    };
+    const QByteArray millions = '[' + QByteArray("0,").repeated(5'000'000) + "0]";
+    const QByteArray manyKeys = '{' + QByteArray(R"("k":0,)").repeated(2'000'000) + R"("k":0})";
+    const Case cases[] = {
+        {"a few numbers", withRootKey(listOf(1000, [](qsizetype i) { return QByteArray::number(i); })), 3},
+        {"a long text", withRootKey('"' + QByteArray(1 << 20, 'x') + '"'), 3},
+        {"commas in texts are no values",
+         withRootKey(listOf(20000, [](qsizetype) { return QByteArray(R"(",,,,,,,,,,\",[{")"); })), 3},
+        {"the fullest copy", fullestCopy(), clipformat::kMaxItems},
+        {"millions of numbers", withRootKey(millions), -1},
+        {"millions of numbers in a tile", withTileKey(millions), -1},
+        {"millions of keys", withRootKey(manyKeys), -1},
+        {"lists in lists", withRootKey(QByteArray(1'000'000, '[') + QByteArray(1'000'000, ']')), -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hostile::PeakMemory peak;
+        const TClipRead read = readClipItems(c.bytes);
+        EXPECT_EQ(read.items ? int(read.items->tiles.size()) : -1, c.tiles);
+        EXPECT_EQ(read.problem, c.tiles >= 0 ? TClipProblem::None : TClipProblem::Damaged);
+        if (!read.items && peak.available()) {
+            EXPECT_LT(peak.growthBytes(), 16 << 20);
+        }
+    }
 }
 
 }  // namespace

@@ -257,6 +257,10 @@ TEST_F(ClipboardTest, DamagedOrNewerClipboardDataIsRefusedWithAMessage) {
         {"not JSON", QByteArray("\x00\xff{", 3), kDamaged},
         {"a count out of range", R"({"version":1,"pictures":[],"layers":[],"tiles":[{"x":1}],"blocks":[]})", kDamaged},
         {"a later editor's", R"({"version":2,"items":"?"})", kNewer},
+        {"millions of values under a key of no meaning here",
+         R"({"version":1,"pictures":[],"layers":[],"tiles":[],"blocks":[],"later":[)" + QByteArray("0,").repeated(5'000'000) +
+             "0]}",
+         kDamaged},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -416,6 +420,106 @@ TEST_F(ClipboardTest, PasteIntoAnotherProjectImportsPicturesAndKeepsLayers) {
     QTest::keyClick(otherCanvas, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(projectFileBytes(g.document), got);
     second.reset();
+}
+
+// Clipboard data whose tiles name the given picture files, one tile each,
+// side by side.
+QByteArray tilesNaming(const QStringList& paths) {
+    TClipBuilder b;
+    for (int i = 0; i < int(paths.size()); ++i) {
+        TClipTile t;
+        t.x = 500 + 20 * i;
+        t.y = 400;
+        t.width = 16;
+        t.height = 16;
+        t.name = QStringLiteral("t%1").arg(i);
+        b.addTile(t, paths[i], std::nullopt);
+    }
+    return writeClipItems(b.take());
+}
+
+// One file under several spellings (relative, with "." and "..", doubled
+// separators, a link) is one picture: imported once, and not at all when
+// the library holds it already under another spelling.
+TEST_F(ClipboardTest, SpellingsOfOneFileArePastedAsOnePicture) {
+    const QString big = fixtures::makePng(dir.filePath(QStringLiteral("big.png")), 64, 32);
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    QFile::link(big, dir.filePath(QStringLiteral("link.png")));
+    const QString d = dir.path();
+    const QStringList spellings{QDir::current().relativeFilePath(big), big, d + QStringLiteral("/./big.png"),
+                                d + QStringLiteral("/sub/../big.png"), d + QStringLiteral("//big.png"),
+                                dir.filePath(QStringLiteral("link.png"))};
+    const QStringList ofTheLibrary{d + QStringLiteral("/./p1.png"), dir.filePath(QStringLiteral("sub/../p2.png"))};
+    struct Case {
+        const char* what;
+        QStringList paths;
+        std::vector<int> entries;  // of the pasted tiles; 3: the new picture
+    };
+    const Case cases[] = {
+        {"a new picture", spellings, std::vector<int>(size_t(spellings.size()), 3)},
+        {"pictures of the library", ofTheLibrary + spellings.mid(2, 1), {1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int tiles = form->imgTileCount;
+        dialogs.messages.clear();
+        putOnClipboard(tilesNaming(c.paths));
+        ctrl(Qt::Key_V, Qt::ShiftModifier);
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        ASSERT_EQ(form->imgLoadCount, 4);
+        EXPECT_EQ(form->loadImages[3].imgPath, spellings.first());
+        EXPECT_EQ(form->tv_map->Items()[0]->Count(), 4);
+        ASSERT_EQ(form->imgTileCount, tiles + int(c.entries.size()));
+        for (size_t i = 0; i < c.entries.size(); ++i)
+            EXPECT_EQ(form->imgTileData[tiles + 1 + int(i)].imgIndex, c.entries[i]) << i;
+    }
+}
+
+// Pasted pictures take from the budget of a load's decoded pictures: those
+// past it are left out with the tiles that show them, and named in one
+// message with the pictures that cannot be read at all, however many there
+// are; the message of a single picture is as ever.
+TEST_F(ClipboardTest, PastedPicturesStayWithinTheBudgetAndAreNamedInOneMessage) {
+    const qint64 one = 64 * 32 * 4;
+    struct Case {
+        const char* what;
+        QStringList paths;  // of the case's own folder: "pic" 64 × 32, "absent" missing
+        QString message;
+    };
+    auto pictures = [](const char* kind, int from, int to) {
+        QStringList out;
+        for (int i = from; i < to; ++i) out << QStringLiteral("%1%2.png").arg(QLatin1String(kind)).arg(i);
+        return out;
+    };
+    const Case cases[] = {
+        {"one picture absent", pictures("absent", 0, 1) + pictures("pic", 0, 2), QStringLiteral("不可识别的图片")},
+        {"two past the budget", pictures("pic", 0, 4), QStringLiteral("共2张图片不可识别：pic2.png、pic3.png")},
+        {"fifty absent", pictures("absent", 0, 50) + pictures("pic", 0, 2),
+         QStringLiteral("共50张图片不可识别：absent0.png、absent1.png、absent2.png 等")},
+        {"past the budget and absent", pictures("pic", 0, 3) + pictures("absent", 0, 50),
+         QStringLiteral("共51张图片不可识别：pic2.png、absent0.png、absent1.png 等")},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const QString folder = dir.filePath(QString::fromUtf8(k.what)) + u'/';
+        QDir().mkpath(folder);
+        QStringList paths;
+        for (const QString& name : k.paths) {
+            paths << folder + name;
+            if (name.startsWith(u'p')) fixtures::makePng(paths.last(), 64, 32);
+        }
+        // Room for two more pictures.
+        form->decodedPicturesBudget = form->decodedPicturesBudget - form->decodedBudgetLeft() + 2 * one;
+        const int tiles = form->imgTileCount, entries = form->imgLoadCount, steps = form->history->count();
+        putOnClipboard(tilesNaming(paths));
+        dialogs.messages.clear();
+        ctrl(Qt::Key_V);
+        EXPECT_EQ(dialogs.messages, QStringList{k.message});
+        EXPECT_EQ(form->imgLoadCount, entries + 2);
+        EXPECT_EQ(form->imgTileCount, tiles + 2);
+        EXPECT_EQ(form->history->count(), steps + 1);
+        EXPECT_EQ(form->decodedBudgetLeft(), 0);
+    }
 }
 
 }  // namespace

@@ -103,4 +103,46 @@ TEST(CopyNames, TheSuffixFitsIntoTheNameField) {
     }
 }
 
+// Many copies of one name, as a paste of many items that share it gives:
+// the suffixes run on in order, each name shortened to fit its own suffix,
+// with another name's copies in between. Each copy costs one look, so the
+// test's time limit fails a search from "_2" again for every copy.
+TEST(CopyNames, ManyCopiesOfOneNameTakeTheSuffixesInOrder) {
+    struct Case {
+        const char* what;
+        QString name;
+        bool block;
+    };
+    const QString longest(127, u'名');  // 254 bytes in the code page
+    const Case cases[] = {
+        {"tiles of the longest Chinese name", longest, false},
+        {"blocks of the longest Chinese name", longest, true},
+        {"tiles of a short name", QStringLiteral("btn"), false},
+    };
+    constexpr int kCopies = 10000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Doc d;
+        if (c.block) d.block(c.name);
+        else d.tile(c.name);
+        TCopyNames names(*d.doc);
+        auto take = [&](const QString& name) { return c.block ? names.blockName(name) : names.tileName(name); };
+        for (int n = 2; n <= kCopies + 1; ++n) {
+            const QString suffix = u'_' + QString::number(n);
+            // Two bytes a character; the suffix's bytes come off the room.
+            const qsizetype keep = std::min<qsizetype>(c.name.size(), (kNameFieldSize - 1 - suffix.size()) / 2);
+            const QString expected = (c.name == longest ? c.name.left(keep) : c.name) + suffix;
+            const QString got = take(c.name);
+            if (got != expected) {
+                ADD_FAILURE() << "copy " << n << ": " << got.toStdString();
+                break;
+            }
+            if (n % 1000 == 0) {
+                const QString other = take(QStringLiteral("other"));
+                ASSERT_EQ(other, n == 1000 ? QStringLiteral("other") : QStringLiteral("other_%1").arg(n / 1000));
+            }
+        }
+    }
+}
+
 }  // namespace

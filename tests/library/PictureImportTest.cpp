@@ -1,4 +1,6 @@
 // Importing pictures into the library, the picture tree and the preview.
+#include <QDir>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -61,7 +63,6 @@ TEST_F(PictureImport, FirstPictureIsEntryZeroWithNodeAndPreview) {
     EXPECT_EQ(preview()->img_picView->Height(), 20);
     EXPECT_EQ(preview()->img_picView->Picture().size(), QSize(30, 20));
     EXPECT_EQ(preview()->window()->size(), QSize(38, 70));
-    EXPECT_EQ(preview()->window()->pos(), QPoint(form->tv_map->Left() + form->tv_map->Width(), form->tv_map->Top()));
     EXPECT_TRUE(preview()->window()->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(preview()->window()->windowFlags() & Qt::WindowStaysOnTopHint);
 }
@@ -268,6 +269,88 @@ TEST_F(PictureImport, SelectedNodeDrawsBlueOnRed) {
     const QImage shot = tree->viewport()->grab().toImage();
     const QRect r = tree->visualItemRect(node->item());
     EXPECT_EQ(shot.pixelColor(r.left() + 1, r.center().y()), QColor(Qt::red));
+}
+
+// A picture larger than the preview's square is shown scaled down to fit
+// it, in its proportions. The window lies over the left panel, its right
+// edge at the picture tree's, so that the canvas stays in view.
+TEST_F(PictureImport, ThePreviewFitsLargePicturesAndLeavesTheCanvasInView) {
+    struct Case {
+        const char* what;
+        QSize picture, shown;
+    };
+    const Case cases[] = {
+        {"small", {30, 20}, {30, 20}},
+        {"as large as the square", {256, 256}, {256, 256}},
+        {"wide", {1024, 512}, {256, 128}},
+        {"tall", {100, 1000}, {25, 256}},
+        {"a line", {4000, 1}, {256, 1}},
+    };
+    for (const Case& c : cases) import(png(QString::fromUtf8(c.what) + QStringLiteral(".png"), c.picture.width(), c.picture.height()));
+    ASSERT_EQ(form->imgLoadCount, int(std::size(cases)));
+    root()->Expand();
+    QTreeWidget* tree = form->tv_map->treeWidget();
+    QWidget* canvas = form->GroupBox2->widget();
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.what);
+        preview()->Button1->Click();
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(root()->Item(i)->item()).center());
+        ASSERT_TRUE(preview()->Showing());
+        EXPECT_EQ(preview()->img_picView->Picture().size(), c.shown);
+        EXPECT_EQ(preview()->img_picView->BoundsRect().size(), c.shown);
+        EXPECT_EQ(preview()->window()->size(), c.shown + QSize(8, 50));
+        EXPECT_EQ(preview()->img_picView->Picture().pixelColor(0, 0), QColor(Qt::red));
+
+        const QRect frame = preview()->window()->frameGeometry();
+        const QRect canvasOnScreen(canvas->mapToGlobal(QPoint()), canvas->size());
+        EXPECT_FALSE(frame.intersects(canvasOnScreen)) << "the preview covers the canvas";
+        EXPECT_TRUE(tree->screen()->availableGeometry().contains(frame));
+        EXPECT_EQ(frame.right(), tree->mapToGlobal(QPoint(tree->width() - 1, 0)).x());
+    }
+}
+
+TEST_F(PictureImport, OneFileUnderAnotherSpellingIsTheSamePicture) {
+    const QString path = png(QStringLiteral("pic.png"), 5, 5);
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    QFile::link(path, dir.filePath(QStringLiteral("link.png")));
+    import(path);
+    ASSERT_EQ(form->imgLoadCount, 1);
+    const QString d = dir.path();
+    for (const QString& spelling : {d + QStringLiteral("/./pic.png"), d + QStringLiteral("/sub/../pic.png"),
+                                    d + QStringLiteral("//pic.png"), dir.filePath(QStringLiteral("link.png")),
+                                    QDir::current().relativeFilePath(path)}) {
+        SCOPED_TRACE(spelling.toStdString());
+        dialogs.messages.clear();
+        import(spelling);
+        EXPECT_EQ(dialogs.messages, QStringList{kSamePicture});
+        EXPECT_EQ(form->imgLoadCount, 1);
+        EXPECT_EQ(pictureNodes(), QStringList{QStringLiteral("0*pic")});
+    }
+}
+
+// The library's pictures together take no more than a load's pictures may
+// once decoded: a picture past what is left is refused as unreadable,
+// judged before it is decoded, and a smaller one still fits.
+TEST_F(PictureImport, ImportsTakeFromTheBudgetOfDecodedPictures) {
+    EXPECT_EQ(form->decodedPicturesBudget, ProjectLimits::kDecodedPicturesBytes);
+    const qint64 one = 40 * 30 * 4;
+    form->decodedPicturesBudget = 2 * one + one / 2;
+    import(png(QStringLiteral("a.png"), 40, 30));
+    import(png(QStringLiteral("b.png"), 40, 30));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(form->decodedBudgetLeft(), one / 2);
+
+    import(png(QStringLiteral("c.png"), 40, 30));
+    EXPECT_EQ(dialogs.messages, QStringList{kUnrecognisable});
+    EXPECT_EQ(form->imgLoadCount, 2);
+    EXPECT_EQ(pictureNodes(), (QStringList{"0*a", "1*b"}));
+
+    dialogs.messages.clear();
+    import(png(QStringLiteral("d.png"), 40, 15));
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(pictureNodes(), (QStringList{"0*a", "1*b", "2*d"}));
+    EXPECT_EQ(form->decodedBudgetLeft(), 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "../../fuzz/LoadRound.h"
 #include "../../fuzz/SeedProjects.h"
+#include "support/PictureMessages.h"
 
 using namespace loadinput;
 
@@ -39,8 +40,6 @@ struct RoundCase {
     int pictures, tiles, blocks;
     int readablePictures;  // how many pictures the load could decode
 };
-
-QString unrecognisable() { return QStringLiteral("不可识别的图片"); }
 
 std::vector<RoundCase> seedCases() {
     const seeds::ProjectFiles f = seeds::projectFiles(4, 2, 2, TextEncoding::Ansi);
@@ -75,7 +74,7 @@ TEST_P(LoadFuzzRound, RoundReachesTheSaveAndKeepsTheRecords) {
     EXPECT_EQ(round.tiles, c.tiles);
     EXPECT_EQ(round.blocks, c.blocks);
     EXPECT_EQ(round.saved, c.tiles >= 1);
-    EXPECT_EQ(messages.count(unrecognisable()), c.pictures - c.readablePictures) << messages.join('\n').toStdString();
+    EXPECT_EQ(picturemessages::unreadableCount(messages), c.pictures - c.readablePictures) << messages.join('\n').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LoadFuzzRound, ::testing::ValuesIn(seedCases()),

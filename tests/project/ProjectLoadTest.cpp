@@ -7,10 +7,12 @@
 #include "support/Design.h"
 #include "support/FormFixture.h"
 #include "support/HostileFiles.h"
+#include "support/PictureMessages.h"
 #include "toolkit/CodePage.h"
 #include "toolkit/StringList.h"
 
 using namespace design;
+using picturemessages::unreadableCount;
 
 namespace {
 
@@ -260,7 +262,8 @@ TEST_F(LoadTest, AMissingPictureKeepsItsPlaceAndItsName) {
     write("p.UI_Korvalin_dat", recordBytes({tileRecord(0, 0), tileRecord(1, 1, 50, 60), tileRecord(2, 3)}));
     load("p.UI_Korvalin_dat");
 
-    EXPECT_EQ(dialogs.messages, (QStringList{kBadPicture, kBadPicture, readOk(at("p.UI_Korvalin_dat")), kLoaded}));
+    EXPECT_EQ(dialogs.messages, (QStringList{QStringLiteral("共2张图片不可识别：gone.png、b.png"),
+                                             readOk(at("p.UI_Korvalin_dat")), kLoaded}));
     EXPECT_EQ(form->imgLoadCount, 4);
     EXPECT_EQ(pictureNodeTexts(*form), (QStringList{"资源", "0*a", "3*c"}));
     EXPECT_EQ(widgetWithTag<TImage>(*form, 2)->BoundsRect().size(), QSize(16, 12));
@@ -273,6 +276,31 @@ TEST_F(LoadTest, AMissingPictureKeepsItsPlaceAndItsName) {
 
     save("q");
     EXPECT_EQ(readAll(at("q.Res_Korvalin_dat")), QByteArray("a.png\r\ngone.png\r\nb.png\r\nc.png\r\n"));
+}
+
+// Pictures that cannot be read are named in one message, however many:
+// one box for each kept the user clicking for as long as there were boxes.
+TEST_F(LoadTest, AbsentPicturesAreNamedInOneMessage) {
+    struct Case {
+        int absent;
+        QString message;
+    };
+    const Case cases[] = {
+        {1, kBadPicture},
+        {3, QStringLiteral("共3张图片不可识别：m0.png、m1.png、m2.png")},
+        {2001, QStringLiteral("共2001张图片不可识别：m0.png、m1.png、m2.png 等")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.absent);
+        restart();
+        QByteArray lines;
+        for (int i = 0; i < c.absent; ++i) lines += "m" + QByteArray::number(i) + ".png\r\n";
+        write("p.Res_Korvalin_dat", lines);
+        write("p.UI_Korvalin_dat", recordBytes({tileRecord(0)}));
+        load("p.UI_Korvalin_dat");
+        EXPECT_EQ(dialogs.messages, (QStringList{c.message, readOk(at("p.UI_Korvalin_dat")), kLoaded}));
+        EXPECT_EQ(form->imgLoadCount, c.absent);
+    }
 }
 
 TEST_F(LoadTest, DamagedFilesNeverCrashOrReachPastATable) {
@@ -316,7 +344,7 @@ TEST_F(LoadTest, DamagedFilesNeverCrashOrReachPastATable) {
             if (bytes != "<none>") write("p/p." + ext + "_Korvalin_dat", bytes);
         load("p/p.UI_Korvalin_dat");
         EXPECT_EQ(dialogs.messages.last(), c.lastMessage);
-        EXPECT_EQ(dialogs.messages.count(kBadPicture), c.badPictures);
+        EXPECT_EQ(unreadableCount(dialogs.messages), c.badPictures);
         EXPECT_EQ(form->imgTileCount, c.tiles);
         EXPECT_EQ(layerTexts(*form), c.layers);
         EXPECT_EQ(form->btn_loadMap->Enabled(), c.lastMessage != kLoaded);
@@ -404,7 +432,7 @@ TEST_F(LoadTest, PicturesThatAreNoRegularFilesOrTooLargeAreUnreadableAndNothingW
     if (peak.available()) {
         EXPECT_LT(peak.growthBytes(), 64 << 20);
     }
-    EXPECT_EQ(dialogs.messages.count(kBadPicture), 5);
+    EXPECT_EQ(unreadableCount(dialogs.messages), 5);
     EXPECT_EQ(dialogs.messages.last(), kLoaded);
     EXPECT_EQ(form->imgLoadCount, 7);
     EXPECT_EQ(pictureNodeTexts(*form), (QStringList{"资源", "0*a", "6*c"}));
@@ -465,7 +493,7 @@ TEST_F(LoadTest, DecodedPicturesStayWithinTheirBudgetAndKeepTheirIndices) {
         hostile::PeakMemory peak;
         load("p.UI_Korvalin_dat");
         EXPECT_EQ(dialogs.messages.last(), kLoaded);
-        EXPECT_EQ(dialogs.messages.count(kBadPicture), c.claims + (c.fits ? 0 : 1));
+        EXPECT_EQ(unreadableCount(dialogs.messages), c.claims + (c.fits ? 0 : 1));
         EXPECT_EQ(form->imgLoadCount, c.claims + 1);
         EXPECT_EQ(bool(form->loadImages[c.claims].imgByteData), c.fits);
         EXPECT_EQ(widgetWithTag<TImage>(*form, 0)->HasPicture(), c.fits);
@@ -483,7 +511,7 @@ TEST_F(LoadTest, PlaceholderLinesAreSavedBackAsTheyWereRead) {
     write("p.Res_Korvalin_dat", lines);
     write("p.UI_Korvalin_dat", recordBytes({tileRecord(0, 2)}));
     load("p.UI_Korvalin_dat");
-    EXPECT_EQ(dialogs.messages.count(kBadPicture), 7);
+    EXPECT_EQ(unreadableCount(dialogs.messages), 7);
     save("q");
     EXPECT_EQ(readAll(at("q.Res_Korvalin_dat")), lines);
 }

@@ -81,10 +81,13 @@ protected:
         return readProject(project, doc, options);
     }
 
-    // The editor's messages that the reader's findings stand for.
-    static QStringList messagesFor(const TProjectReadResult& r) {
+    // The editor's messages that the reader's findings in doc stand for:
+    // the pictures it could not read are named by their lines.
+    static QStringList messagesFor(const TProjectReadResult& r, const TDesignDocument& doc) {
         QStringList m;
-        for (size_t i = 0; i < r.unreadablePictures.size(); ++i) m << Messages::kUnrecognisable;
+        QStringList unreadable;
+        for (const int j : r.unreadablePictures) unreadable << doc.loadImages[j].listedLine.value_or(QString());
+        if (!unreadable.isEmpty()) m << Messages::unreadablePictures(unreadable);
         if (r.picturesCut) m << TableFull::kPictures;
         for (const QString& f : r.recordFilesRead) m << QStringLiteral("读取 ") + f + QStringLiteral(" 成功");
         m << (r.ok ? QStringLiteral("所有数据加载完毕,若重新加载新UI工程，请关闭程序后再打开")
@@ -135,7 +138,7 @@ TEST_F(TwinTest, TheReaderReadsAsTheEditorLoads) {
         auto doc = docs::fresh();
         const TProjectReadResult r = loadAndRead(project, *doc);
 
-        EXPECT_EQ(dialogs.messages, messagesFor(r));
+        EXPECT_EQ(dialogs.messages, messagesFor(r, *doc));
         expectSameDocument(*doc, form->document, design::layerTexts(*form));
     }
 }

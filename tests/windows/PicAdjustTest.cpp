@@ -307,6 +307,18 @@ TEST_F(PicReplace, AFullLibraryRefusesTheReplacementBeforeTheTileChanges) {
     EXPECT_EQ(window->txt_imgPath->Text(), second);
 }
 
+// A replacing picture is taken into the library, within what its pictures
+// leave of the budget of decoded pictures.
+TEST_F(PicReplace, APicturePastTheBudgetOfDecodedPicturesIsRefused) {
+    const QString third = fixtures::makePng(file(QStringLiteral("third.png")), 12, 9);
+    form->decodedPicturesBudget = form->decodedPicturesBudget - form->decodedBudgetLeft() + 12 * 9 * 4 - 1;
+    dialogs.messages.clear();
+    dialogs.answerFile(third);
+    click(window->btn_SavePic);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("不可识别的图片")});
+    expectUnchanged();
+}
+
 TEST_F(PicAdjust, ReplacingWithAPictureMissingAtLoadFillsItsEntry) {
     fixtures::makePng(file(QStringLiteral("a.png")), 4, 4);
     fixtures::makePng(file(QStringLiteral("c.png")), 4, 4);
