@@ -14,7 +14,8 @@ QString general() {
         "  lint     check the names, pictures, places and sizes\n"
         "  info     show what the project holds\n"
         "\n"
-        "uipos COMMAND --help tells more about each.\n"
+        "uipos COMMAND --help tells more about each; uipos --version prints the version.\n"
+        "An option given twice is a wrong command line.\n"
         "\n"
         "Exit codes: 0 done, 1 the checks found errors, 2 the project cannot be read,\n"
         "3 wrong command line, 4 an output file cannot be written.\n");
@@ -22,16 +23,21 @@ QString general() {
 
 QString exportCommand() {
     return QStringLiteral(
-        "Usage: uipos export PROJECT --anchor ANCHOR --out BASE [--format LIST] [--encoding ENC] [--force]\n"
+        "Usage: uipos export PROJECT --anchor ANCHOR --out BASE [--format LIST] [--encoding ENC] [--force] [--check]\n"
         "Writes BASE.java, BASE.h and/or BASE.json, as the editor's export does.\n"
+        "They replace the old files together, only once every one is written whole.\n"
         "\n"
         "  --anchor ANCHOR   top-left, bottom-left or centre: the point of each tile\n"
         "                    that x and y give\n"
-        "  --out BASE        the output files' path without extension\n"
+        "  --out BASE        the output files' path without extension (not a folder);\n"
+        "                    - writes the one format of --format to standard output\n"
         "  --format LIST     java, cpp and json, separated by commas (default java,cpp)\n"
         "  --encoding ENC    cp936 (default) or utf-8, for the Java and C++ files;\n"
         "                    JSON is always UTF-8\n"
         "  --force           write even when the checks find errors\n"
+        "  --check           write nothing; exit 1 when a file on disk is missing or not\n"
+        "                    what the export would write, so that a build fails on a\n"
+        "                    stale export (standard error says which)\n"
         "\n"
         "The checks of uipos lint run first; their findings go to standard error.\n"
         "With an error nothing is written and the exit code is 1, unless --force.\n");
@@ -60,5 +66,7 @@ QString infoCommand() {
         "\n"
         "  --json   the same as a JSON object\n");
 }
+
+QString version() { return QStringLiteral("uipos " UIPOS_VERSION "\n"); }
 
 }  // namespace ToolHelp
