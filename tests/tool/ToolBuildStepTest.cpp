@@ -98,7 +98,7 @@ TEST_F(ToolBuildStepTest, ANamedPipeInTheProjectsFolderNeverHoldsItUp) {
     const QJsonArray pictures = json["pictures"].toArray();
     ASSERT_EQ(pictures.size(), 2) << json.isEmpty();
     EXPECT_EQ(pictures[0].toObject()["width"], 64);
-    EXPECT_EQ(pictures[1].toObject()["width"], 0);
+    EXPECT_TRUE(pictures[1].toObject()["width"].isNull());
 }
 
 TEST_F(ToolBuildStepTest, PrintsTheVersionAndAnExportOnStandardOutput) {

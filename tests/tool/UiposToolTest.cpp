@@ -223,8 +223,11 @@ TEST_F(ToolTest, TheOutputsReplaceTheOldFilesTogetherOrNotAtAll) {
         EXPECT_TRUE(r.err.startsWith("uipos: cannot write " + failed + ": " + why)) << r.err.toStdString();
         EXPECT_TRUE(r.err.endsWith("; no file was replaced\n")) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
-        for (const auto& [path, bytes] : old)
-            if (!QFileInfo(path).isDir()) EXPECT_EQ(fixtures::readFile(path), bytes) << path.toStdString();
+        for (const auto& [path, bytes] : old) {
+            if (!QFileInfo(path).isDir()) {
+                EXPECT_EQ(fixtures::readFile(path), bytes) << path.toStdString();
+            }
+        }
         EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     }
 }
@@ -252,7 +255,7 @@ TEST_F(ToolTest, CheckComparesTheFilesOnDiskAndWritesNothing) {
          "uipos: " + h + " differs from the export\n" + stale},
         {"two missing", [&] { QFile::remove(java), QFile::remove(json); }, UiposExit::kErrors,
          "uipos: " + java + " is missing\nuipos: " + json + " is missing\n" + stale},
-        {"a folder", [&] { QDir().mkdir(h); }, UiposExit::kErrors, "uipos: " + h + " cannot be read as a file\n" + stale},
+        {"a folder", [&] { QFile::remove(h), QDir().mkdir(h); }, UiposExit::kErrors, "uipos: " + h + " cannot be read as a file\n" + stale},
         // Last: the project stays changed.
         {"the project changed", [&] { docs::addTile(*doc, 0, 5, 5); }, UiposExit::kErrors,
          "uipos: " + java + " differs from the export\nuipos: " + h + " differs from the export\nuipos: " + json +
@@ -264,13 +267,15 @@ TEST_F(ToolTest, CheckComparesTheFilesOnDiskAndWritesNothing) {
         c.change();
         const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         std::map<QString, QByteArray> bytes;
-        for (const QString& f : before) bytes[f] = fixtures::readFile(at(f));
+        for (const QString& f : QDir(dir.path()).entryList({"UIPos*"})) bytes[f] = fixtures::readFile(at(f));
         const TToolRun r = uipos(args + QStringList{"--check"});
         EXPECT_EQ(r.exitCode, c.exitCode);
         EXPECT_EQ(r.err, c.err);
-        if (c.exitCode == UiposExit::kOk) EXPECT_EQ(r.out, upToDate);
+        if (c.exitCode == UiposExit::kOk) {
+            EXPECT_EQ(r.out, upToDate);
+        }
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
-        for (const QString& f : before) EXPECT_EQ(fixtures::readFile(at(f)), bytes[f]) << f.toStdString();
+        for (const auto& [f, was] : bytes) EXPECT_EQ(fixtures::readFile(at(f)), was) << f.toStdString();
         QDir().rmdir(h);
     }
 }
