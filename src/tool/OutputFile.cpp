@@ -71,6 +71,17 @@ void undo(std::vector<TPending>& pending) {
     }
 }
 
+// A file that already holds these bytes is only given the time a new one
+// would have, so that a build sees it made again: replacing it would cost
+// the writing and the freeing of the old file, for the same bytes.
+bool touchedIfSame(const TOutputFile& f) {
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(native(f.path), ec))) return false;
+    if (compareOutputFile(f) != TOutputState::Same) return false;
+    fs::last_write_time(native(f.path), fs::file_time_type::clock::now(), ec);
+    return !ec;
+}
+
 }  // namespace
 
 void writeOutputFiles(const std::vector<TOutputFile>& files) {
@@ -83,8 +94,10 @@ void writeOutputFiles(const std::vector<TOutputFile>& files) {
         pending.push_back({f.path, f.path + QStringLiteral(".%1.tmp").arg(pid), f.path + QStringLiteral(".%1.old").arg(pid)});
     }
     try {
-        for (size_t i = 0; i < files.size(); ++i) writeTemporary(pending[i], files[i].bytes);
+        for (size_t i = 0; i < files.size(); ++i)
+            if (!touchedIfSame(files[i])) writeTemporary(pending[i], files[i].bytes);
         for (TPending& p : pending) {
+            if (!p.written) continue;
             keepOld(p);
             std::error_code ec;
             fs::rename(native(p.temporary), native(p.path), ec);

@@ -2,8 +2,9 @@
 // Writing the generated files of one run as a set: each to a new file beside
 // it, and only when every one is whole are they renamed over the old ones;
 // a failure on the way puts back every old file, so that the files on disk
-// always come from one run. Unlike a project save they are not synced to
-// disk: like a compiler's output, a build makes them again.
+// always come from one run. A file that already holds the same bytes only
+// gets a new modification time. Unlike a project save they are not synced
+// to disk: like a compiler's output, a build makes them again.
 #include <QByteArray>
 #include <QString>
 #include <vector>

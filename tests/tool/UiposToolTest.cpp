@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -230,6 +231,28 @@ TEST_F(ToolTest, TheOutputsReplaceTheOldFilesTogetherOrNotAtAll) {
         }
         EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
     }
+}
+
+TEST_F(ToolTest, AnExportLikeTheOneOnDiskLeavesItsBytesAndRenewsItsTime) {
+    // A build that ran the export must see its outputs newer than the
+    // project, whether their bytes changed or not.
+    const QStringList args{"export", project(), "--anchor", "top-left", "--out", at("UIPos")};
+    ASSERT_EQ(uipos(args).exitCode, UiposExit::kOk);
+    const QByteArray java = fixtures::readFile(at("UIPos.java"));
+    const QDateTime long_ago(QDate(2001, 1, 1), QTime(0, 0));
+    for (const char* f : {"UIPos.java", "UIPos.h"}) {
+        QFile file(at(f));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(long_ago, QFileDevice::FileModificationTime));
+    }
+    fixtures::makeFile(at("UIPos.h"), "an older export");
+    const TToolRun r = uipos(args);
+    ASSERT_EQ(r.exitCode, UiposExit::kOk);
+    EXPECT_EQ(r.out, "wrote " + at("UIPos.java") + "\nwrote " + at("UIPos.h") + "\n");
+    EXPECT_EQ(fixtures::readFile(at("UIPos.java")), java);
+    EXPECT_TRUE(fixtures::readFile(at("UIPos.h")).startsWith("#pragma once"));
+    for (const char* f : {"UIPos.java", "UIPos.h"})
+        EXPECT_GT(QFileInfo(at(f)).lastModified(), QDateTime::currentDateTime().addSecs(-60)) << f;
+    EXPECT_EQ(QDir(dir.path()).entryList({"UIPos*"}, QDir::Files), (QStringList{"UIPos.h", "UIPos.java"}));
 }
 
 TEST_F(ToolTest, CheckComparesTheFilesOnDiskAndWritesNothing) {
