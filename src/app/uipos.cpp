@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     const TToolRun run = runUipos(args);
     put(run.out, stdout);
+    std::fwrite(run.data.constData(), 1, size_t(run.data.size()), stdout);
     put(run.err, stderr);
     if (std::fflush(stdout) != 0) return UiposExit::kUnwritable;
     return run.exitCode;

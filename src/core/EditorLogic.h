@@ -42,6 +42,7 @@ public:
     static bool inRange(int i) { return i >= 0 && i < kSize; }
     TImgData& operator[](int i) {
         if (!inRange(i)) throw ETableIndex("picture number out of range");
+        fresh_ = false;
         return data_[i];
     }
     const TImgData& operator[](int i) const {
@@ -49,12 +50,16 @@ public:
         return data_[i];
     }
     // Back to the state of a fresh table; releases the decoded pictures.
+    // Nothing to do when no entry was handed out for writing since.
     void zeroFill() {
-        for (int i = 0; i < kSize; ++i) data_[i] = TImgData{};
+        if (!fresh_)
+            for (int i = 0; i < kSize; ++i) data_[i] = TImgData{};
+        fresh_ = true;
     }
 
 private:
     std::unique_ptr<TImgData[]> data_;
+    bool fresh_ = true;
 };
 
 // Sets entry i for the picture at path, without a decoded picture.

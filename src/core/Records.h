@@ -7,9 +7,12 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <stdexcept>
+#include <type_traits>
 
 static_assert(std::endian::native == std::endian::little,
               "record files are raw little-endian record images");
@@ -99,11 +102,17 @@ public:
     static constexpr int kFirst = 1;
     static constexpr int kLast = kTableEntries;
 
-    TRecordTable() : data_(new T[kTableEntries + 1]) { zeroFill(); }
+    // Zeroed by the allocator: a table that a load fills only in part, or
+    // not at all, never touches the rest of its pages.
+    TRecordTable() : data_(static_cast<T*>(std::calloc(kTableEntries + 1, sizeof(T)))) {
+        if (!data_) throw std::bad_alloc();
+    }
+    static_assert(std::is_trivially_default_constructible_v<T> && std::is_trivially_copyable_v<T>);
 
     static bool inRange(int k) { return k >= kFirst && k <= kLast; }
     T& operator[](int k) {
         if (!inRange(k)) throw ETableIndex("record number out of range");
+        zeroed_ = false;
         return data_[k];
     }
     const T& operator[](int k) const {
@@ -111,13 +120,25 @@ public:
         return data_[k];
     }
     // Entry 1 onwards, as raw bytes.
-    uint8_t* bytes() { return reinterpret_cast<uint8_t*>(&data_[kFirst]); }
+    uint8_t* bytes() {
+        zeroed_ = false;
+        return reinterpret_cast<uint8_t*>(&data_[kFirst]);
+    }
     const uint8_t* bytes() const { return reinterpret_cast<const uint8_t*>(&data_[kFirst]); }
     static constexpr qsizetype byteCapacity() { return qsizetype(sizeof(T)) * kTableEntries; }
-    void zeroFill() { std::memset(static_cast<void*>(data_.get()), 0, sizeof(T) * (kTableEntries + 1)); }
+    // Nothing to do when nothing was handed out for writing since the table
+    // was last zeroed.
+    void zeroFill() {
+        if (!zeroed_) std::memset(static_cast<void*>(data_.get()), 0, sizeof(T) * (kTableEntries + 1));
+        zeroed_ = true;
+    }
 
 private:
-    std::unique_ptr<T[]> data_;
+    struct Free {
+        void operator()(T* p) const { std::free(p); }
+    };
+    std::unique_ptr<T[], Free> data_;
+    bool zeroed_ = true;
 };
 
 using TImgTileTable = TRecordTable<TImgTileData>;

@@ -83,7 +83,7 @@ std::vector<std::shared_ptr<TPngImage>> decodePngFiles(const QStringList& paths,
 }
 
 std::vector<TListedPicture> readListedPictures(const QString& folder, const QStringList& lines, qint64 budgetBytes) {
-    TFolderLookup lookup(folder);
+    TFolderLookup lookup(folder, TFolderLookup::Names::Many);
     std::vector<TListedPicture> listed(size_t(lines.size()));
     QStringList readable;
     readable.reserve(lines.size());

@@ -3,6 +3,7 @@
 // to letter case: a name that does not exist as written is looked for in its
 // folder under a name that differs only in case.
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -12,7 +13,12 @@
 // Names in one folder, listed once when first needed.
 class TFolderLookup {
 public:
-    explicit TFolderLookup(QString folder);
+    // Few: each name is first asked of the file system as written, and the
+    // folder listed only when one is not there. Many (a picture list): the
+    // folder is listed once, up front, and every name looked up in that
+    // listing, rather than one system call each.
+    enum class Names { Few, Many };
+    explicit TFolderLookup(QString folder, Names names = Names::Few);
     // The path of the file named `name` in the folder: as written when it
     // exists, else the first entry (in name order) that differs only in case.
     std::optional<QString> find(const QString& name) { return find(QStringList{name}); }
@@ -21,8 +27,14 @@ public:
     std::optional<QString> find(const QStringList& spellings);
 
 private:
+    void list();
+    bool exists(const QString& name) const;
+    std::optional<QString> findFolded(const QString& name);
     QString folder_;
-    bool listed_ = false;
+    bool many_;
+    bool listed_ = false, folded_ = false;
+    QSet<QString> present_;  // Many: the names that exist as written
+    QStringList files_;      // the entries that are no folder, as listed
     QHash<QString, QString> byFoldedName_;
 };
 

@@ -41,7 +41,7 @@ std::unique_ptr<TListedPictures> listPictures(const QString& listFile, TDesignDo
     listed->cut = text.lines.size() > n;
     // A listed name is looked for in the project's folder, whatever its
     // letter case; a line that names another folder is never looked for.
-    TFolderLookup lookup(folder);
+    TFolderLookup lookup(folder, TFolderLookup::Names::Many);
     listed->paths.reserve(n);
     listed->found.assign(size_t(n), false);
     for (int i = 0; i < n; ++i) {

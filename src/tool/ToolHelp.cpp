@@ -14,7 +14,8 @@ QString general() {
         "  lint     check the names, pictures, places and sizes\n"
         "  info     show what the project holds\n"
         "\n"
-        "uipos COMMAND --help tells more about each.\n"
+        "uipos COMMAND --help tells more about each; uipos --version prints the version.\n"
+        "An option given twice is a wrong command line.\n"
         "\n"
         "Exit codes: 0 done, 1 the checks found errors, 2 the project cannot be read,\n"
         "3 wrong command line, 4 an output file cannot be written.\n");
@@ -24,12 +25,14 @@ QString exportCommand() {
     return QStringLiteral(
         "Usage: uipos export PROJECT --out BASE [--format LIST] [--anchor ANCHOR]\n"
         "                    [--encoding ENC] [--class NAME] [--package NAME] [--namespace NAME]\n"
-        "                    [--cpp-standard N] [--y-axis DIRECTION] [--force]\n"
+        "                    [--cpp-standard N] [--y-axis DIRECTION] [--force] [--check]\n"
         "Writes BASE.java, BASE.h and/or BASE.json, as the editor's export does.\n"
+        "They replace the old files together, only once every one is written whole.\n"
         "The settings are those the editor keeps with the project; an option changes\n"
         "one for this run only. Without either, the defaults below apply.\n"
         "\n"
-        "  --out BASE          the output files' path without extension\n"
+        "  --out BASE          the output files' path without extension (not a folder);\n"
+        "                      - writes the one format of --format to standard output\n"
         "  --format LIST       java, cpp and json, separated by commas (default java,cpp)\n"
         "  --anchor ANCHOR     top-left (default), bottom-left or centre: the point of\n"
         "                      each tile that x and y give\n"
@@ -42,6 +45,9 @@ QString exportCommand() {
         "  --y-axis DIRECTION  down (default): y from the top of the screen downwards;\n"
         "                      up: y from the bottom of the screen upwards\n"
         "  --force             write even when the checks find errors\n"
+        "  --check             write nothing; exit 1 when a file on disk is missing or not\n"
+        "                      what the export would write, so that a build fails on a\n"
+        "                      stale export (standard error says which)\n"
         "\n"
         "The checks of uipos lint run first; their findings go to standard error.\n"
         "With an error nothing is written and the exit code is 1, unless --force.\n"
@@ -79,5 +85,7 @@ QString infoCommand() {
         "\n"
         "  --json   the same as a JSON object\n");
 }
+
+QString version() { return QStringLiteral("uipos " UIPOS_VERSION "\n"); }
 
 }  // namespace ToolHelp

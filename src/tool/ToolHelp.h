@@ -1,5 +1,5 @@
 #pragma once
-// The tool's --help texts.
+// The tool's --help and --version texts.
 #include <QString>
 
 namespace ToolHelp {
@@ -7,4 +7,5 @@ QString general();
 QString exportCommand();
 QString lintCommand();
 QString infoCommand();
+QString version();
 }  // namespace ToolHelp

@@ -10,6 +10,7 @@
 #include "project/ProjectFiles.h"
 #include "project/ProjectReader.h"
 #include "tool/ExportOptions.h"
+#include "tool/ExportOutput.h"
 #include "tool/OutputFile.h"
 #include "tool/ToolHelp.h"
 #include "tool/ToolInfo.h"
@@ -28,6 +29,13 @@ bool parse(QCommandLineParser& p, const QString& command, const QStringList& arg
         return false;
     };
     if (!p.parse(QStringList{QStringLiteral("uipos")} + args)) return usage(p.errorText());
+    // A build script that gives an option twice means one of them; which one
+    // is not for the tool to guess.
+    const QStringList given = p.optionNames();
+    for (qsizetype i = 0; i < given.size(); ++i)
+        if (given.indexOf(given[i], i + 1) > 0)
+            return usage(QStringLiteral("%1%2 is given more than once")
+                             .arg(given[i].size() > 1 ? QStringLiteral("--") : QStringLiteral("-"), given[i]));
     if (p.isSet(QStringLiteral("help"))) {
         run.out = help;
         return false;
@@ -98,7 +106,8 @@ void exportProject(const QStringList& args, TToolRun& run) {
     const QCommandLineOption formatOption(QStringLiteral("format"), {}, QStringLiteral("LIST"),
                                           QStringLiteral("java,cpp"));
     const QCommandLineOption forceOption(QStringLiteral("force"));
-    p.addOptions({outOption, formatOption, forceOption});
+    const QCommandLineOption checkOption(QStringLiteral("check"));
+    p.addOptions({outOption, formatOption, forceOption, checkOption});
     p.addOptions(exportSettingOptions());
     QString project;
     if (!parse(p, QStringLiteral("export"), args, ToolHelp::exportCommand(), project, run)) return;
@@ -127,6 +136,10 @@ void exportProject(const QStringList& args, TToolRun& run) {
         overrides.applyTo(given);
         if (const auto bad = checkExportNames(given)) return usage(exportNameProblemEn(*bad));
     }
+    const QString base = p.value(outOption);
+    const bool check = p.isSet(checkOption);
+    if (const auto problem = outputProblem(base, int(request.java) + int(request.cpp) + int(request.json), check))
+        return usage(*problem);
 
     auto doc = std::make_unique<TDesignDocument>();
     TLintOptions checks;
@@ -150,20 +163,10 @@ void exportProject(const QStringList& args, TToolRun& run) {
         run.exitCode = UiposExit::kErrors;
         return;
     }
-    const QString base = p.value(outOption);
-    if (const auto wanted = request.java ? javaFileWanted(request, base) : std::nullopt)
+    if (const auto wanted = request.java && base != u"-" ? javaFileWanted(request, base) : std::nullopt)
         run.err += QStringLiteral("uipos: warning: the class %1 is public in its package, so javac wants it in %2\n")
                        .arg(request.className, *wanted);
-    for (const TExportFile& f : exportFiles(*doc, request)) {
-        try {
-            writeOutputFile(base + f.suffix, f.bytes);
-        } catch (const std::exception& e) {
-            run.err += QStringLiteral("uipos: cannot write %1: %2\n").arg(base + f.suffix, QString::fromUtf8(e.what()));
-            run.exitCode = UiposExit::kUnwritable;
-            return;
-        }
-        run.out += QStringLiteral("wrote %1\n").arg(base + f.suffix);
-    }
+    deliverExport(exportFiles(*doc, request), base, outputMode(base, check), run);
 }
 
 void info(const QStringList& args, TToolRun& run) {
@@ -194,6 +197,8 @@ TToolRun runUipos(const QStringList& args) {
         info(rest, run);
     else if (command == u"--help" || command == u"-h" || command == u"help")
         run.out = ToolHelp::general();
+    else if (command == u"--version")
+        run.out = ToolHelp::version();
     else {
         run.err = (command.isEmpty() ? QStringLiteral("uipos: no command given\n")
                                      : QStringLiteral("uipos: unknown command \"%1\"\n").arg(command)) +

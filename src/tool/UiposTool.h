@@ -14,8 +14,9 @@ constexpr int kUnwritable = 4;  // an output file cannot be written
 
 struct TToolRun {
     int exitCode = UiposExit::kOk;
-    QString out;  // standard output
-    QString err;  // standard error
+    QString out;      // standard output
+    QByteArray data;  // standard output after `out`, as it is (an export to "-")
+    QString err;      // standard error
 };
 
 // args: the arguments after the program's name.

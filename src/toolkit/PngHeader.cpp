@@ -1,7 +1,8 @@
 #include "toolkit/PngHeader.h"
 
-#include <QFile>
 #include <QtEndian>
+
+#include "toolkit/RegularFile.h"
 
 namespace {
 constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
@@ -22,7 +23,11 @@ std::optional<QSize> pngHeaderSize(const QByteArray& firstBytes) {
 }
 
 std::optional<QSize> pngFileSize(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return pngHeaderSize(f.read(kHeaderBytes));
+    QByteArray header(kHeaderBytes, Qt::Uninitialized);
+    try {
+        header.resize(readRegularFileStart(path, header.data(), kHeaderBytes));
+    } catch (const EFileError&) {
+        return std::nullopt;
+    }
+    return pngHeaderSize(header);
 }

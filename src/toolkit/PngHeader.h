@@ -9,5 +9,6 @@
 // Width and height from the first bytes of a PNG file, or nothing when they
 // are not a PNG signature followed by a header chunk of a non-zero size.
 std::optional<QSize> pngHeaderSize(const QByteArray& firstBytes);
-// The same for a file: reads its first 24 bytes only.
+// The same for a file: reads its first 24 bytes only, and only from a
+// regular file (a named pipe would wait for a writer).
 std::optional<QSize> pngFileSize(const QString& path);

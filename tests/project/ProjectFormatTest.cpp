@@ -151,12 +151,29 @@ TEST(ProjectFiles, NamesAreFoundWhateverTheirCase) {
     fixtures::makeFile(folder + "menu.level_Korvalin_dat", "x");
     fixtures::makeFile(folder + "same.png", "exact");
     fixtures::makeFile(folder + "SAME.png", "other");
-    TFolderLookup lookup(folder);
-    EXPECT_EQ(lookup.find("Button.png"), folder + "Button.PNG");
-    EXPECT_EQ(lookup.find("button.png"), folder + "Button.PNG");
-    EXPECT_EQ(lookup.find("same.png"), folder + "same.png");
-    EXPECT_EQ(lookup.find("Same.PNG"), folder + "SAME.png");  // the first in name order
-    EXPECT_EQ(lookup.find("nothing.png"), std::nullopt);
+    QDir(folder).mkdir("dir.png");
+    QFile::link(folder + "Button.PNG", folder + "link.png");
+    QFile::link(folder + "nowhere", folder + "broken.png");
+    const std::vector<std::pair<const char*, std::optional<QString>>> cases = {
+        {"Button.png", folder + "Button.PNG"},
+        {"button.png", folder + "Button.PNG"},
+        {"same.png", folder + "same.png"},
+        {"Same.PNG", folder + "SAME.png"},  // the first in name order
+        {"nothing.png", std::nullopt},
+        {"dir.png", folder + "dir.png"},  // as written, whatever it is
+        {"Dir.PNG", std::nullopt},        // but a folder is no other spelling of a file
+        {"LINK.png", folder + "link.png"},
+        {"broken.png", folder + "broken.png"},
+        {".", folder + "."},
+    };
+    // Asked name by name or answered from one listing: the same answers.
+    for (const auto names : {TFolderLookup::Names::Few, TFolderLookup::Names::Many}) {
+        TFolderLookup lookup(folder, names);
+        for (const auto& [name, found] : cases) {
+            SCOPED_TRACE(std::string(name) + (names == TFolderLookup::Names::Many ? " from a listing" : ""));
+            EXPECT_EQ(lookup.find(QString::fromUtf8(name)), found);
+        }
+    }
     EXPECT_EQ(findIgnoringCase(folder + "menu.Level_Korvalin_dat"), folder + "menu.level_Korvalin_dat");
     EXPECT_EQ(findIgnoringCase(folder + "gone/menu.Level_Korvalin_dat"), std::nullopt);
 }

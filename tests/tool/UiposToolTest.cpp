@@ -2,12 +2,16 @@
 // print, write and exit with.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <functional>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <functional>
+#include <map>
 
 #include "export/ExportFiles.h"
 #include "support/DocumentBuilder.h"
@@ -40,6 +44,7 @@ TEST_F(ToolTest, HelpForEachCommand) {
         {{"export", "--help"}, "Usage: uipos export PROJECT --out BASE [--format LIST] [--anchor ANCHOR]"},
         {{"lint", "--help"}, "Usage: uipos lint PROJECT"},
         {{"info", "-h"}, "Usage: uipos info PROJECT [--json]"},
+        {{"--version"}, "uipos " PROJECT_VERSION_TEXT "\n"},
     };
     for (const auto& [args, usage] : cases) {
         SCOPED_TRACE(args.join(' ').toStdString());
@@ -51,7 +56,9 @@ TEST_F(ToolTest, HelpForEachCommand) {
 }
 
 TEST_F(ToolTest, WrongCommandLinesAreToldOnStandardError) {
-    const std::vector<std::pair<QStringList, const char*>> cases = {
+    QDir(dir.path()).mkdir("screens");
+    const QString folder = at("screens");
+    const std::vector<std::pair<QStringList, QString>> cases = {
         {{}, "uipos: no command given"},
         {{"publish", "x"}, "uipos: unknown command \"publish\""},
         {{"lint"}, "uipos: no PROJECT given"},
@@ -68,14 +75,32 @@ TEST_F(ToolTest, WrongCommandLinesAreToldOnStandardError) {
         {{"export", "a", "--anchor", "centre"}, "uipos: --out BASE is needed"},
         {{"export", "a", "--anchor", "centre", "--out", "x", "--format", "java,xml"}, "uipos: unknown format \"xml\""},
         {{"export", "a", "--anchor", "centre", "--out", "x", "--encoding", "latin1"}, "uipos: unknown encoding \"latin1\""},
+        // Given twice, whether the values agree or not.
+        {{"export", "a", "--anchor", "centre", "--anchor", "top-left", "--out", "x"}, "uipos: --anchor is given more than once"},
+        {{"export", "a", "--anchor", "centre", "--out", "x", "--format", "java", "--format=java"}, "uipos: --format is given more than once"},
+        {{"export", "a", "--encoding", "utf-8", "--anchor", "centre", "--out", "x", "-encoding", "cp936"}, "uipos: --encoding is given more than once"},
+        {{"export", "a", "--out=x", "--anchor", "centre", "--out=y"}, "uipos: --out is given more than once"},
+        {{"export", "a", "--anchor", "centre", "--out", "x", "--force", "--force"}, "uipos: --force is given more than once"},
+        {{"info", "a", "--json", "--json"}, "uipos: --json is given more than once"},
+        // A folder as BASE would give the hidden files .java and .h in it.
+        {{"export", project(), "--anchor", "centre", "--out", folder}, "uipos: --out " + folder + " is a folder: give the files' path without extension, such as " + folder + "/UIPos"},
+        {{"export", project(), "--anchor", "centre", "--out", folder + "/"}, "uipos: --out " + folder + "/ is a folder"},
+        {{"export", project(), "--anchor", "centre", "--out", at("new/")}, "uipos: --out " + at("new/") + " is a folder"},
+        {{"export", project(), "--anchor", "centre", "--out", "-"}, "uipos: --out - writes one format to standard output: choose it with --format"},
+        {{"export", project(), "--anchor", "centre", "--out", "-", "--format", "json,cpp"}, "uipos: --out - writes one format"},
+        {{"export", project(), "--anchor", "centre", "--out", "-", "--format", "cpp", "--check"}, "uipos: --check compares files on disk; --out - writes none"},
     };
+    docs::writeProject(*doc, at("menu"));
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const TToolRun r = runUipos(args);
         EXPECT_EQ(r.exitCode, UiposExit::kUsage);
-        EXPECT_TRUE(r.err.startsWith(QString::fromUtf8(message))) << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith(message)) << r.err.toStdString();
         EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.data.isEmpty());
     }
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.java", "*.h", "*.json"}, QDir::AllEntries | QDir::Hidden), QStringList{});
 }
 
 TEST_F(ToolTest, AProjectThatCannotBeReadExitsWithTwo) {
@@ -172,6 +197,132 @@ TEST_F(ToolTest, ExportRefusesOnErrorsUnlessForced) {
     EXPECT_TRUE(forced.err.startsWith("error: tile 2 \"class\""));
     EXPECT_TRUE(QFile::exists(at("UIPos.java")) && QFile::exists(at("UIPos.h")));
     EXPECT_FALSE(QFile::exists(at("UIPos.json")));
+}
+
+TEST_F(ToolTest, TheOutputsReplaceTheOldFilesTogetherOrNotAtAll) {
+    // Whatever stands in the way of one file, and whenever that shows, the
+    // files on disk stay those of one run. Leftovers of an earlier run that
+    // was killed are what stand in the way here, besides a folder.
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const std::vector<std::pair<QString, QString>> obstacles = {
+        {"UIPos.java", "a folder stands there"},  // before anything is written
+        {"UIPos.h", "a folder stands there"},
+        {"UIPos.json", "a folder stands there"},
+        {"UIPos.json." + pid + ".tmp/x", "cannot create a file beside it"},  // while writing the new files
+        {"UIPos.json." + pid + ".old/x", "cannot put it in place"},  // after two files were put in place
+    };
+    const QStringList args{"export", project(), "--anchor", "top-left", "--out", at("UIPos"), "--format", "java,cpp,json"};
+    for (const auto& [obstacle, why] : obstacles) {
+        SCOPED_TRACE(obstacle.toStdString());
+        QTemporaryDir out;
+        const QString base = out.filePath("UIPos");
+        QStringList argsHere = args;
+        argsHere[5] = base;
+        std::map<QString, QByteArray> old;
+        for (const char* ext : {".java", ".h", ".json"}) old[base + ext] = QByteArray("made by an older run ") + ext;
+        QDir(out.path()).mkpath(obstacle);
+        for (const auto& [path, bytes] : old)
+            if (!QFileInfo(path).isDir()) fixtures::makeFile(path, bytes);
+        const QStringList before = QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+        const TToolRun r = uipos(argsHere);
+        EXPECT_EQ(r.exitCode, UiposExit::kUnwritable);
+        const QString failed = out.filePath(obstacle.section(u'.', 0, 1).section(u'/', 0, 0));
+        EXPECT_TRUE(r.err.startsWith("uipos: cannot write " + failed + ": " + why)) << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith("; no file was replaced\n")) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        for (const auto& [path, bytes] : old) {
+            if (!QFileInfo(path).isDir()) {
+                EXPECT_EQ(fixtures::readFile(path), bytes) << path.toStdString();
+            }
+        }
+        EXPECT_EQ(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    }
+}
+
+TEST_F(ToolTest, AnExportLikeTheOneOnDiskLeavesItsBytesAndRenewsItsTime) {
+    // A build that ran the export must see its outputs newer than the
+    // project, whether their bytes changed or not.
+    const QStringList args{"export", project(), "--anchor", "top-left", "--out", at("UIPos")};
+    ASSERT_EQ(uipos(args).exitCode, UiposExit::kOk);
+    const QByteArray java = fixtures::readFile(at("UIPos.java"));
+    const QDateTime long_ago(QDate(2001, 1, 1), QTime(0, 0));
+    for (const char* f : {"UIPos.java", "UIPos.h"}) {
+        QFile file(at(f));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(long_ago, QFileDevice::FileModificationTime));
+    }
+    fixtures::makeFile(at("UIPos.h"), "an older export");
+    const TToolRun r = uipos(args);
+    ASSERT_EQ(r.exitCode, UiposExit::kOk);
+    EXPECT_EQ(r.out, "wrote " + at("UIPos.java") + "\nwrote " + at("UIPos.h") + "\n");
+    EXPECT_EQ(fixtures::readFile(at("UIPos.java")), java);
+    EXPECT_TRUE(fixtures::readFile(at("UIPos.h")).startsWith("#pragma once"));
+    for (const char* f : {"UIPos.java", "UIPos.h"})
+        EXPECT_GT(QFileInfo(at(f)).lastModified(), QDateTime::currentDateTime().addSecs(-60)) << f;
+    EXPECT_EQ(QDir(dir.path()).entryList({"UIPos*"}, QDir::Files), (QStringList{"UIPos.h", "UIPos.java"}));
+}
+
+TEST_F(ToolTest, CheckComparesTheFilesOnDiskAndWritesNothing) {
+    const QStringList args{"export", project(), "--anchor", "centre", "--out", at("UIPos"), "--format", "java,cpp,json"};
+    ASSERT_EQ(uipos(args).exitCode, UiposExit::kOk);
+    const QString h = at("UIPos.h"), java = at("UIPos.java"), json = at("UIPos.json");
+    const QByteArray header = fixtures::readFile(h);
+    const QString upToDate = "up to date " + java + "\nup to date " + h + "\nup to date " + json + "\n";
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int exitCode;
+        QString err;
+    };
+    const QString stale = "uipos: the export is out of date: run the same command without --check\n";
+    const std::vector<Case> cases = {
+        {"as written", [] {}, UiposExit::kOk, ""},
+        {"one byte changed", [&] { fixtures::makeFile(h, QByteArray(header).replace(header.size() / 2, 1, "#")); }, UiposExit::kErrors,
+         "uipos: " + h + " differs from the export\n" + stale},
+        {"one byte more", [&] { fixtures::makeFile(h, header + "\n"); }, UiposExit::kErrors,
+         "uipos: " + h + " differs from the export\n" + stale},
+        {"cut short", [&] { fixtures::makeFile(h, header.first(header.size() - 1)); }, UiposExit::kErrors,
+         "uipos: " + h + " differs from the export\n" + stale},
+        {"two missing", [&] { QFile::remove(java), QFile::remove(json); }, UiposExit::kErrors,
+         "uipos: " + java + " is missing\nuipos: " + json + " is missing\n" + stale},
+        {"a folder", [&] { QFile::remove(h), QDir().mkdir(h); }, UiposExit::kErrors, "uipos: " + h + " cannot be read as a file\n" + stale},
+        // Last: the project stays changed.
+        {"the project changed", [&] { docs::addTile(*doc, 0, 5, 5); }, UiposExit::kErrors,
+         "uipos: " + java + " differs from the export\nuipos: " + h + " differs from the export\nuipos: " + json +
+             " differs from the export\n" + stale},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(uipos(args).exitCode, UiposExit::kOk);
+        c.change();
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        std::map<QString, QByteArray> bytes;
+        for (const QString& f : QDir(dir.path()).entryList({"UIPos*"})) bytes[f] = fixtures::readFile(at(f));
+        const TToolRun r = uipos(args + QStringList{"--check"});
+        EXPECT_EQ(r.exitCode, c.exitCode);
+        EXPECT_EQ(r.err, c.err);
+        if (c.exitCode == UiposExit::kOk) {
+            EXPECT_EQ(r.out, upToDate);
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        for (const auto& [f, was] : bytes) EXPECT_EQ(fixtures::readFile(at(f)), was) << f.toStdString();
+        QDir().rmdir(h);
+    }
+}
+
+TEST_F(ToolTest, OutDashPutsOneFormatOnStandardOutputAsItIs) {
+    for (const char* format : {"java", "cpp", "json"}) {
+        SCOPED_TRACE(format);
+        const QStringList args{"export", project(), "--anchor", "bottom-left", "--format", format};
+        ASSERT_EQ(uipos(args + QStringList{"--out", at("UIPos")}).exitCode, UiposExit::kOk);
+        const QString file = at(QDir(dir.path()).entryList({"UIPos.*"}).value(0));
+        const TToolRun r = uipos(args + QStringList{"--out", "-"});
+        EXPECT_EQ(r.exitCode, UiposExit::kOk) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_EQ(r.data, fixtures::readFile(file));  // code page 936 bytes stay as they are
+        QFile::remove(file);
+        EXPECT_EQ(QDir(dir.path()).entryList({"UIPos*", "-*"}), QStringList{});
+    }
 }
 
 TEST_F(ToolTest, AnOutputThatCannotBeWrittenExitsWithFour) {
