@@ -4,9 +4,21 @@
 // same files from it. The defaults write the class UIPos as it always was.
 #include <QString>
 #include <optional>
+#include <utility>
 
 // The point of each tile that the exported coordinates give.
 enum class TExportAnchor { TopLeft, BottomLeft, Centre };
+
+// The anchored point of a tile or block, as the export writes it: halves
+// truncate toward zero, sums are taken wide (a record may hold any number).
+inline std::pair<qint64, qint64> anchoredPoint(TExportAnchor anchor, qint32 x, qint32 y, qint32 w, qint32 h) {
+    switch (anchor) {
+    case TExportAnchor::TopLeft: break;
+    case TExportAnchor::BottomLeft: return {x, qint64(y) + h};
+    case TExportAnchor::Centre: return {qint64(x) + qint64(w) / 2, qint64(y) + qint64(h) / 2};
+    }
+    return {x, y};
+}
 
 // The encoding of the two code files. The names are kept in code page 936,
 // so that is what the texts are built in; UTF-8 files are converted from it.

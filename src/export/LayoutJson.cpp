@@ -11,19 +11,6 @@ namespace {
 
 QJsonObject size(int32_t w, int32_t h) { return {{"width", w}, {"height", h}}; }
 
-// The anchored point, as the code export gives it.
-std::pair<qint64, qint64> anchored(TExportAnchor anchor, int32_t x, int32_t y, int32_t w, int32_t h) {
-    switch (anchor) {
-    case TExportAnchor::TopLeft:
-        break;
-    case TExportAnchor::BottomLeft:
-        return {x, qint64(y) + h};
-    case TExportAnchor::Centre:
-        return {qint64(x) + qint64(w) / 2, qint64(y) + qint64(h) / 2};
-    }
-    return {x, y};
-}
-
 // The name of the layer at a position: its node text after the number and
 // "*"; null when no layer has that number.
 QJsonValue layerName(const QStringList& levelTexts, int level) {
@@ -58,7 +45,7 @@ QByteArray layoutJson(const TDesignDocument& doc, const TExportSettings& setting
     QJsonArray tiles;
     for (int k : stacking::tileStackingOrder(doc.imgTileData, doc.imgTileCount)) {
         const TImgTileData& r = doc.imgTileData[k];
-        const auto [x, y] = anchored(anchor, r.x, r.y, r.width, r.height);
+        const auto [x, y] = anchoredPoint(anchor, r.x, r.y, r.width, r.height);
         tiles.append(QJsonObject{{"name", readNameField(r.tileName)},
                                  {"picture", r.imgIndex},
                                  {"x", x},
@@ -73,7 +60,7 @@ QByteArray layoutJson(const TDesignDocument& doc, const TExportSettings& setting
     for (int k = 1; k <= nBlocks; ++k) {
         const TLogicTileData& r = doc.LogicTileData[k];
         if (!r.isExist) continue;
-        const auto [x, y] = anchored(anchor, r.x, r.y, r.width, r.height);
+        const auto [x, y] = anchoredPoint(anchor, r.x, r.y, r.width, r.height);
         blocks.append(QJsonObject{{"name", readNameField(r.tileName)},
                                   {"x", x},
                                   {"y", up(y)},

@@ -21,22 +21,10 @@ struct NameHash {
     size_t operator()(const QString& s) const { return qHash(s); }
 };
 
-// The point of a tile the export gives, as it measures it: halves truncate
-// toward zero, sums are taken wide.
+// The point of a tile the export gives, as it measures it.
 struct TPoint {
     qint64 x, y;
 };
-TPoint anchoredPoint(TExportAnchor anchor, int32_t x, int32_t y, int32_t w, int32_t h) {
-    switch (anchor) {
-    case TExportAnchor::TopLeft:
-        break;
-    case TExportAnchor::BottomLeft:
-        return {x, qint64(y) + h};
-    case TExportAnchor::Centre:
-        return {qint64(x) + qint64(w) / 2, qint64(y) + qint64(h) / 2};
-    }
-    return {x, y};
-}
 
 bool isInt(qint64 v) { return v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max(); }
 
@@ -129,7 +117,8 @@ private:
                                                  TExportAnchor::Centre};
         for (const TExportAnchor a : kAll) {
             if (options_.anchor && *options_.anchor != a) continue;
-            TPoint p = anchoredPoint(a, x, y, w, h);
+            const auto [ax, ay] = anchoredPoint(a, x, y, w, h);
+            TPoint p{ax, ay};
             // With y up, y is measured from the bottom of the screen.
             if (doc_.exportSettings.yUp) p.y = qint64(doc_.ScreenH) - p.y;
             if (isInt(p.x) && isInt(p.y)) continue;
