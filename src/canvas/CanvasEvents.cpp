@@ -17,10 +17,13 @@ bool TCanvasEvents::eventFilter(QObject* watched, QEvent* e) {
         return true;
     }
     case QEvent::MouseButtonPress: {
-        // A press on the canvas or a picture takes the keyboard from a text
-        // box or a list, so that W, A, S, D, Ctrl+C, Ctrl+V and the other
-        // keys of the items reach them; a block takes it as a button does.
-        form_.GroupBox2->widget()->setFocus(Qt::MouseFocusReason);
+        // A press on the empty canvas takes the keyboard from a text box, so
+        // that Ctrl+C, Ctrl+V and the other keys of the items reach them. A
+        // press on a picture leaves the keyboard where it is, as it always
+        // did; a block takes it as a button does.
+        TGroupBox* canvas = form_.GroupBox2;
+        if (!canvas->lightControlAt(canvas->fromClient(static_cast<QMouseEvent*>(e)->position())))
+            canvas->widget()->setFocus(Qt::MouseFocusReason);
         [[fallthrough]];
     }
     case QEvent::MouseMove:

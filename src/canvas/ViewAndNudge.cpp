@@ -1,5 +1,4 @@
 // The view: sizes, scrolling, the splitter, keyboard nudging, block visibility.
-#include <QApplication>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -148,8 +147,6 @@ void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
     // also where a text box keeps the key: it nudges nothing.
     constexpr auto kModifiers = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier;
     if (isNudgeKey(Key) && HasShortCut(QKeySequence(QKeyCombination(Shift & kModifiers, Qt::Key(Key))))) return;
-    // Letters typed into a box or a list are its own, whatever the mode.
-    if (isNudgeKey(Key) && keepsKeys(QApplication::focusWidget())) return;
     // The key is not consumed: it still reaches the focused control.
     if (selectionKeyDown(Key, Shift)) return;
     // A run of nudges of one item is one step.

@@ -41,7 +41,7 @@ bool TForm1::selectionKeyDown(uint16_t key, TShiftState Shift) {
         deleteSelection();
         return true;
     }
-    if (isNudgeKey(key) && isOpenKeyPadAdjust && selectedItems().size() >= 2 && !keepsKeys(QApplication::focusWidget())) {
+    if (isNudgeKey(key) && isOpenKeyPadAdjust && selectedItems().size() >= 2) {
         nudgeSelection(key, Shift);
         return true;
     }

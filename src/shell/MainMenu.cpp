@@ -20,7 +20,7 @@ void TForm1::createMenu() {
     edit->addSeparator();
     createClipboardMenu(edit);
     edit->addSeparator();
-    // Ctrl+A stays the about box, except in a text box, which selects its text.
+    // Ctrl+A stays the about box.
     M_SelectLayer = AddMenuItem(edit, QStringLiteral("全选本层"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     M_SelectLayer->OnClick = [this](TObject* s) { M_SelectLayerClick(s); };
     QMenu* view = AddMenu(QStringLiteral("视图"));
@@ -39,7 +39,6 @@ void TForm1::createMenu() {
     N12->OnClick = [this](TObject* s) { N12Click(s); };
     QMenu* about = AddMenu(QStringLiteral("关于"));
     M_About = AddMenuItem(about, Maker::kAboutMenuCaption, QKeySequence(Qt::CTRL | Qt::Key_A));
-    SetTypingKeepsShortCut(M_About);
     M_About->OnClick = [this](TObject* s) { M_AboutClick(s); };
     M_Site = AddMenuItem(about, Maker::kSiteMenuCaption, QKeySequence(Qt::CTRL | Qt::Key_B));
     M_Site->OnClick = [this](TObject* s) { M_SiteClick(s); };

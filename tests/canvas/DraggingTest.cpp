@@ -1,7 +1,6 @@
 // Selecting and dragging tiles with real mouse events on the canvas.
 #include "CanvasFixture.h"
 #include "windows/Frm_LogicTilesAdjust.h"
-#include "undo/EditHistory.h"
 #include "windows/Frm_PicAdjust.h"
 
 namespace {
@@ -110,43 +109,6 @@ TEST_F(Dragging, APressWithNoOtherButtonDownCapturesWhatIsUnderIt) {
     EXPECT_EQ(form->frm_PicsAdjust->txtRename->Text(), "img_ui1") << "the window opened for the first tile";
     release(Qt::RightButton, inside(b));
     release(Qt::LeftButton, inside(b));
-}
-
-// A drag ends when its button is up: a move with no button held after a
-// release that went elsewhere moves nothing, and neither does the press
-// that follows.
-TEST_F(Dragging, AMoveWithNoButtonHeldEndsALostDrag) {
-    importPicture(20, 20);
-    TImage* a = placeTile(0);
-    TImage* b = placeTile(0);
-    TButton* block = placeBlock();
-    b->SetLeft(100);
-    recordOf(b).x = 100;
-    block->SetLeft(200);
-    form->LogicTileData[block->Tag() + 1].x = 200;
-    auto inside = [](const TControl* w) { return w->BoundsRect().topLeft() + QPoint(5, 5); };
-    QWidget messageBox;
-    messageBox.show();
-    for (TControl* first : {static_cast<TControl*>(a), static_cast<TControl*>(block)}) {
-        SCOPED_TRACE(first == a ? "a tile" : "a block");
-        const QRect was = first->BoundsRect();
-        const int steps = form->history->count();
-        press(Qt::LeftButton, inside(first));
-        moveWith(inside(first) + QPoint(0, 1), Qt::LeftButton, {});
-        moveWith(inside(first), Qt::LeftButton, {});
-        QTest::mouseRelease(&messageBox, Qt::LeftButton);  // the release goes to a message box
-        moveWith(inside(b) + QPoint(0, 3), Qt::NoButton, {});
-        moveWith(inside(b), Qt::NoButton, {});
-        EXPECT_EQ(first->BoundsRect(), was);
-        press(Qt::LeftButton, inside(b));
-        release(Qt::LeftButton, inside(b));
-        EXPECT_EQ(first->BoundsRect(), was);
-        EXPECT_EQ(b->Left(), 100);
-        EXPECT_EQ(recordOf(a).x, 0);
-        EXPECT_EQ(form->LogicTileData[block->Tag() + 1].x, 200);
-        EXPECT_EQ(form->selectImg, b);
-        EXPECT_EQ(form->history->count(), steps) << "nothing moved, so no step";
-    }
 }
 
 TEST_F(Dragging, RecordsCanvasCoordinatesOfAScrolledView) {

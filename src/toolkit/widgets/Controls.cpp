@@ -494,11 +494,7 @@ static QPoint localTo(const TControl* c, const TWinControl* host, const QPoint& 
 // pressed: the release of the previous one may never have come (a message
 // box opened by a short-cut while the button was down takes it).
 void WidgetHost::capturePress(QMouseEvent* e) {
-    if (!captured_ || e->buttons() == e->button()) {
-        captured_ = targetAt(unscaled(e));
-        capturedButton_ = e->button();
-        capturedAt_ = unscaled(e);
-    }
+    if (!captured_ || e->buttons() == e->button()) captured_ = targetAt(unscaled(e));
     // A button takes the keyboard focus when pressed; light buttons have no
     // widget of their own, so their canvas takes it for them.
     TControl* c = captured_;
@@ -528,17 +524,6 @@ void WidgetHost::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void WidgetHost::mouseMoveEvent(QMouseEvent* e) {
     const QPoint pt = unscaled(e);
-    // No button held any more, yet the capture goes on: its release went
-    // elsewhere (a message box opened while the button was down took it).
-    // The capture ends where it last was, so that nothing follows a pointer
-    // whose button is up.
-    if (captured_ && e->buttons() == Qt::NoButton) {
-        QPointer<TControl> c = captured_;
-        captured_ = nullptr;
-        const QPoint l = localTo(c, control_, capturedAt_);
-        c->MouseUp(toMouseButton(capturedButton_), e->modifiers(), l.x(), l.y());
-    }
-    if (captured_) capturedAt_ = pt;
     TControl* c = captured_ ? captured_.data() : targetAt(pt);
     if (!c) return;
     const QPoint l = localTo(c, control_, pt);

@@ -273,10 +273,6 @@ private:
     void capturePress(QMouseEvent* e);
     TWinControl* control_;
     QPointer<TControl> captured_;
-    // The button that began the capture and where the captured control last
-    // saw the pointer: a release that never came is given there.
-    Qt::MouseButton capturedButton_ = Qt::NoButton;
-    QPoint capturedAt_;
     QPointer<TControl> hovered_;
 };
 

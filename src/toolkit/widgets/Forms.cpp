@@ -1,6 +1,5 @@
 #include "toolkit/widgets/Forms.h"
 
-#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
@@ -208,10 +207,6 @@ bool takesTyping(const QWidget* w) {
     if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->isEditable();
     return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
            qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w);
-}
-
-bool keepsKeys(const QWidget* w) {
-    return takesTyping(w) || qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractItemView*>(w);
 }
 
 void TForm::previewKeyDown(int qtKey, Qt::KeyboardModifiers mods) {

@@ -111,9 +111,6 @@ private:
 // A control that takes typed text has the keyboard: a line or text box, a
 // spin box, an editable combo box.
 bool takesTyping(const QWidget* w);
-// Whether the control keeps the keys it is typed: a text box, a spin box, a
-// list or a drop-down list. Keys typed there move nothing on the canvas.
-bool keepsKeys(const QWidget* w);
 
 // The application object: title, and the key preview of forms, which sees
 // every key press before the focused control does.
