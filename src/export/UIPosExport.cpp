@@ -9,24 +9,6 @@
 
 namespace {
 
-struct Offset {
-    qint64 dx = 0;
-    qint64 dy = 0;
-};
-
-// Halves truncate toward zero; sums are taken wide so no value can overflow.
-Offset anchorOffset(TExportAnchor anchor, int32_t w, int32_t h) {
-    switch (anchor) {
-    case TExportAnchor::TopLeft:
-        return {};
-    case TExportAnchor::BottomLeft:
-        return {0, h};
-    case TExportAnchor::Centre:
-        return {qint64(w) / 2, qint64(h) / 2};
-    }
-    return {};
-}
-
 QByteArray ansi(const char16_t* text) { return CodePage::toAnsi(QString::fromUtf16(text)); }
 
 // Builds one line with a single allocation; there are thousands per export,
@@ -93,8 +75,8 @@ Contents collect(const TImgDataTable& pictures, int pictureCount, const TImgTile
     for (int k = 1; k <= nTiles; ++k) {
         const TImgTileData& r = tiles[k];
         if (!r.isExist) continue;
-        const Offset o = anchorOffset(settings.anchor, r.width, r.height);
-        Values v{(Line(r.tileName[0]) << r.tileName).take(), {}, {r.imgIndex, r.x + o.dx, y(r.y + o.dy), 0}, 3};
+        const auto [ax, ay] = anchoredPoint(settings.anchor, r.x, r.y, r.width, r.height);
+        Values v{(Line(r.tileName[0]) << r.tileName).take(), {}, {r.imgIndex, ax, y(ay), 0}, 3};
         v.text = (Line(48) << "{" << v.v[0] << " , " << v.v[1] << " , " << v.v[2] << " };").take();
         c.tiles.push_back(std::move(v));
     }
@@ -102,10 +84,10 @@ Contents collect(const TImgDataTable& pictures, int pictureCount, const TImgTile
     for (int k = 1; k <= nBlocks; ++k) {
         const TLogicTileData& r = blocks[k];
         if (!r.isExist) continue;
-        const Offset o = anchorOffset(settings.anchor, r.width, r.height);
+        const auto [ax, ay] = anchoredPoint(settings.anchor, r.x, r.y, r.width, r.height);
         Values v{(Line(r.tileName[0] + 8) << "custom_" << r.tileName).take(),
                  {},
-                 {r.x + o.dx, y(r.y + o.dy), r.width, r.height},
+                 {ax, y(ay), r.width, r.height},
                  4};
         v.text = (Line(64) << "{" << v.v[0] << " , " << v.v[1] << ", " << v.v[2] << " , " << v.v[3] << "};").take();
         c.blocks.push_back(std::move(v));
