@@ -20,7 +20,7 @@
 #include "objects/ObjectListModel.h"
 #include "support/Design.h"
 #include "support/ScriptedDialogs.h"
-#include "undo/EditHistory.h"
+#include "model/EditHistory.h"
 
 namespace {
 

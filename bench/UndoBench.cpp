@@ -13,7 +13,7 @@
 #include "core/MainFrm.h"
 #include "support/Design.h"
 #include "support/ScriptedDialogs.h"
-#include "undo/EditHistory.h"
+#include "model/EditHistory.h"
 
 namespace {
 

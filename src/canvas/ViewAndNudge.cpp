@@ -25,14 +25,13 @@ int scrollRange(int32_t mapSize, int canvasSize) {
     return int(std::clamp<int64_t>(int64_t(mapSize) - canvasSize, 0, INT32_MAX));
 }
 
-// Moves a control by `step` pixels for W, A, S or D; false for any other key.
-bool nudge(TControl* c, uint16_t key, int step) {
+// A widget's view place moved by `step` pixels for W, A, S or D.
+QPoint nudged(const TControl* c, uint16_t key, int step) {
     switch (key) {
-    case 'W': c->SetTop(c->Top() - step); return true;
-    case 'S': c->SetTop(c->Top() + step); return true;
-    case 'A': c->SetLeft(c->Left() - step); return true;
-    case 'D': c->SetLeft(c->Left() + step); return true;
-    default: return false;
+    case 'W': return {c->Left(), c->Top() - step};
+    case 'S': return {c->Left(), c->Top() + step};
+    case 'A': return {c->Left() - step, c->Top()};
+    default: return {c->Left() + step, c->Top()};
     }
 }
 
@@ -149,35 +148,31 @@ void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
     if (isNudgeKey(Key) && HasShortCut(QKeySequence(QKeyCombination(Shift & kModifiers, Qt::Key(Key))))) return;
     // The key is not consumed: it still reaches the focused control.
     if (selectionKeyDown(Key, Shift)) return;
-    // A run of nudges of one item is one step.
-    std::optional<TEditStep> step;
     // What is locked or hidden does not move on the canvas.
     if (isOpenKeyPadAdjust && isSelectImg && selectImg) {
         const TImgTileData* r = recordOf(selectImg.data());
         if (isLocked(selectImg.data()) || (r && isOnHiddenLayer(*r))) return;
     }
     if (isOpenKeyPadAdjust && isSelectBtn && selectBtn && isLocked(selectBtn.data())) return;
-    if (isNudgeKey(Key) && isOpenKeyPadAdjust) {
-        if (selectImg && isSelectImg)
-            step.emplace(*this, TStepKind::NudgeTile, selectImg->Tag());
-        else if (selectBtn && isSelectBtn)
-            step.emplace(*this, TStepKind::NudgeBlock, selectBtn->Tag());
-    }
+    std::optional<TStepFrame> before;
+    if (isOpenKeyPadAdjust && isNudgeKey(Key)) before = captureFrame();
+    // The item moves from where its widget is shown; a run of nudges of one
+    // item is one step.
+    auto nudgeItem = [&](const TControl* w, const TItemRef& item, TStepKind kind) {
+        if (!before || !model->isLive(item)) return;
+        const QPoint to = nudged(w, Key, nudgeStep(Shift));
+        TItemPlace place = model->placeOf(item);
+        place.x = viewplace::canvasPlace(to.x(), SBar_HMapView->Position());
+        place.y = viewplace::canvasPlace(to.y(), SBar_VMapView->Position());
+        moveAsStep(kind, item.tag, {place}, &*before);
+    };
     if (selectImg && isOpenKeyPadAdjust && isSelectImg) {
         selectBtn = nullptr;
-        TImage* img = selectImg;
-        if (nudge(img, Key, nudgeStep(Shift))) {
-            TImgTileData& r = imgTileData[img->Tag() + 1];
-            recordCanvasPosition(r, img);
-        }
+        nudgeItem(selectImg.data(), TItemRef::tile(selectImg->Tag()), TStepKind::NudgeTile);
     }
     if (selectBtn && isOpenKeyPadAdjust && isSelectBtn) {
         selectImg = nullptr;
-        TButton* btn = selectBtn;
-        if (nudge(btn, Key, nudgeStep(Shift))) {
-            TLogicTileData& r = LogicTileData[btn->Tag() + 1];
-            recordCanvasPosition(r, btn);
-        }
+        nudgeItem(selectBtn.data(), TItemRef::block(selectBtn->Tag()), TStepKind::NudgeBlock);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/TextHelpers.h"
-#include "undo/EditHistory.h"
+#include "model/EditHistory.h"
 #include "undo/EditStep.h"
 #include "unsaved/Recovery.h"
 #include "library/Frm_PicShowPas.h"
@@ -17,6 +17,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     SetName(QStringLiteral("Form1"));
     createControls();
     createObjectList();
+    // The canvas follows the items the model moves.
+    connect(model.get(), &TDesignModel::itemsPlaced, this, &TForm1::showPlacedItems);
     history = new TEditHistory(this);
     recovery = new TRecovery(*this);
     createMenu();

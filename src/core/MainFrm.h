@@ -14,6 +14,8 @@
 #include "core/EditorLogic.h"
 #include "core/Records.h"
 #include "document/DesignDocument.h"
+#include "model/DesignModel.h"
+#include "model/StepFrame.h"
 #include "project/ProjectFormat.h"
 #include "selection/Arrange.h"
 #include "selection/ItemPlaces.h"
@@ -30,6 +32,7 @@
 class TFrm_PicShow;
 class TEditHistory;
 class TEditStep;
+enum class TStepKind;
 class TDocumentDelta;
 class TViewDelta;
 class TFrm_PicsAdjust;
@@ -40,7 +43,7 @@ class QMenu;
 struct TClipItems;
 class TObjectList;
 
-class TForm1 : public TForm {
+class TForm1 : public TForm, public TFrameHost {
     Q_OBJECT
 public:
     explicit TForm1(TComponent* AOwner = nullptr);
@@ -128,10 +131,10 @@ public:
     TEditorLogic* editorLogic = nullptr;
     bool isAcceptDrag = false;
     bool isAcceptBtnDrag = false;
-    // The design itself lives in the document; these names stand for its
-    // fields so that every handler reads and writes the document.
-    std::unique_ptr<TDesignDocument> ownedDocument = std::make_unique<TDesignDocument>();
-    TDesignDocument& document = *ownedDocument;
+    // The design lives in the model; these names stand for the fields of its
+    // document for the handlers that are not yet operations of the model.
+    std::unique_ptr<TDesignModel> model = std::make_unique<TDesignModel>();
+    TDesignDocument& document = model->editableDocument();
     int32_t& imgLoadCount = document.imgLoadCount;
     int32_t& imgTileCount = document.imgTileCount;
     int32_t& logicTileCount = document.logicTileCount;
@@ -336,13 +339,17 @@ public:
     bool isMovableItem(const TItemRef& item) const;
     // The movable selected items with their records' places and sizes.
     std::vector<TItemPlace> movableSelection() const;
-    // Writes these places into the records and moves the widgets, with one
-    // repaint of the area they left and the one they reach.
-    // When every item in view moves alike, the picture on screen moves
-    // with them and only the strip it uncovers and the overlay's fixed
-    // lines are painted again.
-    void placeItems(const std::vector<TItemPlace>& places, const std::vector<TControl*>& widgets);
+    // Puts items at these places through the model; the canvas follows.
+    // `widgets` names the widgets of the items when the caller knows them.
+    void placeItems(const std::vector<TItemPlace>& places, const QHash<int64_t, QPointer<TControl>>& widgets);
     void placeItems(const std::vector<TItemPlace>& places);
+    // The canvas follows moved items, with one repaint of the area they left
+    // and the one they reach. When every item in view moves alike, the
+    // picture on screen moves with them and only the strip it uncovers and
+    // the overlay's fixed lines are painted again.
+    void showPlacedItems(const std::vector<TItemMove>& moves);
+    // The widgets of the items being placed, when the caller knows them.
+    const QHash<int64_t, QPointer<TControl>>* placingWidgets = nullptr;
     // Shows the items in view moved alike by `by` (unzoomed units) by moving
     // the picture on screen; false when that cannot show it exactly.
     bool showMovedAlike(QPoint by);
@@ -499,6 +506,18 @@ public:
     void showLevelSelection(int index);
     // Brings the document and the view to before (undo) or after a step.
     void replayStep(const TDocumentDelta& doc, const TViewDelta& view, bool undo);
+    // The selection and current layer that come back with a step.
+    TStepFrame captureFrame() const override;
+    void restoreFrame(const TStepFrame& frame) override;
+    // The selection as recorded: the widgets it names, the selected layer.
+    void restoreSelection(const TSelection& selection);
+    // Moves items through the model as one step of this kind (undo/MoveSteps.cpp):
+    // a run of the same kind and mergeKey (not -1) is one step. Inside
+    // another step it is part of that one.
+    // `before` is the frame to record when the caller changed the selection
+    // first.
+    void moveAsStep(TStepKind kind, int mergeKey, const std::vector<TItemPlace>& places,
+                    const TStepFrame* before = nullptr);
 
     // ---- Unsaved work (unsaved/)
     // Pictures in the library when the design was last saved or loaded: an

@@ -11,7 +11,7 @@
 #include "project/ProjectReader.h"
 #include "project/ReaderDecoding.h"
 #include "project/ViewMarksFile.h"
-#include "undo/EditHistory.h"
+#include "model/EditHistory.h"
 #include "undo/EditStep.h"
 
 namespace {

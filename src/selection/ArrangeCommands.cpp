@@ -44,7 +44,6 @@ TStepKind alignStep(TAlignEdge edge) {
 }  // namespace
 
 void TForm1::alignSelection(TAlignEdge edge) {
-    TEditStep step(*this, alignStep(edge));
     const std::vector<TItemPlace> places = movableSelection();
     if (places.empty()) return;
     const std::vector<TArrangeBox> boxes = boxesOf(places);
@@ -53,18 +52,17 @@ void TForm1::alignSelection(TAlignEdge edge) {
     TArrangeBox to = boundsOf(boxes);
     if (places.size() == 1 || alignTo == TAlignTo::Screen) to = screen;
     else if (alignTo == TAlignTo::FirstSelected) to = boxes.front();
-    placeItems(withBoxes(places, alignBoxes(boxes, edge, to)));
+    moveAsStep(alignStep(edge), -1, withBoxes(places, alignBoxes(boxes, edge, to)));
 }
 
 void TForm1::distributeSelection(bool horizontal) {
-    TEditStep step(*this, horizontal ? TStepKind::DistributeH : TStepKind::DistributeV);
     const std::vector<TItemPlace> places = movableSelection();
     if (places.size() < 3) return;
-    placeItems(withBoxes(places, distributeBoxes(boxesOf(places), horizontal)));
+    moveAsStep(horizontal ? TStepKind::DistributeH : TStepKind::DistributeV, -1,
+               withBoxes(places, distributeBoxes(boxesOf(places), horizontal)));
 }
 
 void TForm1::sizeSelection(bool width) {
-    TEditStep step(*this, width ? TStepKind::SameWidth : TStepKind::SameHeight);
     // Blocks only: a tile is as large as its picture. They take the size of
     // the block selected first.
     std::vector<TItemPlace> blocks;
@@ -72,7 +70,8 @@ void TForm1::sizeSelection(bool width) {
         if (p.item.isBlock()) blocks.push_back(p);
     if (blocks.size() < 2) return;
     const int64_t size = width ? blocks.front().width : blocks.front().height;
-    placeItems(withBoxes(blocks, sizeBoxes(boxesOf(blocks), width, size)));
+    moveAsStep(width ? TStepKind::SameWidth : TStepKind::SameHeight, -1,
+               withBoxes(blocks, sizeBoxes(boxesOf(blocks), width, size)));
 }
 
 void TForm1::M_SelectLayerClick(TObject*) {

@@ -56,15 +56,28 @@ std::vector<TItemPlace> TForm1::movableSelection() const {
     return out;
 }
 
-void TForm1::placeItems(const std::vector<TItemPlace>& places) {
-    const QHash<int64_t, TControl*> byKey = canvasWidgetsByKey();
-    std::vector<TControl*> widgets;
-    widgets.reserve(places.size());
-    for (const TItemPlace& p : places) widgets.push_back(byKey.value(p.item.key()));
-    placeItems(places, widgets);
+void TForm1::placeItems(const std::vector<TItemPlace>& places) { model->placeItems(places); }
+
+void TForm1::placeItems(const std::vector<TItemPlace>& places, const QHash<int64_t, QPointer<TControl>>& widgets) {
+    placingWidgets = &widgets;
+    model->placeItems(places);
+    placingWidgets = nullptr;
 }
 
-void TForm1::placeItems(const std::vector<TItemPlace>& places, const std::vector<TControl*>& widgets) {
+void TForm1::showPlacedItems(const std::vector<TItemMove>& moves) {
+    QHash<int64_t, QPointer<TControl>> scanned;
+    if (!placingWidgets && moves.size() <= 4) {
+        // A nudge of one or a few: their widgets alone.
+        for (const TItemMove& m : moves) scanned.insert(m.after.item.key(), widgetOf(m.after.item));
+    } else if (!placingWidgets) {
+        scanned.reserve(GroupBox2->ControlCount());
+        for (int i = 0; i < GroupBox2->ControlCount(); ++i) {
+            TControl* c = GroupBox2->Controls(i);
+            if (qobject_cast<TImage*>(c)) scanned.insert(TItemRef::tile(c->Tag()).key(), c);
+            else if (qobject_cast<TButton*>(c)) scanned.insert(TItemRef::block(c->Tag()).key(), c);
+        }
+    }
+    const QHash<int64_t, QPointer<TControl>>& widgets = placingWidgets ? *placingWidgets : scanned;
     const int h = SBar_HMapView->Position(), v = SBar_VMapView->Position();
     const QRect view = GroupBox2->fromClient(GroupBox2->widget()->rect());
     // Whether the items shown in view are all among those that move.
@@ -83,28 +96,12 @@ void TForm1::placeItems(const std::vector<TItemPlace>& places, const std::vector
         dirtyBottom = std::max(dirtyBottom, r.bottom());
     };
     GroupBox2->BeginQuietMoves();
-    for (size_t i = 0; i < places.size(); ++i) {
-        const TItemPlace& p = places[i];
-        if (!isLiveItem(p.item)) continue;
-        TControl* w = widgets[i];
-        const int k = p.item.tag + 1;
-        QPoint moved;
-        bool resized = false;
-        if (p.item.isBlock()) {
-            TLogicTileData& r = LogicTileData[k];
-            moved = QPoint(int(int64_t(p.x) - r.x), int(int64_t(p.y) - r.y));
-            resized = r.width != p.width || r.height != p.height;
-            r.x = p.x;
-            r.y = p.y;
-            r.width = p.width;
-            r.height = p.height;
-        } else {
-            TImgTileData& r = imgTileData[k];
-            moved = QPoint(int(int64_t(p.x) - r.x), int(int64_t(p.y) - r.y));
-            r.x = p.x;
-            r.y = p.y;
-        }
+    for (const TItemMove& m : moves) {
+        const TItemPlace& p = m.after;
+        TControl* w = widgets.value(p.item.key());
         if (!w) continue;
+        const QPoint moved(int(int64_t(p.x) - m.before.x), int(int64_t(p.y) - m.before.y));
+        const bool resized = p.item.isBlock() && (m.before.width != p.width || m.before.height != p.height);
         const QRect was = w->BoundsRect();
         const int width = p.item.isBlock() ? viewplace::tileSide(p.width) : w->Width();
         const int height = p.item.isBlock() ? viewplace::tileSide(p.height) : w->Height();
@@ -167,11 +164,12 @@ bool TForm1::beginGroupDrag(const TItemRef& pressed, TControl* widget, int X, in
     }
     const QHash<int64_t, TControl*> widgets = canvasWidgetsByKey();
     TGroupDrag d;
+    d.widgets.reserve(qsizetype(start.size()));
     d.pressed = widget;
     d.pressAt = widget->BoundsRect().topLeft() + QPoint(X, Y);
     const int h = SBar_HMapView->Position(), v = SBar_VMapView->Position();
     for (const TItemPlace& p : start) {
-        d.widgets.emplace_back(widgets.value(p.item.key()));
+        d.widgets.insert(p.item.key(), widgets.value(p.item.key()));
         const QRect r(viewplace::viewPlace(p.x, h), viewplace::viewPlace(p.y, v), viewplace::clampSize(p.width),
                       viewplace::clampSize(p.height));
         d.startBounds = d.startBounds.isNull() ? r : d.startBounds.united(r);
@@ -192,14 +190,11 @@ void TForm1::moveGroupDrag(TShiftState Shift, int X, int Y) {
     const QRect proposed = d.startBounds.translated(pointer - d.pressAt);
     const QPoint by = snappedPlace(proposed, Shift) - d.startBounds.topLeft();
     std::vector<TItemPlace> places = d.start;
-    std::vector<TControl*> widgets;
-    widgets.reserve(places.size());
-    for (size_t i = 0; i < places.size(); ++i) {
-        places[i].x = clamp32(int64_t(places[i].x) + by.x());
-        places[i].y = clamp32(int64_t(places[i].y) + by.y());
-        widgets.push_back(d.widgets[i].data());
+    for (TItemPlace& p : places) {
+        p.x = clamp32(int64_t(p.x) + by.x());
+        p.y = clamp32(int64_t(p.y) + by.y());
     }
-    placeItems(places, widgets);
+    placeItems(places, d.widgets);
 }
 
 void TForm1::nudgeSelection(uint16_t key, TShiftState Shift) {
@@ -207,13 +202,13 @@ void TForm1::nudgeSelection(uint16_t key, TShiftState Shift) {
     if (places.empty()) return;
     const int step = nudgeStep(Shift);
     const QPoint by = key == 'W' ? QPoint(0, -step) : key == 'S' ? QPoint(0, step) : key == 'A' ? QPoint(-step, 0) : QPoint(step, 0);
-    // A run of nudges of the same items is one step.
-    TEditStep stepOf(*this, TStepKind::NudgeItems, selectionKey(places));
+    const int runKey = selectionKey(places);
     for (TItemPlace& p : places) {
         p.x = clamp32(int64_t(p.x) + by.x());
         p.y = clamp32(int64_t(p.y) + by.y());
     }
-    placeItems(places);
+    // A run of nudges of the same items is one step.
+    moveAsStep(TStepKind::NudgeItems, runKey, places);
 }
 
 void TForm1::deleteSelection() {

@@ -1,6 +1,7 @@
 #pragma once
 // Where items go when several move or change size at once: each one's new
 // record place and size, in background pixels.
+#include <QHash>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -8,15 +9,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "selection/SelectionSet.h"
+#include "model/ItemPlace.h"
 
 class TControl;
-
-struct TItemPlace {
-    TItemRef item;
-    int32_t x = 0, y = 0;
-    int32_t width = 0, height = 0;  // blocks only: a tile keeps its picture's size
-};
 
 // A left press on the empty canvas, which may become a rubber band.
 struct TBandPress {
@@ -28,7 +23,7 @@ struct TBandPress {
 // A drag of several items: what moves, from where, and the press.
 struct TGroupDrag {
     std::vector<TItemPlace> start;  // the records at the press
-    std::vector<QPointer<TControl>> widgets;
+    QHash<int64_t, QPointer<TControl>> widgets;  // by item key
     QPointer<TControl> pressed;
     QPoint pressAt;       // the pointer at the press, in view units
     QRect startBounds;    // the moving items' bounds at the press, in view units

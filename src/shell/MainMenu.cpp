@@ -2,7 +2,7 @@
 #include <QMenu>
 
 #include "core/MainFrm.h"
-#include "undo/EditHistory.h"
+#include "model/EditHistory.h"
 #include "shell/HelpText.h"
 #include "shell/Maker.h"
 

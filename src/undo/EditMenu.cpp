@@ -1,7 +1,7 @@
 // The edit menu: undo and redo of the steps in the history.
 #include "core/MainFrm.h"
 #include "document/DocumentDelta.h"
-#include "undo/EditHistory.h"
+#include "model/EditHistory.h"
 #include "undo/EditStep.h"
 #include "undo/ViewState.h"
 

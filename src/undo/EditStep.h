@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "document/DocumentDelta.h"
-#include "undo/EditHistory.h"
+#include "model/EditHistory.h"
 #include "undo/ViewState.h"
 
 class TForm1;

@@ -17,8 +17,6 @@ std::vector<int64_t> orderOf(const std::vector<TCanvasItem>& items) {
     return keys;
 }
 
-int32_t tagOf(const TControl* c) { return c ? c->Tag() : -1; }
-
 int64_t keyOf(const TControl* c) { return (int64_t(bool(qobject_cast<const TButton*>(c))) << 32) | uint32_t(c->Tag()); }
 
 // The canvas widgets by key; the first of two with one key wins.
@@ -88,11 +86,7 @@ TViewState captureView(const TForm1& form) {
             s.items.push_back({true, btn->Tag(), true, btn->BoundsRect(), btn->Caption(), -1});
         }
     }
-    TTreeNode* level = form.tv_level->Selected();
-    s.selection = {tagOf(form.selectImg.data()), tagOf(form.selectBtn.data()), form.isSelectImg, form.isSelectBtn,
-                   level ? level->Index() : -1, {}};
-    s.selection.items.reserve(form.selectedSet.items().size());
-    for (const TItemRef& i : form.selectedSet.items()) s.selection.items.push_back(i.key());
+    s.selection = form.captureFrame().selection;
     return s;
 }
 
@@ -169,19 +163,7 @@ void TViewDelta::apply(TForm1& form, bool undo) const {
     canvas->EndRestack();
     w->setUpdatesEnabled(wasEnabled);
 
-    const TSelection& s = undo ? selectionBefore_ : selectionAfter_;
-    auto* img = s.imgTag >= 0 ? qobject_cast<TImage*>(widgets.value((int64_t(0) << 32) | uint32_t(s.imgTag))) : nullptr;
-    auto* btn = s.btnTag >= 0 ? qobject_cast<TButton*>(widgets.value((int64_t(1) << 32) | uint32_t(s.btnTag))) : nullptr;
-    form.selectImg = img;
-    form.selectBtn = btn;
-    form.isSelectImg = s.isSelectImg;
-    form.isSelectBtn = s.isSelectBtn;
-    form.showLevelSelection(s.selectedLevel);
-    std::vector<TItemRef> selected;
-    selected.reserve(s.items.size());
-    for (int64_t key : s.items) selected.push_back(TItemRef::fromKey(key));
-    form.selectedSet.assign(selected);
-    form.selectionChanged();
+    form.restoreSelection(undo ? selectionBefore_ : selectionAfter_);
 }
 
 void TViewDelta::fold(const TViewDelta& later) {

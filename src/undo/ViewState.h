@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "model/StepFrame.h"
+
 class TForm1;
 
 struct TCanvasItem {
@@ -20,16 +22,6 @@ struct TCanvasItem {
     int16_t imgIndex = -1;  // tiles: the picture the widget shows
     int64_t key() const { return (int64_t(block) << 32) | uint32_t(tag); }
     bool operator==(const TCanvasItem&) const = default;
-};
-
-struct TSelection {
-    int32_t imgTag = -1;
-    int32_t btnTag = -1;
-    bool isSelectImg = false;
-    bool isSelectBtn = false;
-    int32_t selectedLevel = -1;  // the selected node of the layer list
-    std::vector<int64_t> items;  // the selected set, as item keys in selection order
-    bool operator==(const TSelection&) const = default;
 };
 
 struct TViewState {

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "core/MainFrm.h"
-#include "undo/EditHistory.h"
+#include "model/EditHistory.h"
 #include "unsaved/UnsavedTexts.h"
 
 TRecovery::TRecovery(TForm1& form)

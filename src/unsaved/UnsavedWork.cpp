@@ -1,7 +1,7 @@
 // Unsaved work: the title's mark and the question before closing.
 #include "core/MainFrm.h"
 #include "shell/Maker.h"
-#include "undo/EditHistory.h"
+#include "model/EditHistory.h"
 #include "unsaved/Recovery.h"
 #include "unsaved/UnsavedTexts.h"
 

@@ -7,7 +7,7 @@
 
 #include "CanvasFixture.h"
 #include "support/Design.h"
-#include "undo/EditHistory.h"
+#include "model/EditHistory.h"
 
 namespace {
 

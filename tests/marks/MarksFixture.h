@@ -11,7 +11,7 @@
 #include "support/Design.h"
 #include "support/Designer.h"
 #include "support/FormFixture.h"
-#include "undo/EditHistory.h"
+#include "model/EditHistory.h"
 #include "windows/Frm_LogicTilesAdjust.h"
 #include "windows/Frm_PicAdjust.h"
 

@@ -11,7 +11,7 @@
 #include "support/FormFixture.h"
 #include "support/HostileFiles.h"
 #include "toolkit/StringList.h"
-#include "undo/EditHistory.h"
+#include "model/EditHistory.h"
 
 using namespace design;
 

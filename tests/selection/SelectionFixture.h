@@ -10,7 +10,7 @@
 #include "support/Design.h"
 #include "support/Designer.h"
 #include "support/FormFixture.h"
-#include "undo/EditHistory.h"
+#include "model/EditHistory.h"
 
 // Items in failure messages as "tile 3" or "block 0".
 inline void PrintTo(const TItemRef& i, std::ostream* os) { *os << (i.isBlock() ? "block " : "tile ") << i.tag; }

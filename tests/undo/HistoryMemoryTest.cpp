@@ -7,7 +7,7 @@
 #include "support/Design.h"
 #include "support/Designer.h"
 #include "support/FormFixture.h"
-#include "undo/EditHistory.h"
+#include "model/EditHistory.h"
 
 namespace {
 

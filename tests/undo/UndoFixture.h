@@ -9,7 +9,7 @@
 #include "support/Design.h"
 #include "support/Designer.h"
 #include "support/FormFixture.h"
-#include "undo/EditHistory.h"
+#include "model/EditHistory.h"
 
 class UndoTest : public FormTest {
 public:

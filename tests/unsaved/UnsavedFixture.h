@@ -9,7 +9,7 @@
 #include "support/Design.h"
 #include "support/Designer.h"
 #include "support/FormFixture.h"
-#include "undo/EditHistory.h"
+#include "model/EditHistory.h"
 #include "unsaved/UnsavedTexts.h"
 
 // Texts in failure reports as text, not as code units.

@@ -1,4 +1,4 @@
-#include "undo/EditHistory.h"
+#include "model/EditHistory.h"
 
 #include "document/HeapCost.h"
 

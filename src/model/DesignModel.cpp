@@ -1,0 +1,48 @@
+#include "model/DesignModel.h"
+
+TDesignModel::TDesignModel(QObject* parent) : QObject(parent) {}
+
+TDesignModel::~TDesignModel() = default;
+
+bool TDesignModel::isLive(const TItemRef& item) const {
+    const int k = item.tag + 1;
+    if (item.isBlock())
+        return TLogicTileTable::inRange(k) && k <= doc_.logicTileCount && doc_.LogicTileData[k].isExist;
+    return TImgTileTable::inRange(k) && k <= doc_.imgTileCount && doc_.imgTileData[k].isExist;
+}
+
+TItemPlace TDesignModel::placeOf(const TItemRef& item) const {
+    const int k = item.tag + 1;
+    if (item.isBlock()) {
+        const TLogicTileData& r = doc_.LogicTileData[k];
+        return {item, r.x, r.y, r.width, r.height};
+    }
+    const TImgTileData& r = doc_.imgTileData[k];
+    return {item, r.x, r.y, r.width, r.height};
+}
+
+std::vector<TItemMove> TDesignModel::placeItems(const std::vector<TItemPlace>& places) {
+    std::vector<TItemMove> moves;
+    moves.reserve(places.size());
+    for (const TItemPlace& p : places) {
+        if (!isLive(p.item)) continue;
+        const int k = p.item.tag + 1;
+        TItemMove m{placeOf(p.item), p};
+        if (p.item.isBlock()) {
+            TLogicTileData& r = doc_.LogicTileData[k];
+            r.x = p.x;
+            r.y = p.y;
+            r.width = p.width;
+            r.height = p.height;
+        } else {
+            TImgTileData& r = doc_.imgTileData[k];
+            r.x = p.x;
+            r.y = p.y;
+            m.after.width = r.width;
+            m.after.height = r.height;
+        }
+        moves.push_back(m);
+    }
+    if (!moves.empty()) emit itemsPlaced(moves);
+    return moves;
+}

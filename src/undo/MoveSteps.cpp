@@ -1,0 +1,63 @@
+// Steps that move items: they go through the model as one move command each,
+// recording only the places they change, so a nudge costs what it moves.
+#include <algorithm>
+#include <optional>
+
+#include "core/MainFrm.h"
+#include "model/MoveItemsCommand.h"
+#include "undo/EditStep.h"
+
+TStepFrame TForm1::captureFrame() const {
+    TStepFrame f;
+    TTreeNode* level = tv_level->Selected();
+    f.selection = {selectImg ? selectImg->Tag() : -1, selectBtn ? selectBtn->Tag() : -1, isSelectImg, isSelectBtn,
+                   level ? level->Index() : -1, {}};
+    f.selection.items.reserve(selectedSet.items().size());
+    for (const TItemRef& i : selectedSet.items()) f.selection.items.push_back(i.key());
+    f.currentLayer = nowSelectLevel;
+    return f;
+}
+
+void TForm1::restoreFrame(const TStepFrame& f) {
+    const bool wasReplaying = isReplaying;
+    isReplaying = true;
+    restoreSelection(f.selection);
+    // Selecting the layer ran the layer list's handler; the step's current
+    // layer is the one to keep.
+    nowSelectLevel = f.currentLayer;
+    isReplaying = wasReplaying;
+}
+
+void TForm1::restoreSelection(const TSelection& s) {
+    selectImg = s.imgTag >= 0 ? qobject_cast<TImage*>(widgetOf(TItemRef::tile(s.imgTag))) : nullptr;
+    selectBtn = s.btnTag >= 0 ? qobject_cast<TButton*>(widgetOf(TItemRef::block(s.btnTag))) : nullptr;
+    isSelectImg = s.isSelectImg;
+    isSelectBtn = s.isSelectBtn;
+    showLevelSelection(s.selectedLevel);
+    std::vector<TItemRef> selected;
+    selected.reserve(s.items.size());
+    for (int64_t key : s.items) selected.push_back(TItemRef::fromKey(key));
+    selectedSet.assign(selected);
+    selectionChanged();
+}
+
+void TForm1::moveAsStep(TStepKind kind, int mergeKey, const std::vector<TItemPlace>& places, const TStepFrame* before) {
+    // A move inside another step (a handler run by a handler, a replay) is
+    // part of that one.
+    if (isReplaying || stepDepth > 0) {
+        placeItems(places);
+        return;
+    }
+    // A drag still under way goes on as a step of its own afterwards.
+    std::optional<TStepKind> reopen;
+    if (heldStep) {
+        reopen = heldStep->kind();
+        heldStep.reset();
+    }
+    TStepFrame frame = before ? *before : captureFrame();
+    std::vector<TItemMove> moves = model->placeItems(places);
+    if (std::any_of(moves.begin(), moves.end(), [](const TItemMove& m) { return !(m.before == m.after); }))
+        history->push(new TMoveItemsCommand(*model, *this, stepText(kind), int(kind), mergeKey, std::move(moves),
+                                            std::move(frame), captureFrame()));
+    if (reopen && (isAcceptDrag || isAcceptBtnDrag)) heldStep = std::make_unique<TEditStep>(*this, *reopen, -1, true);
+}
