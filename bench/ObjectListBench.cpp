@@ -45,7 +45,6 @@ struct Scene {
         design::setLayers(f, layers);
         canvasscene::buildDesign(f, kItems, 20);
         f.orderImgs();
-        f.levelTextsFromTree();
         f.history->clear();
         f.pageCtl_Res->SetTabIndex(2);
         settle();

@@ -239,9 +239,10 @@ BENCHMARK(BM_SaveFloor)->ArgName("safely")->Arg(0)->Arg(1)->Unit(benchmark::kMil
 // list once. Its floor encodes the same lines and writes the same files.
 std::unique_ptr<TForm1> formOfMostLayers() {
     auto form = std::make_unique<TForm1>(nullptr);
-    TTreeNodes& layers = form->tv_level->Items();
-    layers.Clear();
-    for (int i = 0; i < ProjectLimits::kMaxLayers; ++i) layers.Add(nullptr, Project::numberedLayer(i));
+    QStringList texts;
+    for (int i = 0; i < ProjectLimits::kMaxLayers; ++i) texts << Project::numberedLayer(i);
+    form->model->setLayerTexts(texts);
+    form->showLevelTexts();
     form->imgTileCount = 1;
     form->imgTileData[1].isExist = 1;
     return form;
@@ -331,9 +332,11 @@ int main(int argc, char** argv) {
 // Commands: 0 new and delete, 1 down and up, 2 to the top and to the bottom.
 void BM_LayerCommands(benchmark::State& state) {
     auto form = std::make_unique<TForm1>(nullptr);
+    QStringList texts;
+    for (int i = 0; i < state.range(1); ++i) texts << Project::numberedLayer(i);
+    form->model->setLayerTexts(texts);
+    form->showLevelTexts();
     TTreeNodes& layers = form->tv_level->Items();
-    layers.Clear();
-    for (int i = 0; i < state.range(1); ++i) layers.Add(nullptr, Project::numberedLayer(i));
     form->tv_level->SetSelected(layers.Top(100));
     for (auto _ : state) {
         switch (state.range(0)) {

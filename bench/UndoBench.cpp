@@ -41,7 +41,6 @@ struct Scene {
             design::placeTile(f, f.loadImages[i].imgByteData.get(), i, spread(1800), spread(1400), i < 1000 ? 0 : 1);
         for (int i = 0; i < kTiles; ++i) design::placeBlock(f, spread(1900), spread(1400));
         f.orderImgs();
-        f.levelTextsFromTree();
         f.history->clear();
         settle();
     }

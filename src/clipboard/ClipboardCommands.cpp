@@ -107,9 +107,9 @@ std::optional<QHash<QString, int>> picturesForPaste(TForm1& form, const TClipIte
 // the first from the top), else the current layer. Tiles without a picture
 // here are left out.
 std::vector<TClipTile> tilesHere(const TForm1& form, const TClipItems& items, const QHash<QString, int>& pictures) {
-    const TTreeNodes& layers = form.tv_level->Items();
+    const QStringList& layers = form.model->layerTexts();
     QHash<QString, int> layerAt;
-    for (int i = layers.TopCount() - 1; i >= 0; --i) layerAt.insert(layerNameOfText(layers.Top(i)->Text()), i);
+    for (qsizetype i = layers.size() - 1; i >= 0; --i) layerAt.insert(layerNameOfText(layers[i]), int(i));
     std::vector<TClipTile> tiles;
     tiles.reserve(items.tiles.size());
     for (TClipTile t : items.tiles) {
@@ -119,7 +119,7 @@ std::vector<TClipTile> tilesHere(const TForm1& form, const TClipItems& items, co
         std::optional<int> level;
         if (t.layer >= 0) {
             const QString& name = items.layers[t.layer];
-            if (t.level >= 0 && t.level < layers.TopCount() && layerNameOfText(layers.Top(t.level)->Text()) == name)
+            if (t.level >= 0 && t.level < layers.size() && layerNameOfText(layers[t.level]) == name)
                 level = t.level;
             else if (layerAt.contains(name))
                 level = layerAt.value(name);

@@ -19,7 +19,7 @@ TClipItems TForm1::selectedClipItems(std::vector<TControl*>* widgets) const {
     if (widgets) widgets->clear();
     QSet<int64_t> chosen;
     for (const TItemRef& i : selectedItems()) chosen.insert(i.key());
-    const TTreeNodes& layers = tv_level->Items();
+    const QStringList& layers = model->layerTexts();
     // Tiles as they lie, back to front, so that copies lie alike.
     for (TControl* c : GroupBox2->graphicChildren()) {
         auto* img = qobject_cast<TImage*>(c);
@@ -38,7 +38,7 @@ TClipItems TForm1::selectedClipItems(std::vector<TControl*>* widgets) const {
         t.name = readNameField(r.tileName);
         std::optional<QString> path, layer;
         if (r.imgIndex >= 0 && r.imgIndex < imgLoadCount) path = loadImages[r.imgIndex].imgPath;
-        if (r.level >= 0 && r.level < layers.TopCount()) layer = layerNameOfText(layers.Top(r.level)->Text());
+        if (r.level >= 0 && r.level < layers.size()) layer = layerNameOfText(layers[r.level]);
         out.addTile(std::move(t), path, layer);
         if (widgets) widgets->push_back(img);
     }

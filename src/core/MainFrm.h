@@ -432,6 +432,14 @@ public:
     void btn_delNewMapLevelClick(TObject* Sender);
     void btn_mapLevelRenameClick(TObject* Sender);
     void tv_levelChange(TObject* Sender, TTreeNode* Node);
+    // A layer's text typed into the list in place (layers/LayerList.cpp).
+    void tv_levelEdited(TTreeNode* Node, const QString& text);
+    // The layer list shows the model's layer texts (layers/LayerView.cpp).
+    void showLevelTexts();
+    // Selects the layer at that position, or none for -1.
+    void showLevelSelection(int index);
+    // The same, without running the selection's handler.
+    void selectLevelQuietly(int index);
     void btn_upMapLevelClick(TObject* Sender);
     void btn_downMapLevelClick(TObject* Sender);
     void btn_topMapLevelClick(TObject* Sender);
@@ -499,11 +507,6 @@ public:
     void M_UndoClick(TObject* Sender);
     void M_RedoClick(TObject* Sender);
     void updateEditMenu();
-    // The layer texts of the document follow the layer list, and back.
-    void levelTextsFromTree();
-    void showLevelTexts();
-    // Selects the layer at that position, or none for -1.
-    void showLevelSelection(int index);
     // Brings the document and the view to before (undo) or after a step.
     void replayStep(const TDocumentDelta& doc, const TViewDelta& view, bool undo);
     // The selection and current layer that come back with a step.

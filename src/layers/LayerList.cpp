@@ -22,39 +22,30 @@ bool isBlank(const QString& text) {
 }  // namespace
 
 void TForm1::renumberLevels() {
-    TTreeNodes& items = tv_level->Items();
-    const QString newLayerSuffix = QStringLiteral("*") + layers::kNewLayerName;
-    items.BeginUpdate();
-    for (int i = 0; i < items.TopCount(); ++i) {
-        TTreeNode* node = items.Top(i);
-        const QString text = node->Text();
-        const QString name = text.endsWith(newLayerSuffix) ? layers::kNewLayerName : layerName(*editorLogic, text);
-        node->SetText(numberedNodeText(i, name));
-    }
-    items.EndUpdate();
+    model->renumberLevels();
+    showLevelTexts();
 }
 
 void TForm1::btn_createNewMapLevelClick(TObject*) {
     TEditStep step(*this, TStepKind::NewLayer);
-    TTreeNodes& items = tv_level->Items();
-    const int before = items.TopCount();
+    const int before = model->layerCount();
+    TTreeNode* selected = tv_level->Selected();
+    const int selectedAt = selected ? selected->Index() : -1;
+    model->addLayerAtTop();
+    showLevelTexts();
     if (before == 0) {
-        // A layer file edited by hand can leave the list empty: the new layer
-        // is the only one, new tiles go to it, and no tile's layer has moved.
-        items.Add(nullptr, numberedNodeText(0, layers::kNewLayerName));
+        // The only layer: new tiles go to it.
         nowSelectLevel = 0;
         return;
     }
-    items.Insert(items.Top(0), numberedNodeText(before, layers::kNewLayerName));
-    document.marks.insertLayer(0);  // locks and hidden layers move down with their layers
-    renumberLevels();
-    layers::relevelLiveTiles(*this, [](int level) { return level + 1; });
-    // Every layer moved one place down; new tiles keep going to the layer
-    // that was current, which is the selected one when there is one.
-    if (TTreeNode* selected = tv_level->Selected())
-        nowSelectLevel = selected->Index();
-    else if (nowSelectLevel >= 0 && nowSelectLevel < before)
+    // Every layer moved one place down; the selected one stays selected, and
+    // new tiles keep going to the layer that was current.
+    if (selectedAt >= 0) {
+        selectLevelQuietly(selectedAt + 1);
+        nowSelectLevel = selectedAt + 1;
+    } else if (nowSelectLevel >= 0 && nowSelectLevel < before) {
         ++nowSelectLevel;
+    }
 }
 
 void TForm1::btn_delNewMapLevelClick(TObject*) {
@@ -64,32 +55,23 @@ void TForm1::btn_delNewMapLevelClick(TObject*) {
         ShowMessage(layers::kNoLayerSelected);
         return;
     }
-    TTreeNodes& items = tv_level->Items();
-    if (node->Index() == items.TopCount() - 1) {
+    if (node->Index() == tv_level->Items().TopCount() - 1) {
         ShowMessage(QStringLiteral("背景层不可删除"));
         return;
     }
     const int d = node->Index();
-    items.Delete(node);  // the following layer becomes selected and current
-    document.marks.removeLayer(d);
-
+    const std::vector<int32_t> gone = model->deleteLayer(d);
+    // Gone with its layer: the widget stays on the canvas, hidden.
     QMultiHash<int, TImage*> widgetsByTag;
     for (int i = 0; i < GroupBox2->ControlCount(); ++i)
         if (auto* img = qobject_cast<TImage*>(GroupBox2->Controls(i))) widgetsByTag.insert(img->Tag(), img);
-    const int last = std::min<int>(imgTileCount, TImgTileTable::kLast);
-    for (int k = TImgTileTable::kFirst; k <= last; ++k) {
-        TImgTileData& rec = imgTileData[k];
-        if (!rec.isExist) continue;
-        if (rec.level == d) {
-            // Gone with its layer: the widget stays on the canvas, hidden.
-            const auto [first, end] = widgetsByTag.equal_range(rec.tag);
-            for (auto it = first; it != end; ++it) it.value()->Hide();
-            rec.isExist = 0;
-        } else if (rec.level > d) {
-            rec.level = int16_t(rec.level - 1);
-        }
+    for (int32_t tag : gone) {
+        const auto [first, end] = widgetsByTag.equal_range(tag);
+        for (auto it = first; it != end; ++it) it.value()->Hide();
     }
-    renumberLevels();
+    showLevelTexts();
+    // The following layer becomes selected and current.
+    showLevelSelection(d);
     orderImgs();
 }
 
@@ -105,7 +87,16 @@ void TForm1::btn_mapLevelRenameClick(TObject*) {
         ShowMessage(layers::kNoLayerSelected);
         return;
     }
-    node->SetText(numberedNodeText(node->Index(), name));
+    model->renameLayer(node->Index(), name);
+    showLevelTexts();
+}
+
+void TForm1::tv_levelEdited(TTreeNode* node, const QString& text) {
+    // A text typed into the list in place is a renaming of its own.
+    const int position = node->Index();
+    if (position < 0 || position >= model->layerCount() || model->layerTexts()[position] == text) return;
+    TEditStep step(*this, TStepKind::RenameLayer);
+    model->setLayerText(position, text);
 }
 
 void TForm1::tv_levelChange(TObject*, TTreeNode*) {

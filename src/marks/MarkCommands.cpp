@@ -3,7 +3,7 @@
 #include "undo/EditStep.h"
 
 void TForm1::setLayerLocked(int position, bool locked) {
-    if (position < 0 || position >= tv_level->Items().TopCount()) return;
+    if (position < 0 || position >= model->layerCount()) return;
     TEditStep step(*this, locked ? TStepKind::LockLayer : TStepKind::UnlockLayer);
     TLayerMarks m = document.marks.layer(position);
     m.locked = locked;
@@ -11,7 +11,7 @@ void TForm1::setLayerLocked(int position, bool locked) {
 }
 
 void TForm1::setLayerHidden(int position, bool hidden) {
-    if (position < 0 || position >= tv_level->Items().TopCount()) return;
+    if (position < 0 || position >= model->layerCount()) return;
     TEditStep step(*this, hidden ? TStepKind::HideLayer : TStepKind::ShowLayer);
     TLayerMarks m = document.marks.layer(position);
     m.hidden = hidden;

@@ -28,9 +28,41 @@ public:
     // the order given; the moves are returned as well.
     std::vector<TItemMove> placeItems(const std::vector<TItemPlace>& places);
 
+    // ---- Layers: one text each ("0*背景层"), from the top of the list, in
+    // front. A tile's level is its layer's position; the commands keep them
+    // together, with each layer's lock and eye. DesignLayers.cpp.
+    static const QString kNewLayerName;
+    const QStringList& layerTexts() const { return doc_.levelTexts; }
+    int layerCount() const { return int(doc_.levelTexts.size()); }
+    // A new layer at the top: the others move one place down with their
+    // tiles. Into an empty list it comes as the only layer.
+    void addLayerAtTop();
+    // The layer goes, its tiles with it (deleted, their level kept), and the
+    // layers below move up; the tags of the tiles that went.
+    std::vector<int32_t> deleteLayer(int position);
+    // The layer's name, numbered by its position.
+    void renameLayer(int position, const QString& name);
+    // A text typed into the list itself, kept as it was typed.
+    void setLayerText(int position, const QString& text);
+    enum class TLayerMove { Up, Down, ToTop, ToBottom };
+    // Moves the layer with its tiles; its new position. The move must be
+    // possible (not up from the top nor down from the bottom).
+    int moveLayer(TLayerMove move, int position);
+    // Every text numbered by its position again, the names kept.
+    void renumberLevels();
+    // The texts as a load or a test gives them.
+    void setLayerTexts(const QStringList& texts);
+
 signals:
     void itemsPlaced(const std::vector<TItemMove>& moves);
+    // The layer texts, their order or the tiles' levels changed.
+    void layersChanged();
 
 private:
+    // Runs rule(level) for every live tile and stores what it returns;
+    // deleted tiles keep the level they had.
+    template <class Rule>
+    void relevelLiveTiles(Rule rule);
+
     TDesignDocument doc_;
 };

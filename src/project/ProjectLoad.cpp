@@ -49,8 +49,6 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
         // The steps of the design that the load replaces cannot be undone.
         heldStep.reset();
         history->clear();
-        // A layer list file that is missing leaves the layers as shown.
-        levelTextsFromTree();
 
         TCanvasRebuild rebuild(GroupBox2->widget());
         document.marks = {};
@@ -113,7 +111,7 @@ QString TForm1::readViewMarks(const QString& tileFile) {
     document.exportSettings = {};
     const auto view = folder.find(lastPathComponent(paths.view));
     if (!view) return QString();
-    const TViewMarksRead read = readViewMarksFile(*view, tv_level->Items().TopCount(), imgTileCount, logicTileCount);
+    const TViewMarksRead read = readViewMarksFile(*view, model->layerCount(), imgTileCount, logicTileCount);
     if (read.marks) {
         document.marks = *read.marks;
         document.exportSettings = read.exportSettings;

@@ -2,6 +2,7 @@
 #include "core/MainFrm.h"
 #include "core/Messages.h"
 #include "marks/MarksTexts.h"
+#include "project/ProjectBytes.h"
 #include "project/ProjectFormat.h"
 #include "project/ViewMarksFile.h"
 
@@ -23,19 +24,14 @@ bool TForm1::saveProject() {
     try {
         txt_mapName->SetText(GetFileName(base + ProjectExt::kUi));
 
-        writeFileSafely(base + ProjectExt::kRes,
-                        encodeLines(pictureListLines(loadImages, imgLoadCount), projectTextEncoding));
-
-        levelTextsFromTree();
-        writeFileSafely(base + ProjectExt::kLevelWritten, encodeLines(document.levelTexts, projectTextEncoding));
-
-        writeFileSafely(base + ProjectExt::kEx, encodeLines(sizeLines(ScreenW, ScreenH, mapW, mapH), projectTextEncoding));
-
-        saved << savedb(base + ProjectExt::kUi, imgTileData.bytes(),
-                        boundedRecordCount(imgTileCount) * int32_t(sizeof(TImgTileData)));
-        if (logicTileCount >= 1)
-            saved << savedb(base + ProjectExt::kCustomUi, LogicTileData.bytes(),
-                            boundedRecordCount(logicTileCount) * int32_t(sizeof(TLogicTileData)));
+        // The same bytes the recovery copies and the command-line tool write.
+        const TProjectBytes bytes = projectFileBytes(document);
+        writeFileSafely(base + ProjectExt::kRes, bytes.res);
+        writeFileSafely(base + ProjectExt::kLevelWritten, bytes.level);
+        writeFileSafely(base + ProjectExt::kEx, bytes.ex);
+        auto data = [](const QByteArray& b) { return reinterpret_cast<const uint8_t*>(b.constData()); };
+        saved << savedb(base + ProjectExt::kUi, data(bytes.ui), int32_t(bytes.ui.size()));
+        if (bytes.hasBlocks) saved << savedb(base + ProjectExt::kCustomUi, data(bytes.customUi), int32_t(bytes.customUi.size()));
         // Last, so that the five files never wait for it.
         keptViewFile = writeViewMarksFile(base, document);
         markDesignOnDisk();

@@ -30,31 +30,6 @@ void TForm1::updateEditMenu() {
     M_Redo->action()->setEnabled(history->canRedo());
 }
 
-void TForm1::levelTextsFromTree() {
-    const TTreeNodes& items = tv_level->Items();
-    QStringList texts;
-    texts.reserve(items.TopCount());
-    for (int i = 0; i < items.TopCount(); ++i) texts.append(items.Top(i)->Text());
-    document.levelTexts = std::move(texts);
-}
-
-void TForm1::showLevelTexts() {
-    TTreeNodes& items = tv_level->Items();
-    const QStringList& texts = document.levelTexts;
-    if (items.TopCount() == texts.size()) {
-        for (int i = 0; i < items.TopCount(); ++i)
-            if (items.Top(i)->Text() != texts[i]) items.Top(i)->SetText(texts[i]);
-        return;
-    }
-    items.Clear();
-    for (const QString& t : texts) items.Add(nullptr, t);
-}
-
-void TForm1::showLevelSelection(int index) {
-    TTreeNodes& items = tv_level->Items();
-    tv_level->SetSelected(index >= 0 && index < items.TopCount() ? items.Top(index) : nullptr);
-}
-
 void TForm1::replayStep(const TDocumentDelta& doc, const TViewDelta& view, bool undo) {
     isReplaying = true;
     doc.apply(document, undo);

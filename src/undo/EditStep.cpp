@@ -79,7 +79,6 @@ TEditStep::TEditStep(TForm1& form, TStepKind kind, int mergeKey, bool held)
         }
     }
     open_ = true;
-    form_.levelTextsFromTree();
     document_.emplace(form_.document);
     view_ = captureView(form_);
 }
@@ -87,7 +86,6 @@ TEditStep::TEditStep(TForm1& form, TStepKind kind, int mergeKey, bool held)
 TEditStep::~TEditStep() {
     if (!held_) --form_.stepDepth;
     if (!open_) return;
-    form_.levelTextsFromTree();
     // What the step did to the layers or the tiles may hide or lock tiles.
     form_.showViewMarks();
     TDocumentDelta doc = TDocumentDelta::between(*document_, form_.document);

@@ -54,7 +54,6 @@ void TRecovery::designChanged(bool modified) {
 TRecoverySchedule::Outcome TRecovery::writeCopy() {
     if (!store_ || !form_.isModified()) return TRecoverySchedule::Outcome::Written;
     try {
-        form_.levelTextsFromTree();
         store_->write(form_.document);
         failureShown_ = false;
         return TRecoverySchedule::Outcome::Written;

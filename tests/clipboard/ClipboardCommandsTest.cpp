@@ -387,7 +387,6 @@ TEST_F(ClipboardTest, PasteIntoAnotherProjectImportsPicturesAndKeepsLayers) {
     other.clickNode(g.tv_level, g.tv_level->Items().Top(1));  // new tiles go to "特效层"
     ASSERT_EQ(g.nowSelectLevel, 1);
     QFile::remove(form->loadImages[2].imgPath);
-    g.levelTextsFromTree();
     const TProjectBytes before = projectFileBytes(g.document);
     const TProjectBytes source = saved();
 
@@ -400,7 +399,6 @@ TEST_F(ClipboardTest, PasteIntoAnotherProjectImportsPicturesAndKeepsLayers) {
     ASSERT_EQ(g.imgLoadCount, 2);  // both missing ones tried, the one that reads taken in
     EXPECT_EQ(g.loadImages[1].imgPath, form->loadImages[0].imgPath);
     EXPECT_TRUE(g.loadImages[1].imgByteData);
-    g.levelTextsFromTree();
     TProjectBytes expected = with(before, source,
                                   {{TItemRef::tile(0), 10, 10, QStringLiteral("img_ui1_2"), 1, 2},
                                    {TItemRef::tile(1), 200, 40, QStringLiteral("img_ui2"), 0, 1},

@@ -16,11 +16,7 @@ inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 class LayerTest : public FormTest {
 protected:
     // The layer list holds exactly these texts; nothing is selected.
-    void setLayerTexts(const QStringList& texts) {
-        TTreeNodes& items = form->tv_level->Items();
-        items.Clear();
-        for (const QString& t : texts) items.Add(nullptr, t);
-    }
+    void setLayerTexts(const QStringList& texts) { design::setLayers(*form, texts); }
     // The layer list holds these names, numbered by position.
     void setLayers(const QStringList& names) {
         QStringList texts;

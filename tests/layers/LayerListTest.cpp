@@ -1,5 +1,8 @@
 // Creating, deleting, renaming and selecting layers.
+#include <QLineEdit>
+
 #include "layers/LayerFixture.h"
+#include "model/EditHistory.h"
 
 namespace {
 
@@ -211,6 +214,36 @@ TEST_F(LayerTest, SelectingALayerMakesItCurrentAndShowsItsName) {
     form->tv_level->Items().Clear();
     EXPECT_EQ(form->nowSelectLevel, 0);
     EXPECT_EQ(form->txt_renamelevel->Text(), "A");
+}
+
+// F2 on the list edits the selected layer's text in place: the design takes
+// the text as typed, as one step of its own that undo takes back.
+TEST_F(LayerTest, ATextTypedIntoTheListIsARenamingThatUndoTakesBack) {
+    setLayers({"A", kBackground});
+    select(0);
+    QTreeWidget* tree = form->tv_level->treeWidget();
+    QTest::keyClick(tree, Qt::Key_F2);
+    auto* editor = tree->viewport()->findChild<QLineEdit*>();
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    editor->insert(QStringLiteral("按钮层"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    const QStringList typed{QStringLiteral("按钮层"), QStringLiteral("1*背景层")};
+    EXPECT_EQ(layerTexts(), typed);
+    EXPECT_EQ(form->document.levelTexts, typed);
+    EXPECT_EQ(form->M_Undo->Caption(), QStringLiteral("撤销 图层命名"));
+    EXPECT_EQ(form->history->count(), 1);
+
+    form->M_Undo->Click();
+    EXPECT_EQ(layerTexts(), numbered({"A", kBackground}));
+    EXPECT_EQ(form->document.levelTexts, layerTexts());
+    form->M_Redo->Click();
+    EXPECT_EQ(layerTexts(), typed);
+    // The next command numbers it as any other name.
+    press(form->btn_createNewMapLevel);
+    EXPECT_EQ(layerTexts(), numbered({"图层", "按钮层", kBackground}));
+    EXPECT_EQ(form->document.levelTexts, layerTexts());
 }
 
 // A layer file edited by hand can hold texts without "*" or no line at all.

@@ -36,7 +36,6 @@ public:
         design::addBlock(*form, 250, 250, 80, 60);
         design::addBlock(*form, 60, 300, 120, 50);
         form->orderImgs();
-        form->levelTextsFromTree();
         form->showViewMarks();
         form->history->clear();
     }

@@ -66,7 +66,6 @@ TEST_F(SaveTest, EveryFileIsOnDiskBeforeTheFirstMessage) {
     addTile(*form, 0, 5, 6);
     addBlock(*form, 1, 2);
     form->document.marks.setTileLocked(1, true);
-    form->levelTextsFromTree();
     const TProjectBytes bytes = projectFileBytes(form->document);
     const QString base = at("menu");
     const std::vector<std::pair<QString, QByteArray>> files = {

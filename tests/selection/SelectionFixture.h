@@ -78,7 +78,6 @@ protected:
 
     // ---- Saves, byte for byte
     TProjectBytes saved() {
-        form->levelTextsFromTree();
         return projectFileBytes(form->document);
     }
     // The record files of `before` with one field of an item's record set.

@@ -74,7 +74,8 @@ inline TLogicTileData& addBlock(TForm1& f, int x, int y, int w = 100, int h = 10
 
 inline void setLayers(TForm1& f, const QStringList& texts) {
     f.tv_level->Items().Clear();
-    for (const QString& t : texts) f.tv_level->Items().Add(nullptr, t);
+    f.model->setLayerTexts(texts);
+    f.showLevelTexts();
 }
 
 inline QStringList layerTexts(TForm1& f) {

@@ -28,7 +28,6 @@ public:
         for (int i = 0; i < kTableEntries; ++i)
             design::addTile(*form, 0, 20 * (i % 40), 16 * (i / 40), int16_t(i % 2));
         form->orderImgs();
-        form->levelTextsFromTree();
         form->history->clear();
     }
 

@@ -35,14 +35,12 @@ public:
         design::addBlock(*form, 250, 30, 80, 60);
         design::addBlock(*form, 300, 200, 120, 50);
         form->orderImgs();
-        form->levelTextsFromTree();
         form->history->clear();
     }
 
     // Everything a step may change, one line each, so that a failure shows
     // the lines that differ.
     std::string state() {
-        form->levelTextsFromTree();
         const TProjectBytes b = projectFileBytes(form->document);
         QStringList s;
         s << "res " + b.res.toHex() << "level " + b.level.toHex() << "ex " + b.ex.toHex();

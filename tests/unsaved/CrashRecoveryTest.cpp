@@ -85,7 +85,6 @@ void restore() {
     dialogs.answerYesNo(true);
     auto form = startEditor();
     report("questions", dialogs.questions.join(u'\n').toUtf8());
-    form->levelTextsFromTree();
     const TProjectBytes b = projectFileBytes(form->document);
     for (const auto& [key, bytes] : {std::pair{"res", b.res}, {"level", b.level}, {"ex", b.ex}, {"ui", b.ui},
                                      {"custom", b.customUi}})

@@ -69,7 +69,6 @@ public:  // the cases' tables reach the fixture
     // A session left by a crash, with two copies of the design, made damaged
     // by `plant`.
     void damagedSession(const std::function<void(const QString& session)>& plant) {
-        form->levelTextsFromTree();
         TRecoveryStore crashed(root());
         crashed.write(form->document);
         crashed.write(form->document);

@@ -51,7 +51,6 @@ protected:
     void redoKey() { QTest::keyClick(form->window(), Qt::Key_Y, Qt::ControlModifier); }
 
     TProjectBytes designBytes() {
-        form->levelTextsFromTree();
         return projectFileBytes(form->document);
     }
 

@@ -270,7 +270,12 @@ TTreeNode* TTreeView::nodeOf(QTreeWidgetItem* item) const {
 }
 
 void TTreeView::itemTextEdited(QTreeWidgetItem* item) {
-    if (TTreeNode* n = nodeOf(item)) n->text_ = item->text(0);
+    TTreeNode* n = nodeOf(item);
+    if (!n) return;
+    QString text = item->text(0);
+    if (OnEdited && eventsAllowed()) OnEdited(this, n, text);
+    if (text != item->text(0)) n->SetText(text);
+    else n->text_ = text;
 }
 
 void TTreeView::SetReadOnly(bool r) {

@@ -91,6 +91,8 @@ struct TCustomDrawColors {
     QColor font;
 };
 using TTVChangedEvent = std::function<void(TObject* Sender, TTreeNode* Node)>;
+// A node's text typed in place, before the node takes it: S may be changed.
+using TTVEditedEvent = std::function<void(TObject* Sender, TTreeNode* Node, QString& S)>;
 using TTVCustomDrawItemEvent =
     std::function<void(TTreeView* Sender, TTreeNode* Node, bool selected, TCustomDrawColors& colors, bool& DefaultDraw)>;
 
@@ -110,6 +112,7 @@ public:
     void EditNode(TTreeNode* n);
 
     TTVChangedEvent OnChange;
+    TTVEditedEvent OnEdited;
     TTVCustomDrawItemEvent OnCustomDrawItem;
     TNotifyEvent OnCustomDraw;
 
