@@ -2,6 +2,7 @@
 // tile as the receiver of the moves and the release (pointer capture), also
 // while the pointer is outside it.
 #include "core/MainFrm.h"
+#include "toolkit/ViewPlace.h"
 #include "undo/EditStep.h"
 #include "windows/Frm_LogicTilesAdjust.h"
 #include "windows/Frm_PicAdjust.h"
@@ -44,10 +45,16 @@ void TForm1::imgMouseMove(TObject*, TShiftState Shift, int X, int Y) {
     // stays under the pointer, unless the tile snaps to a line near it.
     TImage* img = selectImg;
     const QRect proposed(img->Left() + X - oldMouseClickX, img->Top() + Y - oldMouseClickY, img->Width(), img->Height());
-    const QPoint to = snappedPlace(proposed, Shift);
-    img->SetBounds(to.x(), to.y(), img->Width(), img->Height());
-    TImgTileData& r = imgTileData[img->Tag() + 1];
-    recordCanvasPosition(r, img);
+    dragTo(img, TItemRef::tile(img->Tag()), snappedPlace(proposed, Shift));
+}
+
+void TForm1::dragTo(TControl* widget, const TItemRef& item, QPoint to) {
+    // The item goes where its widget is to be shown; the widget follows
+    // the model.
+    TItemPlace place = model->placeOf(item);
+    place.x = viewplace::canvasPlace(to.x(), SBar_HMapView->Position());
+    place.y = viewplace::canvasPlace(to.y(), SBar_VMapView->Position());
+    placeItems({place}, {widget});
     showCanvasStatus();
 }
 
@@ -89,11 +96,7 @@ void TForm1::btnMouseMove(TObject*, TShiftState Shift, int X, int Y) {
     if (!isAcceptBtnDrag || !selectBtn) return;
     TButton* btn = selectBtn;
     const QRect proposed(btn->Left() + X - oldBtnClickX, btn->Top() + Y - oldBtnClickY, btn->Width(), btn->Height());
-    const QPoint to = snappedPlace(proposed, Shift);
-    btn->SetBounds(to.x(), to.y(), btn->Width(), btn->Height());
-    TLogicTileData& r = LogicTileData[btn->Tag() + 1];
-    recordCanvasPosition(r, btn);
-    showCanvasStatus();
+    dragTo(btn, TItemRef::block(btn->Tag()), snappedPlace(proposed, Shift));
 }
 
 void TForm1::btnMouseUp(TObject*, TMouseButton, TShiftState, int, int) {

@@ -223,6 +223,8 @@ public:
     void btnMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void btnMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void btnMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    // The dragged item goes to this view place (canvas/Dragging.cpp).
+    void dragTo(TControl* widget, const TItemRef& item, QPoint to);
     void btn_createScreenClick(TObject* Sender);
     void btn_createMapSizeClick(TObject* Sender);
     void SBar_HMapViewChange(TObject* Sender);
@@ -341,15 +343,19 @@ public:
     std::vector<TItemPlace> movableSelection() const;
     // Puts items at these places through the model; the canvas follows.
     // `widgets` names the widgets of the items when the caller knows them.
-    void placeItems(const std::vector<TItemPlace>& places, const QHash<int64_t, QPointer<TControl>>& widgets);
+    void placeItems(const std::vector<TItemPlace>& places, const std::vector<QPointer<TControl>>& widgets);
     void placeItems(const std::vector<TItemPlace>& places);
     // The canvas follows moved items, with one repaint of the area they left
     // and the one they reach. When every item in view moves alike, the
     // picture on screen moves with them and only the strip it uncovers and
     // the overlay's fixed lines are painted again.
     void showPlacedItems(const std::vector<TItemMove>& moves);
-    // The widgets of the items being placed, when the caller knows them.
-    const QHash<int64_t, QPointer<TControl>>* placingWidgets = nullptr;
+    // The items being placed with their widgets, when the caller knows them.
+    struct TPlacing {
+        const std::vector<TItemPlace>& places;
+        const std::vector<QPointer<TControl>>& widgets;
+    };
+    const TPlacing* placing = nullptr;
     // Shows the items in view moved alike by `by` (unzoomed units) by moving
     // the picture on screen; false when that cannot show it exactly.
     bool showMovedAlike(QPoint by);

@@ -58,18 +58,19 @@ std::vector<TItemPlace> TForm1::movableSelection() const {
 
 void TForm1::placeItems(const std::vector<TItemPlace>& places) { model->placeItems(places); }
 
-void TForm1::placeItems(const std::vector<TItemPlace>& places, const QHash<int64_t, QPointer<TControl>>& widgets) {
-    placingWidgets = &widgets;
+void TForm1::placeItems(const std::vector<TItemPlace>& places, const std::vector<QPointer<TControl>>& widgets) {
+    const TPlacing known{places, widgets};
+    placing = &known;
     model->placeItems(places);
-    placingWidgets = nullptr;
+    placing = nullptr;
 }
 
 void TForm1::showPlacedItems(const std::vector<TItemMove>& moves) {
     QHash<int64_t, QPointer<TControl>> scanned;
-    if (!placingWidgets && moves.size() <= 4) {
+    if (!placing && moves.size() <= 4) {
         // A nudge of one or a few: their widgets alone.
         for (const TItemMove& m : moves) scanned.insert(m.after.item.key(), widgetOf(m.after.item));
-    } else if (!placingWidgets) {
+    } else if (!placing) {
         scanned.reserve(GroupBox2->ControlCount());
         for (int i = 0; i < GroupBox2->ControlCount(); ++i) {
             TControl* c = GroupBox2->Controls(i);
@@ -77,7 +78,14 @@ void TForm1::showPlacedItems(const std::vector<TItemMove>& moves) {
             else if (qobject_cast<TButton*>(c)) scanned.insert(TItemRef::block(c->Tag()).key(), c);
         }
     }
-    const QHash<int64_t, QPointer<TControl>>& widgets = placingWidgets ? *placingWidgets : scanned;
+    // The moves come in the order of the places asked for, less the items
+    // that are not live: the caller's widgets are found walking along.
+    size_t known = 0;
+    auto widgetOfMove = [&](const TItemRef& item) -> TControl* {
+        if (!placing) return scanned.value(item.key());
+        while (known < placing->places.size() && !(placing->places[known].item == item)) ++known;
+        return known < placing->places.size() ? placing->widgets[known++].data() : nullptr;
+    };
     const int h = SBar_HMapView->Position(), v = SBar_VMapView->Position();
     const QRect view = GroupBox2->fromClient(GroupBox2->widget()->rect());
     // Whether the items shown in view are all among those that move.
@@ -98,7 +106,7 @@ void TForm1::showPlacedItems(const std::vector<TItemMove>& moves) {
     GroupBox2->BeginQuietMoves();
     for (const TItemMove& m : moves) {
         const TItemPlace& p = m.after;
-        TControl* w = widgets.value(p.item.key());
+        TControl* w = widgetOfMove(p.item);
         if (!w) continue;
         const QPoint moved(int(int64_t(p.x) - m.before.x), int(int64_t(p.y) - m.before.y));
         const bool resized = p.item.isBlock() && (m.before.width != p.width || m.before.height != p.height);
@@ -164,12 +172,12 @@ bool TForm1::beginGroupDrag(const TItemRef& pressed, TControl* widget, int X, in
     }
     const QHash<int64_t, TControl*> widgets = canvasWidgetsByKey();
     TGroupDrag d;
-    d.widgets.reserve(qsizetype(start.size()));
+    d.widgets.reserve(start.size());
     d.pressed = widget;
     d.pressAt = widget->BoundsRect().topLeft() + QPoint(X, Y);
     const int h = SBar_HMapView->Position(), v = SBar_VMapView->Position();
     for (const TItemPlace& p : start) {
-        d.widgets.insert(p.item.key(), widgets.value(p.item.key()));
+        d.widgets.emplace_back(widgets.value(p.item.key()));
         const QRect r(viewplace::viewPlace(p.x, h), viewplace::viewPlace(p.y, v), viewplace::clampSize(p.width),
                       viewplace::clampSize(p.height));
         d.startBounds = d.startBounds.isNull() ? r : d.startBounds.united(r);

@@ -23,7 +23,7 @@ struct TBandPress {
 // A drag of several items: what moves, from where, and the press.
 struct TGroupDrag {
     std::vector<TItemPlace> start;  // the records at the press
-    QHash<int64_t, QPointer<TControl>> widgets;  // by item key
+    std::vector<QPointer<TControl>> widgets;  // those of `start`, in its order
     QPointer<TControl> pressed;
     QPoint pressAt;       // the pointer at the press, in view units
     QRect startBounds;    // the moving items' bounds at the press, in view units
