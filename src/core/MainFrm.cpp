@@ -19,6 +19,10 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     createObjectList();
     // The canvas follows the items the model moves.
     connect(model.get(), &TDesignModel::itemsPlaced, this, &TForm1::showPlacedItems);
+    // The canvas, the layer list and the object list show the marks; the
+    // export controls the settings.
+    connect(model.get(), &TDesignModel::marksChanged, this, &TForm1::showViewMarks);
+    connect(model.get(), &TDesignModel::exportSettingsChanged, this, &TForm1::showExportSettings);
     history = new TEditHistory(this);
     recovery = new TRecovery(*this);
     createMenu();

@@ -3,6 +3,7 @@
 // the handlers of all subsystems. Each subsystem folder implements its own
 // handlers in its own files.
 #include <QHash>
+#include <functional>
 #include <QPointF>
 #include <QRegion>
 #include <QRectF>
@@ -31,6 +32,7 @@
 
 class TFrm_PicShow;
 class TEditHistory;
+class THistoryCommand;
 class TEditStep;
 enum class TStepKind;
 class TDocumentDelta;
@@ -520,7 +522,13 @@ public:
     void restoreFrame(const TStepFrame& frame) override;
     // The selection as recorded: the widgets it names, the selected layer.
     void restoreSelection(const TSelection& selection);
-    // Moves items through the model as one step of this kind (undo/MoveSteps.cpp):
+    // Runs a change of the model as one step (undo/CommandSteps.cpp): `change`
+    // makes it, given the frame before it, and returns the command that
+    // replays it, or null when nothing changed. Inside another step it is
+    // part of that one.
+    void commandStep(const std::function<THistoryCommand*(TStepFrame before)>& change,
+                     const TStepFrame* before = nullptr);
+    // Moves items through the model as one step of this kind:
     // a run of the same kind and mergeKey (not -1) is one step. Inside
     // another step it is part of that one.
     // `before` is the frame to record when the caller changed the selection

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "core/MainFrm.h"
+#include "model/MarkCommand.h"
 #include "export/ExportNames.h"
 #include "toolkit/widgets/Build.h"
 #include "undo/EditStep.h"
@@ -65,6 +66,8 @@ TExportSettings TForm1::shownExportSettings() const {
 }
 
 void TForm1::exportSettingsChosen() {
+    // A box loses the keyboard also while the window is being taken down.
+    if (IsDestroying()) return;
     const TExportSettings shown = shownExportSettings();
     const TExportSettings& kept = document.exportSettings;
     // Only a name that was changed is checked: one kept with the project
@@ -84,9 +87,12 @@ void TForm1::exportSettingsChosen() {
             return;
         }
     }
-    if (shown == kept) return;
-    TEditStep step(*this, TStepKind::ExportSettings);
-    document.exportSettings = shown;
+    const TExportSettings before = kept;
+    commandStep([&](TStepFrame frame) -> THistoryCommand* {
+        if (!model->setExportSettings(shown)) return nullptr;
+        return new TExportSettingsCommand(*model, *this, stepText(TStepKind::ExportSettings), before, shown,
+                                          std::move(frame), captureFrame());
+    });
 }
 
 void TForm1::showExportSettings() {

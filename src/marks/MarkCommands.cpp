@@ -1,31 +1,48 @@
 // The commands that lock and hide: one step each, which undo takes back.
 #include "core/MainFrm.h"
+#include "model/MarkCommand.h"
 #include "undo/EditStep.h"
+
+namespace {
+
+// Sets the marks of a layer or an item as one step of this kind.
+void markStep(TForm1& form, TStepKind kind, TMarkCommand::Target target, int index, TLayerMarks before, TLayerMarks after) {
+    form.commandStep([&](TStepFrame frame) -> THistoryCommand* {
+        TDesignModel& m = *form.model;
+        const bool changed = target == TMarkCommand::Target::Layer ? m.setLayerMarks(index, after)
+                             : target == TMarkCommand::Target::Tile ? m.setTileLocked(index, after.locked)
+                                                                    : m.setBlockLocked(index, after.locked);
+        if (!changed) return nullptr;
+        return new TMarkCommand(m, form, stepText(kind), target, index, before, after, std::move(frame), form.captureFrame());
+    });
+}
+
+}  // namespace
 
 void TForm1::setLayerLocked(int position, bool locked) {
     if (position < 0 || position >= model->layerCount()) return;
-    TEditStep step(*this, locked ? TStepKind::LockLayer : TStepKind::UnlockLayer);
-    TLayerMarks m = document.marks.layer(position);
+    const TLayerMarks was = document.marks.layer(position);
+    TLayerMarks m = was;
     m.locked = locked;
-    document.marks.setLayer(position, m);
+    markStep(*this, locked ? TStepKind::LockLayer : TStepKind::UnlockLayer, TMarkCommand::Target::Layer, position, was, m);
 }
 
 void TForm1::setLayerHidden(int position, bool hidden) {
     if (position < 0 || position >= model->layerCount()) return;
-    TEditStep step(*this, hidden ? TStepKind::HideLayer : TStepKind::ShowLayer);
-    TLayerMarks m = document.marks.layer(position);
+    const TLayerMarks was = document.marks.layer(position);
+    TLayerMarks m = was;
     m.hidden = hidden;
-    document.marks.setLayer(position, m);
+    markStep(*this, hidden ? TStepKind::HideLayer : TStepKind::ShowLayer, TMarkCommand::Target::Layer, position, was, m);
 }
 
 void TForm1::setTileLocked(int k, bool locked) {
     if (k < 1 || k > imgTileCount || !TImgTileTable::inRange(k)) return;
-    TEditStep step(*this, locked ? TStepKind::LockTile : TStepKind::UnlockTile);
-    document.marks.setTileLocked(k, locked);
+    markStep(*this, locked ? TStepKind::LockTile : TStepKind::UnlockTile, TMarkCommand::Target::Tile, k,
+             {document.marks.tileLocked(k), false}, {locked, false});
 }
 
 void TForm1::setBlockLocked(int k, bool locked) {
     if (k < 1 || k > logicTileCount || !TLogicTileTable::inRange(k)) return;
-    TEditStep step(*this, locked ? TStepKind::LockBlock : TStepKind::UnlockBlock);
-    document.marks.setBlockLocked(k, locked);
+    markStep(*this, locked ? TStepKind::LockBlock : TStepKind::UnlockBlock, TMarkCommand::Target::Block, k,
+             {document.marks.blockLocked(k), false}, {locked, false});
 }

@@ -53,10 +53,21 @@ public:
     // The texts as a load or a test gives them.
     void setLayerTexts(const QStringList& texts);
 
+    // ---- Marks: a layer's lock and eye, an item's lock; each says whether
+    // it changed anything. DesignMarks.cpp.
+    bool setLayerMarks(int position, TLayerMarks marks);
+    bool setTileLocked(int k, bool locked);
+    bool setBlockLocked(int k, bool locked);
+
+    // ---- How the export writes the design.
+    bool setExportSettings(const TExportSettings& settings);
+
 signals:
     void itemsPlaced(const std::vector<TItemMove>& moves);
     // The layer texts, their order or the tiles' levels changed.
     void layersChanged();
+    void marksChanged();
+    void exportSettingsChanged();
 
 private:
     // Runs rule(level) for every live tile and stores what it returns;

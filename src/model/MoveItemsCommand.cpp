@@ -6,25 +6,17 @@
 
 TMoveItemsCommand::TMoveItemsCommand(TDesignModel& model, TFrameHost& host, const QString& text, int kind,
                                      int mergeKey, std::vector<TItemMove> moves, TStepFrame before, TStepFrame after)
-    : THistoryCommand(text),
-      model_(model),
-      host_(host),
+    : TFrameCommand(model, host, text, std::move(before), std::move(after)),
       kind_(kind),
       mergeKey_(mergeKey),
-      moves_(std::move(moves)),
-      before_(std::move(before)),
-      after_(std::move(after)) {}
+      moves_(std::move(moves)) {}
 
-void TMoveItemsCommand::put(bool undo) {
+void TMoveItemsCommand::apply(bool undo) {
     std::vector<TItemPlace> places;
     places.reserve(moves_.size());
     for (const TItemMove& m : moves_) places.push_back(undo ? m.before : m.after);
     model_.placeItems(places);
-    host_.restoreFrame(undo ? before_ : after_);
 }
-
-void TMoveItemsCommand::undo() { put(true); }
-void TMoveItemsCommand::redo() { put(false); }
 
 int TMoveItemsCommand::id() const { return mergeKey_ >= 0 ? kind_ : -1; }
 
@@ -44,12 +36,4 @@ bool TMoveItemsCommand::movesNothing() const {
     return std::all_of(moves_.begin(), moves_.end(), [](const TItemMove& m) { return m.before == m.after; });
 }
 
-size_t TMoveItemsCommand::cost() const {
-    using namespace heapcost;
-    // The command's own block, the private part every undo command keeps
-    // (its child list, its two texts, its id), its texts when they are no
-    // literals, the moves and the two selections.
-    constexpr size_t kCommandPrivate = sizeof(QList<void*>) + 2 * sizeof(QString) + 2 * sizeof(int);
-    return block(sizeof(*this)) + block(kCommandPrivate) + heapcost::text(text()) + heapcost::text(actionText()) + buffer(moves_) +
-           buffer(before_.selection.items) + buffer(after_.selection.items);
-}
+size_t TMoveItemsCommand::cost() const { return frameCost(sizeof(*this)) + heapcost::buffer(moves_); }

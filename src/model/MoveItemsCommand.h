@@ -2,14 +2,11 @@
 // A step that moved items (a nudge, a drag, an arrange command): where each
 // item was and is, and the frame around the step; nothing else. Undo and redo
 // put the places back through the model, which the canvas follows.
-#include <QString>
 #include <vector>
 
-#include "model/DesignModel.h"
-#include "model/EditHistory.h"
-#include "model/StepFrame.h"
+#include "model/FrameCommand.h"
 
-class TMoveItemsCommand : public THistoryCommand {
+class TMoveItemsCommand : public TFrameCommand {
 public:
     // kind names the command for merging; a mergeKey of -1 never merges, any
     // other merges a later step of the same kind and key over the same items
@@ -17,8 +14,6 @@ public:
     TMoveItemsCommand(TDesignModel& model, TFrameHost& host, const QString& text, int kind, int mergeKey,
                       std::vector<TItemMove> moves, TStepFrame before, TStepFrame after);
 
-    void undo() override;
-    void redo() override;
     int id() const override;
     bool mergeWith(const QUndoCommand* other) override;
     size_t cost() const override;
@@ -26,12 +21,9 @@ public:
     bool movesNothing() const;
 
 private:
-    void put(bool undo);
+    void apply(bool undo) override;
 
-    TDesignModel& model_;
-    TFrameHost& host_;
     int kind_;
     int mergeKey_;
     std::vector<TItemMove> moves_;
-    TStepFrame before_, after_;
 };

@@ -1,5 +1,6 @@
-// Steps that move items: they go through the model as one move command each,
-// recording only the places they change, so a nudge costs what it moves.
+// Commands of the model as steps: each change goes through the model and into
+// the history as one command that records only what it changed, so a nudge
+// costs what it moves.
 #include <algorithm>
 #include <optional>
 
@@ -41,11 +42,11 @@ void TForm1::restoreSelection(const TSelection& s) {
     selectionChanged();
 }
 
-void TForm1::moveAsStep(TStepKind kind, int mergeKey, const std::vector<TItemPlace>& places, const TStepFrame* before) {
-    // A move inside another step (a handler run by a handler, a replay) is
-    // part of that one.
+void TForm1::commandStep(const std::function<THistoryCommand*(TStepFrame before)>& change, const TStepFrame* before) {
+    // A change inside another step (a handler run by a handler, a replay)
+    // is part of that one.
     if (isReplaying || stepDepth > 0) {
-        placeItems(places);
+        delete change(TStepFrame{});
         return;
     }
     // A drag still under way goes on as a step of its own afterwards.
@@ -54,10 +55,18 @@ void TForm1::moveAsStep(TStepKind kind, int mergeKey, const std::vector<TItemPla
         reopen = heldStep->kind();
         heldStep.reset();
     }
-    TStepFrame frame = before ? *before : captureFrame();
-    std::vector<TItemMove> moves = model->placeItems(places);
-    if (std::any_of(moves.begin(), moves.end(), [](const TItemMove& m) { return !(m.before == m.after); }))
-        history->push(new TMoveItemsCommand(*model, *this, stepText(kind), int(kind), mergeKey, std::move(moves),
-                                            std::move(frame), captureFrame()));
+    if (THistoryCommand* command = change(before ? *before : captureFrame())) history->push(command);
     if (reopen && (isAcceptDrag || isAcceptBtnDrag)) heldStep = std::make_unique<TEditStep>(*this, *reopen, -1, true);
+}
+
+void TForm1::moveAsStep(TStepKind kind, int mergeKey, const std::vector<TItemPlace>& places, const TStepFrame* before) {
+    commandStep(
+        [&](TStepFrame frame) -> THistoryCommand* {
+            std::vector<TItemMove> moves = model->placeItems(places);
+            if (std::none_of(moves.begin(), moves.end(), [](const TItemMove& m) { return !(m.before == m.after); }))
+                return nullptr;
+            return new TMoveItemsCommand(*model, *this, stepText(kind), int(kind), mergeKey, std::move(moves),
+                                         std::move(frame), captureFrame());
+        },
+        before);
 }

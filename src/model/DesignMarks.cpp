@@ -1,0 +1,32 @@
+// The marks and the export settings of the model: values kept beside the
+// five project files.
+#include "model/DesignModel.h"
+
+bool TDesignModel::setLayerMarks(int position, TLayerMarks marks) {
+    const TLayerMarks was = doc_.marks.layer(position);
+    if (was.locked == marks.locked && was.hidden == marks.hidden) return false;
+    doc_.marks.setLayer(position, marks);
+    emit marksChanged();
+    return true;
+}
+
+bool TDesignModel::setTileLocked(int k, bool locked) {
+    if (doc_.marks.tileLocked(k) == locked) return false;
+    doc_.marks.setTileLocked(k, locked);
+    emit marksChanged();
+    return true;
+}
+
+bool TDesignModel::setBlockLocked(int k, bool locked) {
+    if (doc_.marks.blockLocked(k) == locked) return false;
+    doc_.marks.setBlockLocked(k, locked);
+    emit marksChanged();
+    return true;
+}
+
+bool TDesignModel::setExportSettings(const TExportSettings& settings) {
+    if (doc_.exportSettings == settings) return false;
+    doc_.exportSettings = settings;
+    emit exportSettingsChanged();
+    return true;
+}

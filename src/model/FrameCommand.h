@@ -1,0 +1,34 @@
+#pragma once
+// The part every command of the model shares: the frame around the step, put
+// back after the command's own change, and the memory of the command itself.
+#include <QString>
+
+#include "model/DesignModel.h"
+#include "model/EditHistory.h"
+#include "model/StepFrame.h"
+
+class TFrameCommand : public THistoryCommand {
+public:
+    TFrameCommand(TDesignModel& model, TFrameHost& host, const QString& text, TStepFrame before, TStepFrame after)
+        : THistoryCommand(text), model_(model), host_(host), before_(std::move(before)), after_(std::move(after)) {}
+
+    void undo() final {
+        apply(true);
+        host_.restoreFrame(before_);
+    }
+    void redo() final {
+        apply(false);
+        host_.restoreFrame(after_);
+    }
+
+protected:
+    // Puts the model back as it was before (undo) or after the step.
+    virtual void apply(bool undo) = 0;
+    // The command's block of `size` bytes, the private part every undo
+    // command keeps, its texts and the two frames' selections.
+    size_t frameCost(size_t size) const;
+
+    TDesignModel& model_;
+    TFrameHost& host_;
+    TStepFrame before_, after_;
+};

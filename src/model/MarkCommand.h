@@ -1,0 +1,34 @@
+#pragma once
+// A step that locked or unlocked, hid or showed: which layer or item, and its
+// marks before and after.
+#include "model/FrameCommand.h"
+
+class TMarkCommand : public TFrameCommand {
+public:
+    enum class Target { Layer, Tile, Block };
+    // index: a layer's position, or a record number; an item's lock is the
+    // `locked` of its marks.
+    TMarkCommand(TDesignModel& model, TFrameHost& host, const QString& text, Target target, int index,
+                 TLayerMarks before, TLayerMarks after, TStepFrame frameBefore, TStepFrame frameAfter);
+    size_t cost() const override { return frameCost(sizeof(*this)); }
+
+private:
+    void apply(bool undo) override;
+
+    Target target_;
+    int index_;
+    TLayerMarks before_, after_;
+};
+
+// A step that changed how the export writes the design.
+class TExportSettingsCommand : public TFrameCommand {
+public:
+    TExportSettingsCommand(TDesignModel& model, TFrameHost& host, const QString& text, TExportSettings before,
+                           TExportSettings after, TStepFrame frameBefore, TStepFrame frameAfter);
+    size_t cost() const override;
+
+private:
+    void apply(bool undo) override { model_.setExportSettings(undo ? before_ : after_); }
+
+    TExportSettings before_, after_;
+};
