@@ -10,6 +10,8 @@
 #include "toolkit/widgets/Build.h"
 #include "toolkit/widgets/Dialogs.h"
 #include "toolkit/widgets/StdCtrls.h"
+#include "toolkit/ViewPlace.h"
+#include "undo/EditStep.h"
 
 namespace adjust {
 
@@ -55,23 +57,27 @@ T* placeHidden(TForm* owner, const char* name, const QRect& r, const QString& ca
     return c;
 }
 
-// Save position, the same in both windows: the typed view place moves the
-// widget, its record follows, and the labels show the canvas place. Any
-// failure (no selection, a text that is not a number) shows "输入不正确";
-// the steps done before it stay done.
+// Save position, the same in both windows: the item goes to the typed view
+// place as one step, its widget following, and the labels show the canvas
+// place. Any failure (no selection, a text that is not a number) shows
+// "输入不正确" and moves nothing.
 template <class Widget>
-void savePosition(Widget* w, TEdit* x, TEdit* y, TLabel* realX, TLabel* realY) {
-    try {
-        auto* r = Form1->recordOf(w);
-        if (!r) throw EConvertError("nothing selected");
-        w->SetLeft(StrToInt(x->Text()));
-        w->SetTop(StrToInt(y->Text()));
-        Form1->recordCanvasPosition(*r, w);
-        realX->SetCaption(numberCaption(Messages::kRealX, r->x, 3));
-        realY->SetCaption(numberCaption(Messages::kRealY, r->y, 3));
-    } catch (...) {
+void savePosition(Widget* w, TStepKind kind, TEdit* x, TEdit* y, TLabel* realX, TLabel* realY) {
+    TForm1& f = *Form1;
+    const auto* r = f.recordOf(w);
+    const std::optional<int32_t> typedX = r ? tryStrToInt(x->Text()) : std::nullopt;
+    const std::optional<int32_t> typedY = typedX ? tryStrToInt(y->Text()) : std::nullopt;
+    if (!typedY) {
         ShowMessage(Messages::kInputWrong);
+        return;
     }
+    constexpr bool block = std::is_same_v<Widget, TButton>;
+    TItemPlace place = f.model->placeOf(block ? TItemRef::block(w->Tag()) : TItemRef::tile(w->Tag()));
+    place.x = viewplace::canvasPlace(*typedX, f.SBar_HMapView->Position());
+    place.y = viewplace::canvasPlace(*typedY, f.SBar_VMapView->Position());
+    f.moveAsStep(kind, -1, {place});
+    realX->SetCaption(numberCaption(Messages::kRealX, r->x, 3));
+    realY->SetCaption(numberCaption(Messages::kRealY, r->y, 3));
 }
 
 // The hidden logic-state group, the same in both windows: the combo box

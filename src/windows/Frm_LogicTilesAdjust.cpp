@@ -105,29 +105,26 @@ void TFrm_LogicTileAdjust::openForBlock(TButton* widget) {
 }
 
 void TFrm_LogicTileAdjust::btn_SavePosClick(TObject*) {
-    TEditStep step(*Form1, TStepKind::BlockPosition);
-    savePosition(Form1->selectBtn.data(), txt_XPos, txt_YPos, lab_realX, lab_realY);
+    savePosition(Form1->selectBtn.data(), TStepKind::BlockPosition, txt_XPos, txt_YPos, lab_realX, lab_realY);
 }
 
 // Without a selected block the sliders move alone.
 void TFrm_LogicTileAdjust::trBar_WidthChange(TObject*) {
     TButton* w = Form1->selectBtn;
+    if (!recordOf(w)) return;
     // One slider drag over a block is one step.
-    TEditStep step(*Form1, TStepKind::BlockWidth, w ? w->Tag() : -1);
-    TLogicTileData* r = recordOf(w);
-    if (!r) return;
-    w->SetWidth(trBar_Width->Position());
-    r->width = w->Width();
+    TItemPlace place = Form1->model->placeOf(TItemRef::block(w->Tag()));
+    place.width = trBar_Width->Position();
+    Form1->moveAsStep(TStepKind::BlockWidth, w->Tag(), {place});
     lab_width->SetCaption(numberCaption(kWidth, w->Width(), 2));
 }
 
 void TFrm_LogicTileAdjust::trBar_HeightChange(TObject*) {
     TButton* w = Form1->selectBtn;
-    TEditStep step(*Form1, TStepKind::BlockHeight, w ? w->Tag() : -1);
-    TLogicTileData* r = recordOf(w);
-    if (!r) return;
-    w->SetHeight(trBar_Height->Position());
-    r->height = w->Height();
+    if (!recordOf(w)) return;
+    TItemPlace place = Form1->model->placeOf(TItemRef::block(w->Tag()));
+    place.height = trBar_Height->Position();
+    Form1->moveAsStep(TStepKind::BlockHeight, w->Tag(), {place});
     lab_height->SetCaption(numberCaption(kHeight, w->Height(), 2));
 }
 

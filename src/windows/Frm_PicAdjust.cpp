@@ -121,8 +121,7 @@ void TFrm_PicsAdjust::openForTile(TImage* widget) {
 }
 
 void TFrm_PicsAdjust::btn_SavePosClick(TObject*) {
-    TEditStep step(*Form1, TStepKind::TilePosition);
-    savePosition(Form1->selectImg.data(), txt_XPos, txt_YPos, lab_realX, lab_realY);
+    savePosition(Form1->selectImg.data(), TStepKind::TilePosition, txt_XPos, txt_YPos, lab_realX, lab_realY);
 }
 
 void TFrm_PicsAdjust::btn_SaveLevelClick(TObject*) {

@@ -130,13 +130,13 @@ TEST_F(BlockAdjust, EachSliderSetsItsOwnDimensionAndLabel) {
     EXPECT_EQ(w->lab_height->Caption(), QStringLiteral("高: 300  "));
 }
 
-TEST_F(BlockAdjust, SavePositionKeepsWhatWasDoneBeforeAFailure) {
+TEST_F(BlockAdjust, SavePositionWithABadNumberMovesNothing) {
     TButton* block = addBlock(40, 50, 100, 100);
     TFrm_LogicTileAdjust* w = rightPress(block);
     w->txt_XPos->SetText(QStringLiteral("12"));
     w->txt_YPos->SetText(QStringLiteral("12px"));
     click(w->btn_SavePos);
-    EXPECT_EQ(block->Left(), 12);
+    EXPECT_EQ(block->Left(), 40);
     EXPECT_EQ(block->Top(), 50);
     EXPECT_EQ(recordOf(block).x, 40);
     EXPECT_EQ(recordOf(block).y, 50);

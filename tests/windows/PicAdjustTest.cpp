@@ -102,13 +102,14 @@ TEST_F(PicAdjust, LogicStatesOutsideTheListAndUnknownPicturesFillEmptyTexts) {
     }
 }
 
-TEST_F(PicAdjust, SavePositionKeepsWhatWasDoneBeforeAFailure) {
+// A bad number moves nothing: the tile stays where its record is.
+TEST_F(PicAdjust, SavePositionWithABadNumberMovesNothing) {
     TImage* tile = addTile(-1, 40, 50);
     TFrm_PicsAdjust* w = rightPress(tile);
     w->txt_XPos->SetText(QStringLiteral("12"));
     w->txt_YPos->SetText(QStringLiteral("1O"));
     click(w->btn_SavePos);
-    EXPECT_EQ(tile->Left(), 12);
+    EXPECT_EQ(tile->Left(), 40);
     EXPECT_EQ(tile->Top(), 50);
     EXPECT_EQ(recordOf(tile).x, 40);
     EXPECT_EQ(recordOf(tile).y, 50);
