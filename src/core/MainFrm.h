@@ -528,6 +528,9 @@ public:
     // part of that one.
     void commandStep(const std::function<THistoryCommand*(TStepFrame before)>& change,
                      const TStepFrame* before = nullptr);
+    // Writes an item's record (number k) through the model as one step.
+    void recordStep(TStepKind kind, int k, const TImgTileData& record);
+    void recordStep(TStepKind kind, int k, const TLogicTileData& record);
     // Moves items through the model as one step of this kind:
     // a run of the same kind and mergeKey (not -1) is one step. Inside
     // another step it is part of that one.

@@ -59,6 +59,11 @@ public:
     bool setTileLocked(int k, bool locked);
     bool setBlockLocked(int k, bool locked);
 
+    // ---- One item's record as a whole (its name, its logic state); whether
+    // it changed. DesignRecords.cpp.
+    bool setRecord(int k, const TImgTileData& record);
+    bool setRecord(int k, const TLogicTileData& record);
+
     // ---- How the export writes the design.
     bool setExportSettings(const TExportSettings& settings);
 
@@ -67,6 +72,8 @@ signals:
     // The layer texts, their order or the tiles' levels changed.
     void layersChanged();
     void marksChanged();
+    // Fields of these items' records changed, their places aside.
+    void itemsChanged(const std::vector<TItemRef>& items);
     void exportSettingsChanged();
 
 private:

@@ -6,6 +6,7 @@
 
 #include "core/MainFrm.h"
 #include "model/MoveItemsCommand.h"
+#include "model/RecordCommand.h"
 #include "undo/EditStep.h"
 
 TStepFrame TForm1::captureFrame() const {
@@ -69,4 +70,25 @@ void TForm1::moveAsStep(TStepKind kind, int mergeKey, const std::vector<TItemPla
                                          std::move(frame), captureFrame());
         },
         before);
+}
+
+namespace {
+
+template <class Record>
+void writeRecordAsStep(TForm1& form, TStepKind kind, int k, const Record& record, const Record& before) {
+    form.commandStep([&](TStepFrame frame) -> THistoryCommand* {
+        if (!form.model->setRecord(k, record)) return nullptr;
+        return new TRecordCommand<Record>(*form.model, form, stepText(kind), k, before, record, std::move(frame),
+                                          form.captureFrame());
+    });
+}
+
+}  // namespace
+
+void TForm1::recordStep(TStepKind kind, int k, const TImgTileData& record) {
+    writeRecordAsStep(*this, kind, k, record, TImgTileData(imgTileData[k]));
+}
+
+void TForm1::recordStep(TStepKind kind, int k, const TLogicTileData& record) {
+    writeRecordAsStep(*this, kind, k, record, TLogicTileData(LogicTileData[k]));
 }

@@ -83,22 +83,24 @@ void savePosition(Widget* w, TStepKind kind, TEdit* x, TEdit* y, TLabel* realX, 
 // The hidden logic-state group, the same in both windows: the combo box
 // switches between the list and a typed number; saving writes the record.
 void switchLogicInput(TCheckBox* custom, TComboBox* states);
-template <class Record>
-void saveLogicState(Record* r, TCheckBox* custom, TComboBox* states) {
+// As one step of this kind; a typed state that is no number still marks
+// the state as typed.
+template <class Widget>
+void saveLogicState(Widget* w, TStepKind kind, TCheckBox* custom, TComboBox* states) {
+    const auto* r = Form1->recordOf(w);
     if (!r) return;  // without a selection there is nothing to save to
+    auto record = *r;
+    std::optional<int32_t> typed;
     if (custom->Checked()) {
-        r->isCustomLogic = 1;
-        const auto typed = tryStrToInt(states->Text());
-        if (!typed) {
-            ShowMessage(Messages::kInputWrong);
-            return;
-        }
-        r->logicSt = *typed;
+        record.isCustomLogic = 1;
+        typed = tryStrToInt(states->Text());
+        if (typed) record.logicSt = *typed;
     } else {
-        r->logicSt = states->ItemIndex();
-        r->isCustomLogic = 0;
+        record.logicSt = states->ItemIndex();
+        record.isCustomLogic = 0;
     }
-    ShowMessage(Messages::kSaved);
+    Form1->recordStep(kind, w->Tag() + 1, record);
+    ShowMessage(custom->Checked() && !typed ? Messages::kInputWrong : Messages::kSaved);
 }
 
 }  // namespace adjust

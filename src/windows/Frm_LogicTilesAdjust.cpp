@@ -164,6 +164,5 @@ void TFrm_LogicTileAdjust::btn_HideClick(TObject*) { Hide(); }
 void TFrm_LogicTileAdjust::chb_customLogicClick(TObject*) { switchLogicInput(chb_customLogic, cmb_logicSt); }
 
 void TFrm_LogicTileAdjust::btn_SaveLogicStClick(TObject*) {
-    TEditStep step(*Form1, TStepKind::BlockLogic);
-    saveLogicState(recordOf(Form1->selectBtn), chb_customLogic, cmb_logicSt);
+    saveLogicState(Form1->selectBtn.data(), TStepKind::BlockLogic, chb_customLogic, cmb_logicSt);
 }

@@ -136,14 +136,18 @@ void TFrm_PicsAdjust::btn_SaveLevelClick(TObject*) {
 }
 
 void TFrm_PicsAdjust::btnRenameClick(TObject*) {
-    TEditStep step(*Form1, TStepKind::TileName);
     const QString typed = txtRename->Text();
     if (!acceptableName(typed)) {
         ShowMessage(kNameWrong);
         return;
     }
     // Without a selected tile there is nothing to rename.
-    if (TImgTileData* r = recordOf(Form1->selectImg)) writeNameField(r->tileName, trimName(typed));
+    TImage* w = Form1->selectImg;
+    if (const TImgTileData* r = recordOf(w)) {
+        TImgTileData renamed = *r;
+        writeNameField(renamed.tileName, trimName(typed));
+        Form1->recordStep(TStepKind::TileName, w->Tag() + 1, renamed);
+    }
 }
 
 void TFrm_PicsAdjust::btn_DelClick(TObject*) {
@@ -210,6 +214,5 @@ void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
 void TFrm_PicsAdjust::chb_customLogicClick(TObject*) { switchLogicInput(chb_customLogic, cmb_logicSt); }
 
 void TFrm_PicsAdjust::btn_SaveLogicStClick(TObject*) {
-    TEditStep step(*Form1, TStepKind::TileLogic);
-    saveLogicState(recordOf(Form1->selectImg), chb_customLogic, cmb_logicSt);
+    saveLogicState(Form1->selectImg.data(), TStepKind::TileLogic, chb_customLogic, cmb_logicSt);
 }
