@@ -7,6 +7,7 @@
 #include "core/MainFrm.h"
 #include "core/Messages.h"
 #include "toolkit/StrictInt.h"
+#include "model/MarkCommand.h"
 #include "undo/EditStep.h"
 #include "toolkit/ViewPlace.h"
 
@@ -39,26 +40,43 @@ bool isNudgeKey(uint16_t key) { return key == 'W' || key == 'A' || key == 'S' ||
 
 }  // namespace
 
-void TForm1::btn_createScreenClick(TObject*) {
-    TEditStep step(*this, TStepKind::ScreenSize);
-    try {
-        ScreenW = StrToInt(txt_screenW->Text());
-        ScreenH = StrToInt(txt_screenH->Text());
-    } catch (...) {
+// The sizes typed into a pair of boxes as one step: a width read before a
+// bad height is still taken.
+void TForm1::sizesStep(TStepKind kind, TEdit* width, TEdit* height) {
+    const TDesignSizes before = model->sizes();
+    TDesignSizes typed = before;
+    const bool screen = kind == TStepKind::ScreenSize;
+    const std::optional<int32_t> w = tryStrToInt(width->Text());
+    const std::optional<int32_t> h = w ? tryStrToInt(height->Text()) : std::nullopt;
+    if (w) (screen ? typed.screenW : typed.mapW) = *w;
+    if (h) (screen ? typed.screenH : typed.mapH) = *h;
+    // The boxes keep what was typed; a pair that failed half way leaves the
+    // scroll ranges as they were.
+    const TSizesShown was = sizesShown;
+    sizesShown = h ? TSizesShown::Typed : TSizesShown::TypedInPart;
+    commandStep([&](TStepFrame frame) -> THistoryCommand* {
+        if (!model->setSizes(typed)) return nullptr;
+        return new TSizesCommand(*model, *this, stepText(kind), before, typed, std::move(frame), captureFrame());
+    });
+    sizesShown = was;
+    if (!h) {
+        if (screen) canvasOverlayChanged();
         ShowMessage(kInputWrong);
     }
-    canvasOverlayChanged();  // the screen frame
 }
 
-void TForm1::btn_createMapSizeClick(TObject*) {
-    TEditStep step(*this, TStepKind::MapSize);
-    try {
-        mapW = StrToInt(txt_mapW->Text());
-        mapH = StrToInt(txt_mapH->Text());
-        fitScrollRanges();
-    } catch (...) {
-        ShowMessage(kInputWrong);
+void TForm1::btn_createScreenClick(TObject*) { sizesStep(TStepKind::ScreenSize, txt_screenW, txt_screenH); }
+
+void TForm1::btn_createMapSizeClick(TObject*) { sizesStep(TStepKind::MapSize, txt_mapW, txt_mapH); }
+
+void TForm1::showSizes() {
+    if (sizesShown == TSizesShown::Numbers) {
+        txt_screenW->SetText(QString::number(ScreenW));
+        txt_screenH->SetText(QString::number(ScreenH));
+        txt_mapW->SetText(QString::number(mapW));
+        txt_mapH->SetText(QString::number(mapH));
     }
+    if (sizesShown != TSizesShown::TypedInPart) fitScrollRanges();  // with the frames of the screen and the background
 }
 
 void TForm1::fitScrollRanges() {

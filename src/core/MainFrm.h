@@ -229,6 +229,13 @@ public:
     void dragTo(TControl* widget, const TItemRef& item, QPoint to);
     void btn_createScreenClick(TObject* Sender);
     void btn_createMapSizeClick(TObject* Sender);
+    // The two size commands (canvas/ViewAndNudge.cpp).
+    void sizesStep(TStepKind kind, TEdit* width, TEdit* height);
+    // The size boxes, the scroll ranges and the frames follow the model's
+    // sizes; the boxes keep their text while a command reads them.
+    void showSizes();
+    enum class TSizesShown { Numbers, Typed, TypedInPart };
+    TSizesShown sizesShown = TSizesShown::Numbers;
     void SBar_HMapViewChange(TObject* Sender);
     void SBar_VMapViewChange(TObject* Sender);
     void Splitter1Moved(TObject* Sender);

@@ -1,5 +1,5 @@
-// The marks and the export settings of the model: values kept beside the
-// five project files.
+// The values of the model that are set whole: the marks and export settings
+// kept beside the five project files, and the sizes.
 #include "model/DesignModel.h"
 
 bool TDesignModel::setLayerMarks(int position, TLayerMarks marks) {
@@ -28,5 +28,15 @@ bool TDesignModel::setExportSettings(const TExportSettings& settings) {
     if (doc_.exportSettings == settings) return false;
     doc_.exportSettings = settings;
     emit exportSettingsChanged();
+    return true;
+}
+
+bool TDesignModel::setSizes(const TDesignSizes& s) {
+    if (sizes() == s) return false;
+    doc_.ScreenW = s.screenW;
+    doc_.ScreenH = s.screenH;
+    doc_.mapW = s.mapW;
+    doc_.mapH = s.mapH;
+    emit sizesChanged();
     return true;
 }

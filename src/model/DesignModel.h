@@ -8,6 +8,12 @@
 #include "document/DesignDocument.h"
 #include "model/ItemPlace.h"
 
+// The screen's and the background's sizes.
+struct TDesignSizes {
+    int32_t screenW = 0, screenH = 0, mapW = 0, mapH = 0;
+    bool operator==(const TDesignSizes&) const = default;
+};
+
 class TDesignModel : public QObject {
     Q_OBJECT
 public:
@@ -64,6 +70,10 @@ public:
     bool setRecord(int k, const TImgTileData& record);
     bool setRecord(int k, const TLogicTileData& record);
 
+    // ---- The sizes; whether they changed. DesignMarks.cpp.
+    TDesignSizes sizes() const { return {doc_.ScreenW, doc_.ScreenH, doc_.mapW, doc_.mapH}; }
+    bool setSizes(const TDesignSizes& sizes);
+
     // ---- How the export writes the design.
     bool setExportSettings(const TExportSettings& settings);
 
@@ -75,6 +85,7 @@ signals:
     // Fields of these items' records changed, their places aside.
     void itemsChanged(const std::vector<TItemRef>& items);
     void exportSettingsChanged();
+    void sizesChanged();
 
 private:
     // Runs rule(level) for every live tile and stores what it returns;

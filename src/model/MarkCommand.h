@@ -1,4 +1,6 @@
 #pragma once
+// Steps that set values of the design whole: marks, sizes, export settings.
+//
 // A step that locked or unlocked, hid or showed: which layer or item, and its
 // marks before and after.
 #include "model/FrameCommand.h"
@@ -18,6 +20,20 @@ private:
     Target target_;
     int index_;
     TLayerMarks before_, after_;
+};
+
+// A step that changed the screen's or the background's size.
+class TSizesCommand : public TFrameCommand {
+public:
+    TSizesCommand(TDesignModel& model, TFrameHost& host, const QString& text, TDesignSizes before, TDesignSizes after,
+                  TStepFrame frameBefore, TStepFrame frameAfter)
+        : TFrameCommand(model, host, text, std::move(frameBefore), std::move(frameAfter)), before_(before), after_(after) {}
+    size_t cost() const override { return frameCost(sizeof(*this)); }
+
+private:
+    void apply(bool undo) override { model_.setSizes(undo ? before_ : after_); }
+
+    TDesignSizes before_, after_;
 };
 
 // A step that changed how the export writes the design.

@@ -64,4 +64,23 @@ TEST(ModelMarks, ExportSettingsComeBackWhole) {
     EXPECT_EQ(model.document().exportSettings, after);
 }
 
+TEST(ModelMarks, SizesComeBackWholeAndSayTheyChanged) {
+    TDesignModel model;
+    TEditHistory history;
+    Frames frames;
+    int said = 0;
+    QObject::connect(&model, &TDesignModel::sizesChanged, [&] { ++said; });
+    const TDesignSizes before = model.sizes();
+    const TDesignSizes after{1280, 720, before.mapW, -5};
+    ASSERT_TRUE(model.setSizes(after));
+    EXPECT_FALSE(model.setSizes(after));
+    history.push(new TSizesCommand(model, frames, QStringLiteral("生成屏幕大小"), before, after, {}, {}));
+    history.undo();
+    EXPECT_EQ(model.sizes(), before);
+    history.redo();
+    EXPECT_EQ(model.sizes(), after);
+    EXPECT_EQ(model.document().mapH, -5);
+    EXPECT_EQ(said, 3);
+}
+
 }  // namespace
