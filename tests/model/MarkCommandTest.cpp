@@ -3,15 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "model/MarkCommand.h"
+#include "model/FrameRecorder.h"
 
 namespace {
 
-class Frames : public TFrameHost {
-public:
-    TStepFrame now;
-    TStepFrame captureFrame() const override { return now; }
-    void restoreFrame(const TStepFrame& f) override { now = f; }
-};
+using Frames = TFrameRecorder;
 
 TEST(ModelMarks, EachTargetIsOneStepThatUndoAndRedoReplay) {
     using T = TMarkCommand::Target;

@@ -4,16 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "model/MoveItemsCommand.h"
+#include "model/FrameRecorder.h"
 
 namespace {
 
-// The frame side of a step: what it was asked to show back.
-class Frames : public TFrameHost {
-public:
-    TStepFrame now;
-    TStepFrame captureFrame() const override { return now; }
-    void restoreFrame(const TStepFrame& f) override { now = f; }
-};
+using Frames = TFrameRecorder;
 
 class ModelMoves : public ::testing::Test {
 protected:

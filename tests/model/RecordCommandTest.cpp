@@ -5,19 +5,16 @@
 #include <cstring>
 
 #include "model/RecordCommand.h"
+#include "model/FrameRecorder.h"
 
 namespace {
 
-class NoFrames : public TFrameHost {
-public:
-    TStepFrame captureFrame() const override { return {}; }
-    void restoreFrame(const TStepFrame&) override {}
-};
+using Frames = TFrameRecorder;
 
 TEST(ModelRecords, ARenamingIsOneStepThatComesBackByteForByte) {
     TDesignModel model;
     TEditHistory history;
-    NoFrames frames;
+    Frames frames;
     TDesignDocument& d = model.editableDocument();
     d.logicTileCount = 3;
     writeNameField(d.LogicTileData[3].tileName, QStringLiteral("a_much_longer_name"));
