@@ -21,8 +21,9 @@ TItemPlace TDesignModel::placeOf(const TItemRef& item) const {
     return {item, r.x, r.y, r.width, r.height};
 }
 
-std::vector<TItemMove> TDesignModel::placeItems(const std::vector<TItemPlace>& places) {
-    std::vector<TItemMove> moves;
+const std::vector<TItemMove>& TDesignModel::placeItems(const std::vector<TItemPlace>& places) {
+    std::vector<TItemMove>& moves = moves_;
+    moves.clear();
     moves.reserve(places.size());
     for (const TItemPlace& p : places) {
         if (!isLive(p.item)) continue;

@@ -31,8 +31,9 @@ public:
 
     // Puts live items at these places (a block also takes the size; a tile
     // keeps its own) and says so with itemsPlaced, one move per live item in
-    // the order given; the moves are returned as well.
-    std::vector<TItemMove> placeItems(const std::vector<TItemPlace>& places);
+    // the order given; the moves are returned as well, valid until the next
+    // call (a drag of thousands reuses their memory at every move).
+    const std::vector<TItemMove>& placeItems(const std::vector<TItemPlace>& places);
 
     // ---- Layers: one text each ("0*背景层"), from the top of the list, in
     // front. A tile's level is its layer's position; the commands keep them
@@ -88,6 +89,7 @@ signals:
     void sizesChanged();
 
 private:
+    std::vector<TItemMove> moves_;  // those of the last placeItems
     // Runs rule(level) for every live tile and stores what it returns;
     // deleted tiles keep the level they had.
     template <class Rule>

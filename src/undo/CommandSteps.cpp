@@ -63,10 +63,10 @@ void TForm1::commandStep(const std::function<THistoryCommand*(TStepFrame before)
 void TForm1::moveAsStep(TStepKind kind, int mergeKey, const std::vector<TItemPlace>& places, const TStepFrame* before) {
     commandStep(
         [&](TStepFrame frame) -> THistoryCommand* {
-            std::vector<TItemMove> moves = model->placeItems(places);
+            const std::vector<TItemMove>& moves = model->placeItems(places);
             if (std::none_of(moves.begin(), moves.end(), [](const TItemMove& m) { return !(m.before == m.after); }))
                 return nullptr;
-            return new TMoveItemsCommand(*model, *this, stepText(kind), int(kind), mergeKey, std::move(moves),
+            return new TMoveItemsCommand(*model, *this, stepText(kind), int(kind), mergeKey, moves,
                                          std::move(frame), captureFrame());
         },
         before);
