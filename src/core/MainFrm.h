@@ -476,11 +476,10 @@ public:
     QStringList keptViewFilesTold;
     void btn_loadMapClick(TObject* Sender);
     // The view of the document a load read (project/LoadedView.cpp): the
-    // readable pictures under the root "资源", the layer list, the size
-    // boxes with the scroll ranges, and the canvas.
+    // readable pictures under the root "资源", the layer list, and the
+    // canvas; the size boxes are showSizes'.
     void showLoadedPictures();
     void showLoadedLayers();
-    void showLoadedSizes();
     // Creates the widgets of the live tiles, stacked by layer, and of the
     // live blocks; showTilePictures then gives the tiles their pictures,
     // once they are decoded.

@@ -7,13 +7,6 @@
 
 namespace {
 
-// The name field of a layer text. A text edited by hand in the layer file may
-// hold no "*": it is then all name.
-QString layerName(const TEditorLogic& logic, const QString& text) {
-    const QStringList parts = logic.SplitString(QStringLiteral("*"), text);
-    return parts.size() >= 2 ? parts[1] : text;
-}
-
 // Blank as the name box counts it: nothing but spaces and control characters.
 bool isBlank(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= u' '; });
@@ -105,5 +98,5 @@ void TForm1::tv_levelChange(TObject*, TTreeNode*) {
     TTreeNode* node = tv_level->Selected();
     if (!node) return;
     nowSelectLevel = node->Index();
-    txt_renamelevel->SetText(layerName(*editorLogic, node->Text()));
+    txt_renamelevel->SetText(TDesignModel::layerName(node->Text()));
 }

@@ -9,10 +9,7 @@ namespace {
 void markStep(TForm1& form, TStepKind kind, TMarkCommand::Target target, int index, TLayerMarks before, TLayerMarks after) {
     form.commandStep([&](TStepFrame frame) -> THistoryCommand* {
         TDesignModel& m = *form.model;
-        const bool changed = target == TMarkCommand::Target::Layer ? m.setLayerMarks(index, after)
-                             : target == TMarkCommand::Target::Tile ? m.setTileLocked(index, after.locked)
-                                                                    : m.setBlockLocked(index, after.locked);
-        if (!changed) return nullptr;
+        if (!TMarkCommand::set(m, target, index, after)) return nullptr;
         return new TMarkCommand(m, form, stepText(kind), target, index, before, after, std::move(frame), form.captureFrame());
     });
 }

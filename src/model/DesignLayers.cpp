@@ -8,14 +8,12 @@
 
 const QString TDesignModel::kNewLayerName = QStringLiteral("图层");
 
-namespace {
-
-// The name field of a layer text. A text edited by hand in the layer file may
-// hold no "*": it is then all name.
-QString layerName(const QString& text) {
+QString TDesignModel::layerName(const QString& text) {
     const QStringList parts = TEditorLogic().SplitString(QStringLiteral("*"), text);
     return parts.size() >= 2 ? parts[1] : text;
 }
+
+namespace {
 
 // One-place moves exchange two numbers; moves to an end shift by comparison,
 // so they also shift levels that no layer has.

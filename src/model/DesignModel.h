@@ -39,6 +39,9 @@ public:
     // front. A tile's level is its layer's position; the commands keep them
     // together, with each layer's lock and eye. DesignLayers.cpp.
     static const QString kNewLayerName;
+    // The name field of a layer text: between its first and second "*", or
+    // the whole text when it holds no "*" (a layer file edited by hand).
+    static QString layerName(const QString& text);
     const QStringList& layerTexts() const { return doc_.levelTexts; }
     int layerCount() const { return int(doc_.levelTexts.size()); }
     // A new layer at the top: the others move one place down with their

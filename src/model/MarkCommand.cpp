@@ -10,13 +10,13 @@ TMarkCommand::TMarkCommand(TDesignModel& model, TFrameHost& host, const QString&
       before_(before),
       after_(after) {}
 
-void TMarkCommand::apply(bool undo) {
-    const TLayerMarks& m = undo ? before_ : after_;
-    switch (target_) {
-    case Target::Layer: model_.setLayerMarks(index_, m); break;
-    case Target::Tile: model_.setTileLocked(index_, m.locked); break;
-    case Target::Block: model_.setBlockLocked(index_, m.locked); break;
+bool TMarkCommand::set(TDesignModel& model, Target target, int index, TLayerMarks marks) {
+    switch (target) {
+    case Target::Layer: return model.setLayerMarks(index, marks);
+    case Target::Tile: return model.setTileLocked(index, marks.locked);
+    case Target::Block: return model.setBlockLocked(index, marks.locked);
     }
+    return false;
 }
 
 TExportSettingsCommand::TExportSettingsCommand(TDesignModel& model, TFrameHost& host, const QString& text,

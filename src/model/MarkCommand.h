@@ -13,9 +13,11 @@ public:
     TMarkCommand(TDesignModel& model, TFrameHost& host, const QString& text, Target target, int index,
                  TLayerMarks before, TLayerMarks after, TStepFrame frameBefore, TStepFrame frameAfter);
     size_t cost() const override { return frameCost(sizeof(*this)); }
+    // Sets the marks of the target in the model; whether they changed.
+    static bool set(TDesignModel& model, Target target, int index, TLayerMarks marks);
 
 private:
-    void apply(bool undo) override;
+    void apply(bool undo) override { set(model_, target_, index_, undo ? before_ : after_); }
 
     Target target_;
     int index_;

@@ -22,14 +22,6 @@ void TForm1::showLoadedLayers() {
     tv_level->Items().AddChildren(nullptr, document.levelTexts);
 }
 
-void TForm1::showLoadedSizes() {
-    txt_screenW->SetText(QString::number(ScreenW));
-    txt_screenH->SetText(QString::number(ScreenH));
-    txt_mapW->SetText(QString::number(mapW));
-    txt_mapH->SetText(QString::number(mapH));
-    fitScrollRanges();
-}
-
 void TForm1::createLoadImg() {
     const int h = SBar_HMapView->Position();
     const int v = SBar_VMapView->Position();

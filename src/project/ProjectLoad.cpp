@@ -65,7 +65,7 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
         // a file that stops the reading leaves the canvas empty.
         options.whileDecoding = [&](const TProjectReadResult& read) {
             if (read.layerListRead) showLoadedLayers();
-            if (read.sizeFileRead) showLoadedSizes();
+            if (read.sizeFileRead) showSizes();
             if (read.ok) {
                 viewFileMessage = readViewMarks(tileFile);
                 createLoadImg();

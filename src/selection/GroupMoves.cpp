@@ -42,17 +42,8 @@ bool TForm1::isMovableItem(const TItemRef& item) const {
 
 std::vector<TItemPlace> TForm1::movableSelection() const {
     std::vector<TItemPlace> out;
-    for (const TItemRef& i : selectedSet.items()) {
-        if (!isMovableItem(i)) continue;
-        const int k = i.tag + 1;
-        if (i.isBlock()) {
-            const TLogicTileData& r = LogicTileData[k];
-            out.push_back({i, r.x, r.y, r.width, r.height});
-        } else {
-            const TImgTileData& r = imgTileData[k];
-            out.push_back({i, r.x, r.y, r.width, r.height});
-        }
-    }
+    for (const TItemRef& i : selectedSet.items())
+        if (isMovableItem(i)) out.push_back(model->placeOf(i));
     return out;
 }
 
@@ -66,17 +57,12 @@ void TForm1::placeItems(const std::vector<TItemPlace>& places, const std::vector
 }
 
 void TForm1::showPlacedItems(const std::vector<TItemMove>& moves) {
-    QHash<int64_t, QPointer<TControl>> scanned;
+    QHash<int64_t, TControl*> scanned;
     if (!placing && moves.size() <= 4) {
         // A nudge of one or a few: their widgets alone.
         for (const TItemMove& m : moves) scanned.insert(m.after.item.key(), widgetOf(m.after.item));
     } else if (!placing) {
-        scanned.reserve(GroupBox2->ControlCount());
-        for (int i = 0; i < GroupBox2->ControlCount(); ++i) {
-            TControl* c = GroupBox2->Controls(i);
-            if (qobject_cast<TImage*>(c)) scanned.insert(TItemRef::tile(c->Tag()).key(), c);
-            else if (qobject_cast<TButton*>(c)) scanned.insert(TItemRef::block(c->Tag()).key(), c);
-        }
+        scanned = canvasWidgetsByKey();
     }
     // The moves come in the order of the places asked for, less the items
     // that are not live: the caller's widgets are found walking along.

@@ -40,11 +40,7 @@ std::vector<QRect> outlineAreas(const TForm1& f, const std::vector<TItemRef>& it
 
 }  // namespace
 
-bool TForm1::isLiveItem(const TItemRef& item) const {
-    const int k = item.tag + 1;
-    if (item.isBlock()) return TLogicTileTable::inRange(k) && k <= logicTileCount && LogicTileData[k].isExist;
-    return TImgTileTable::inRange(k) && k <= imgTileCount && imgTileData[k].isExist;
-}
+bool TForm1::isLiveItem(const TItemRef& item) const { return model->isLive(item); }
 
 QRect TForm1::itemRect(const TItemRef& item) const {
     using viewplace::clampPlace;

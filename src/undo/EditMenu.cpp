@@ -39,11 +39,7 @@ void TForm1::replayStep(const TDocumentDelta& doc, const TViewDelta& view, bool 
     // Selecting the layer runs the layer list's handler; the step's current
     // layer is the one to keep.
     nowSelectLevel = level;
-    txt_screenW->SetText(QString::number(ScreenW));
-    txt_screenH->SetText(QString::number(ScreenH));
-    txt_mapW->SetText(QString::number(mapW));
-    txt_mapH->SetText(QString::number(mapH));
-    fitScrollRanges();
+    showSizes();
     showViewMarks();
     showExportSettings();
     isReplaying = false;
