@@ -232,7 +232,7 @@ void BM_Canvas_PlaceLastTile(benchmark::State& state) {
     f.tv_map->SetSelected(root->Item(0));
     for (auto _ : state) {
         state.PauseTiming();
-        delete f.GroupBox2->graphicChildren().back();
+        f.model->removeItems({TItemRef::tile(f.imgTileCount - 1)});
         f.imgTileData[f.imgTileCount] = TImgTileData{};
         f.imgTileCount = f.imgTileCount - 1;
         Scene::settle();

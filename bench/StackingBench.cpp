@@ -10,6 +10,7 @@
 
 #include "EditorBenchMain.h"
 #include "core/MainFrm.h"
+#include "support/Design.h"
 
 namespace {
 
@@ -50,18 +51,8 @@ TForm1& canvasForm() {
         auto* f = new TForm1(nullptr);
         f->Show();
         for (int t = 0; t < kTiles; ++t) {
-            const int k = ++f->imgTileCount;
-            TImgTileData& rec = f->imgTileData[k];
-            rec.tag = t;
-            rec.x = scene().at[size_t(t)].x();
-            rec.y = scene().at[size_t(t)].y();
-            rec.level = int16_t(t);
-            rec.isVisible = 1;
-            rec.isExist = 1;
             const TPngImage png(scene().pictures[size_t(t)]);
-            TImage* w = f->createTileWidget(t, &png);
-            w->SetLeft(rec.x);
-            w->SetTop(rec.y);
+            design::placeTile(*f, &png, 0, scene().at[size_t(t)].x(), scene().at[size_t(t)].y(), t);
         }
         QCoreApplication::processEvents();
         return f;

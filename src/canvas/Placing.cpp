@@ -1,6 +1,7 @@
 // Placing picture tiles and custom UI blocks.
 #include "core/MainFrm.h"
 #include "core/TextHelpers.h"
+#include "toolkit/ViewPlace.h"
 #include "undo/EditStep.h"
 
 void TForm1::tv_mapDblClick(TObject*) {
@@ -15,22 +16,21 @@ void TForm1::tv_mapDblClick(TObject*) {
         ShowMessage(TableFull::kTiles);
         return;
     }
-    imgTileCount = imgTileCount + 1;
-    const int k = imgTileCount;
-    const int t = k - 1;
-    TImage* img = createTileWidget(t, loadImages[n].imgByteData.get());
-
-    TImgTileData& r = imgTileData[k];
-    r.tag = t;
-    recordCanvasPosition(r, img);
-    r.width = img->Width();
-    r.height = img->Height();
+    // At the view's top left corner, as large as its picture.
+    const QSize size = loadImages[n].imgByteData->image().size();
+    TNewItem tile;
+    TImgTileData& r = tile.tile;
+    r.x = viewplace::canvasPlace(0, SBar_HMapView->Position());
+    r.y = viewplace::canvasPlace(0, SBar_VMapView->Position());
+    r.width = size.width();
+    r.height = size.height();
     r.imgIndex = int16_t(n);
     r.level = int16_t(nowSelectLevel);
     r.isVisible = 1;
     r.logicSt = 0;
     r.isExist = 1;
-    writeNameField(r.tileName, QStringLiteral("img_ui") + QString::number(k));
+    writeNameField(r.tileName, QStringLiteral("img_ui") + QString::number(imgTileCount + 1));
+    auto* img = qobject_cast<TImage*>(widgetOf(model->addItems({tile}).front()));
 
     // The selection flags stay: nudging keeps acting on the kind pressed last.
     selectImg = img;
@@ -46,23 +46,22 @@ void TForm1::tv_logicAreaDblClick(TObject*) {
         ShowMessage(TableFull::kBlocks);
         return;
     }
-    logicTileCount = logicTileCount + 1;
-    const int k = logicTileCount;
-    const int t = k - 1;
-    TButton* btn = createBlockWidget(t);
-    btn->SetWidth(100);
-    btn->SetHeight(100);
-    btn->SetCaption(node->Text());  // as the user may have edited it in place
-
-    TLogicTileData& r = LogicTileData[k];
-    r.tag = t;
-    recordCanvasPosition(r, btn);
-    r.width = btn->Width();
-    r.height = btn->Height();
+    // At the view's top left corner, 100 by 100, showing the list's text as
+    // the user may have edited it in place.
+    TNewItem block;
+    block.block = true;
+    block.caption = node->Text();
+    TLogicTileData& r = block.blockRecord;
+    r.x = viewplace::canvasPlace(0, SBar_HMapView->Position());
+    r.y = viewplace::canvasPlace(0, SBar_VMapView->Position());
+    r.width = 100;
+    r.height = 100;
     r.logicSt = node->Index();
     r.isCustomLogic = node->Index() >= tv_logicArea->Items().Count() - 1 ? 1 : 0;
     r.isExist = 1;
-    writeNameField(r.tileName, QStringLiteral("custom_UI") + QString::number(k));
+    writeNameField(r.tileName, QStringLiteral("custom_UI") + QString::number(logicTileCount + 1));
+    auto* btn = qobject_cast<TButton*>(widgetOf(model->addItems({block}).front()));
+    btn->SetVisible(true);  // placed: shown whatever the blocks' switch says
 
     selectBtn = btn;
     followSingleSelection();

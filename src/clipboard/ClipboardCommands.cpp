@@ -183,7 +183,7 @@ void TForm1::M_CutClick(TObject*) {
 }
 
 void TForm1::M_DuplicateClick(TObject*) {
-    std::vector<TControl*> originals;
+    std::vector<TItemRef> originals;
     const TClipItems items = selectedClipItems(&originals);
     if (items.empty()) return;
     if (!tablesTake(*this, items)) return;  // all copies or none

@@ -19,6 +19,11 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     createObjectList();
     // The canvas follows the items the model moves.
     connect(model.get(), &TDesignModel::itemsPlaced, this, &TForm1::showPlacedItems);
+    // ... and the items that come, go or change, and their stacking.
+    connect(model.get(), &TDesignModel::itemsAdded, this, &TForm1::showItems);
+    connect(model.get(), &TDesignModel::itemsRemoved, this, &TForm1::showItems);
+    connect(model.get(), &TDesignModel::itemsChanged, this, &TForm1::showItems);
+    connect(model.get(), &TDesignModel::stackChanged, this, &TForm1::showStack);
     // The canvas, the layer list and the object list show the marks; the
     // export controls the settings.
     connect(model.get(), &TDesignModel::marksChanged, this, &TForm1::showViewMarks);

@@ -36,7 +36,6 @@ class THistoryCommand;
 class TEditStep;
 enum class TStepKind;
 class TDocumentDelta;
-class TViewDelta;
 class TFrm_PicsAdjust;
 class TFrm_LogicTileAdjust;
 class QPainter;
@@ -257,6 +256,11 @@ public:
     // mouse handlers bound. canvas/TileWidgets.cpp.
     TImage* createTileWidget(int tag, const TPngImage* picture);
     TButton* createBlockWidget(int tag);
+    // The canvas follows the model's items: a widget for each live tile and
+    // block, where and as its record says, none for the others; then the
+    // model's stacking. canvas/CanvasItems.cpp.
+    void showItems(const std::vector<TItemRef>& items);
+    void showStack();
 
     // ---- Canvas view: zoom, frames, grid, snapping, status line (canvas/)
     TLabel* lab_device = nullptr;
@@ -426,8 +430,8 @@ public:
     void M_PasteInPlaceClick(TObject* Sender);
     void M_DuplicateClick(TObject* Sender);
     // The live selected items as copies, tiles back to front, then blocks;
-    // `widgets` gets their widgets in the same order.
-    TClipItems selectedClipItems(std::vector<TControl*>* widgets = nullptr) const;
+    // `originals` gets the items in the same order.
+    TClipItems selectedClipItems(std::vector<TItemRef>* originals = nullptr) const;
     // Puts items on the system clipboard; false when it did not take them.
     bool putOnClipboard(const TClipItems& items);
     // The clipboard's items placed at the pointer (or the visible top-left
@@ -436,10 +440,10 @@ public:
     // Places copies of the items as new records and widgets, moved by `by`,
     // with the picture numbers and layers their tiles name, and selects
     // them (moves are worked out wide: a place beyond 32 bits stops at
-    // its end). Each copy goes directly in front of the widget of the same
+    // its end). Each copy goes directly in front of the item of the same
     // place in `originals` when given; else a tile goes in front of the
     // tiles of its layer and a block above the other blocks.
-    void placeCopies(const TClipItems& items, int64_t byX, int64_t byY, const std::vector<TControl*>* originals);
+    void placeCopies(const TClipItems& items, int64_t byX, int64_t byY, const std::vector<TItemRef>* originals);
 
     // ---- Layers (layers/)
     void renumberLevels();
@@ -521,8 +525,9 @@ public:
     void M_UndoClick(TObject* Sender);
     void M_RedoClick(TObject* Sender);
     void updateEditMenu();
-    // Brings the document and the view to before (undo) or after a step.
-    void replayStep(const TDocumentDelta& doc, const TViewDelta& view, bool undo);
+    // Brings the design to before (undo) or after a step, with the
+    // selection it had then.
+    void replayStep(const TDocumentDelta& doc, const TSelection& selection, bool undo);
     // The selection and current layer that come back with a step.
     TStepFrame captureFrame() const override;
     void restoreFrame(const TStepFrame& frame) override;

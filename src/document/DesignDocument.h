@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 #include "core/EditorLogic.h"
 #include "core/Records.h"
@@ -29,6 +30,14 @@ struct TDesignDocument {
     int32_t nowSelectLevel = 0;
     // The layer node texts ("0*背景层"), from the top of the list, in front.
     QStringList levelTexts{QStringLiteral("0*背景层")};
+    // The canvas's stacking by tag, back to front: the live tiles, and in
+    // front of them all the live blocks. Placing puts an item in front; the
+    // layer commands sort the tiles by layer.
+    std::vector<int32_t> tileStack;
+    std::vector<int32_t> blockStack;
+    // What each block shows, by tag: its name as loaded or renamed, or the
+    // text of the logic list it was placed from.
+    QStringList blockCaptions;
     // The name of the project last saved, as the main window shows it.
     QString mapName;
     int32_t nowLoadFileSize = 0;

@@ -102,6 +102,9 @@ TDocumentSnapshot::TDocumentSnapshot(const TDesignDocument& doc)
       tiles_(copyRecords(doc.imgTileData, doc.imgTileCount)),
       blocks_(copyRecords(doc.LogicTileData, doc.logicTileCount)),
       levelTexts_(doc.levelTexts),
+      tileStack_(doc.tileStack),
+      blockStack_(doc.blockStack),
+      blockCaptions_(doc.blockCaptions),
       marks_(doc.marks),
       exportSettings_(doc.exportSettings) {}
 
@@ -120,6 +123,15 @@ TDocumentDelta TDocumentDelta::between(const TDocumentSnapshot& before, const TD
         d.levelsBefore_ = before.levelTexts_;
         d.levelsAfter_ = after.levelTexts;
     }
+    d.tileStack_ = TStackDelta::between(before.tileStack_, after.tileStack);
+    d.blockStack_ = TStackDelta::between(before.blockStack_, after.blockStack);
+    if (before.blockCaptions_ != after.blockCaptions) {
+        const qsizetype n = std::max(before.blockCaptions_.size(), after.blockCaptions.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            const QString b = before.blockCaptions_.value(i), a = after.blockCaptions.value(i);
+            if (b != a) d.captions_.push_back({int32_t(i), b, a});
+        }
+    }
     if (!(before.marks_ == after.marks)) {
         d.marksBefore_ = before.marks_;
         d.marksAfter_ = after.marks;
@@ -130,7 +142,14 @@ TDocumentDelta TDocumentDelta::between(const TDocumentSnapshot& before, const TD
 }
 
 bool TDocumentDelta::isEmpty() const {
-    return tiles_.empty() && blocks_.empty() && scalars_.empty() && !levelsBefore_ && !marksBefore_ && !export_;
+    return tiles_.empty() && blocks_.empty() && scalars_.empty() && !levelsBefore_ && !marksBefore_ && !export_ &&
+           tileStack_.isEmpty() && blockStack_.isEmpty() && captions_.empty();
+}
+
+bool TDocumentDelta::onlyRestacks() const {
+    return tiles_.empty() && blocks_.empty() && scalars_.empty() && !levelsBefore_ && !marksBefore_ && !export_ &&
+           captions_.empty() && tileStack_.onlyReorders() && blockStack_.onlyReorders() &&
+           !(tileStack_.isEmpty() && blockStack_.isEmpty());
 }
 
 void TDocumentDelta::apply(TDesignDocument& doc, bool undo) const {
@@ -140,10 +159,27 @@ void TDocumentDelta::apply(TDesignDocument& doc, bool undo) const {
     if (levelsBefore_) doc.levelTexts = undo ? *levelsBefore_ : *levelsAfter_;
     if (marksBefore_) doc.marks = undo ? *marksBefore_ : *marksAfter_;
     if (export_) doc.exportSettings = undo ? export_->before : export_->after;
+    tileStack_.apply(doc.tileStack, undo);
+    blockStack_.apply(doc.blockStack, undo);
+    for (const CaptionChange& c : captions_) {
+        while (doc.blockCaptions.size() <= c.tag) doc.blockCaptions.append(QString());
+        doc.blockCaptions[c.tag] = undo ? c.before : c.after;
+    }
     doc.nowSelectLevel = undo ? currentLayerBefore_ : currentLayerAfter_;
 }
 
-void TDocumentDelta::fold(const TDocumentDelta& later) {
+void TDocumentDelta::fold(const TDocumentDelta& later, const TDesignDocument& now) {
+    tileStack_.fold(later.tileStack_, now.tileStack);
+    blockStack_.fold(later.blockStack_, now.blockStack);
+    for (const CaptionChange& l : later.captions_) {
+        auto it = std::find_if(captions_.begin(), captions_.end(), [&](const CaptionChange& c) { return c.tag == l.tag; });
+        if (it == captions_.end()) {
+            captions_.push_back(l);
+        } else {
+            it->after = l.after;
+            if (it->before == it->after) captions_.erase(it);
+        }
+    }
     foldRecords(tiles_, later.tiles_);
     foldRecords(blocks_, later.blocks_);
     for (const ScalarChange& l : later.scalars_) {
@@ -182,6 +218,8 @@ size_t TDocumentDelta::cost() const {
         return m ? buffer(m->layers()) + buffer(m->lockedTiles()) + buffer(m->lockedBlocks()) : size_t(0);
     };
     size_t n = buffer(tiles_) + buffer(blocks_) + buffer(scalars_) + marks(marksBefore_) + marks(marksAfter_);
+    n += tileStack_.cost() + blockStack_.cost() + buffer(captions_);
+    for (const CaptionChange& c : captions_) n += text(c.before) + text(c.after);
     for (const auto* levels : {&levelsBefore_, &levelsAfter_})
         if (*levels) n += texts(**levels);
     // The export settings' change is shared: one block for both, and their texts.
@@ -196,11 +234,18 @@ size_t TDocumentDelta::cost() const {
 std::vector<int> TDocumentDelta::tileNumbers() const {
     std::vector<int> out;
     for (const auto& c : tiles_) out.push_back(c.k);
+    for (int32_t t : tileStack_.tags()) out.push_back(t + 1);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 
 std::vector<int> TDocumentDelta::blockNumbers() const {
     std::vector<int> out;
     for (const auto& c : blocks_) out.push_back(c.k);
+    for (int32_t t : blockStack_.tags()) out.push_back(t + 1);
+    for (const CaptionChange& c : captions_) out.push_back(c.tag + 1);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }

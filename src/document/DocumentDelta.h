@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/DesignDocument.h"
+#include "document/StackDelta.h"
 
 // The parts of the document a step may change, as they were when it began.
 class TDocumentSnapshot {
@@ -24,6 +25,8 @@ private:
     std::vector<TImgTileData> tiles_;      // records 1..imgTileCount
     std::vector<TLogicTileData> blocks_;   // records 1..logicTileCount
     QStringList levelTexts_;
+    std::vector<int32_t> tileStack_, blockStack_;
+    QStringList blockCaptions_;
     TViewMarks marks_;
     TExportSettings exportSettings_;
 };
@@ -36,11 +39,16 @@ public:
     bool isEmpty() const;
     // Puts the document back as it was before (undo) or after the step.
     void apply(TDesignDocument& doc, bool undo) const;
-    // Folds a later step into this one: its before stays, the later after wins.
-    void fold(const TDocumentDelta& later);
+    // Folds a later step into this one: its before stays, the later after
+    // wins; `now` is the document after the later step.
+    void fold(const TDocumentDelta& later, const TDesignDocument& now);
+    // Whether the step changed the canvas's stacking and nothing else (a
+    // refused layer move still re-stacks).
+    bool onlyRestacks() const;
     // What the delta holds on the heap beyond itself, in bytes.
     size_t cost() const;
-    // Record numbers the delta touches.
+    // Record numbers the delta touches (a record, its place in the stacking
+    // or a block's caption).
     std::vector<int> tileNumbers() const;
     std::vector<int> blockNumbers() const;
 
@@ -63,6 +71,13 @@ private:
     std::vector<Change> blocks_;
     std::vector<ScalarChange> scalars_;
     std::optional<QStringList> levelsBefore_, levelsAfter_;
+    TStackDelta tileStack_, blockStack_;
+    // A block's caption that changed: its tag, before and after.
+    struct CaptionChange {
+        int32_t tag;
+        QString before, after;
+    };
+    std::vector<CaptionChange> captions_;
     std::optional<TViewMarks> marksBefore_, marksAfter_;
     // Rarely changed, so kept apart: a drag's step stays small.
     struct ExportChange {

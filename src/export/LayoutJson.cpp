@@ -5,7 +5,7 @@
 #include <QJsonObject>
 #include <algorithm>
 
-#include "layers/StackOrder.h"
+#include "model/StackOrder.h"
 
 namespace {
 

@@ -53,15 +53,7 @@ void TForm1::btn_delNewMapLevelClick(TObject*) {
         return;
     }
     const int d = node->Index();
-    const std::vector<int32_t> gone = model->deleteLayer(d);
-    // Gone with its layer: the widget stays on the canvas, hidden.
-    QMultiHash<int, TImage*> widgetsByTag;
-    for (int i = 0; i < GroupBox2->ControlCount(); ++i)
-        if (auto* img = qobject_cast<TImage*>(GroupBox2->Controls(i))) widgetsByTag.insert(img->Tag(), img);
-    for (int32_t tag : gone) {
-        const auto [first, end] = widgetsByTag.equal_range(tag);
-        for (auto it = first; it != end; ++it) it.value()->Hide();
-    }
+    model->deleteLayer(d);  // its tiles leave the canvas with it
     showLevelTexts();
     // The following layer becomes selected and current.
     showLevelSelection(d);

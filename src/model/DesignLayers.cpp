@@ -1,5 +1,6 @@
 // The layer commands of the model: the texts, the tiles' levels and the
 // marks move together.
+#include <QSet>
 #include <algorithm>
 
 #include "core/EditorLogic.h"
@@ -79,6 +80,13 @@ std::vector<int32_t> TDesignModel::deleteLayer(int d) {
         }
     }
     renumberLevels();
+    if (!gone.empty()) {
+        const QSet<int32_t> went(gone.begin(), gone.end());
+        std::erase_if(doc_.tileStack, [&](int32_t t) { return went.contains(t); });
+        std::vector<TItemRef> items;
+        for (int32_t t : gone) items.push_back(TItemRef::tile(t));
+        emit itemsRemoved(items);
+    }
     emit layersChanged();
     return gone;
 }

@@ -14,6 +14,19 @@ struct TDesignSizes {
     bool operator==(const TDesignSizes&) const = default;
 };
 
+class TDocumentDelta;
+
+// An item a command adds: its record (the table gives the tag), a block's
+// caption, and its place in its stacking as the stacking is when the item
+// comes (-1: in front of the others).
+struct TNewItem {
+    bool block = false;
+    TImgTileData tile{};
+    TLogicTileData blockRecord{};
+    QString caption;
+    int position = -1;
+};
+
 class TDesignModel : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +47,26 @@ public:
     // the order given; the moves are returned as well, valid until the next
     // call (a drag of thousands reuses their memory at every move).
     const std::vector<TItemMove>& placeItems(const std::vector<TItemPlace>& places);
+
+    // ---- The items on the canvas and their stacking. DesignItems.cpp.
+    const std::vector<int32_t>& tileStack() const { return doc_.tileStack; }
+    const std::vector<int32_t>& blockStack() const { return doc_.blockStack; }
+    QString blockCaption(int32_t tag) const { return doc_.blockCaptions.value(tag); }
+    // New records, one after the other, each at its place; said by
+    // itemsAdded. The caller has checked that the tables have room.
+    std::vector<TItemRef> addItems(const std::vector<TNewItem>& items);
+    // The live ones go: their records stay with the flag of existence
+    // cleared, and they leave the stacking.
+    void removeItems(const std::vector<TItemRef>& items);
+    bool setBlockCaption(int32_t tag, const QString& caption);
+    // The live shown tiles sorted by layer, back to front; the others stay
+    // in front of them in their order.
+    void restackTiles();
+    // The stacking of a design just read: the tiles as a load shows them,
+    // the blocks in record order, each named as its record.
+    void stackLoadedItems();
+    // Puts back what a step of the history changed (undo) or does it again.
+    void applyStep(const TDocumentDelta& delta, bool undo);
 
     // ---- Layers: one text each ("0*背景层"), from the top of the list, in
     // front. A tile's level is its layer's position; the commands keep them
@@ -86,8 +119,13 @@ signals:
     // The layer texts, their order or the tiles' levels changed.
     void layersChanged();
     void marksChanged();
-    // Fields of these items' records changed, their places aside.
+    // Fields of these items' records changed, their places aside; or they
+    // came or went with a step of the history.
     void itemsChanged(const std::vector<TItemRef>& items);
+    void itemsAdded(const std::vector<TItemRef>& items);
+    void itemsRemoved(const std::vector<TItemRef>& items);
+    // The order of the stacking changed.
+    void stackChanged();
     void exportSettingsChanged();
     void sizesChanged();
 

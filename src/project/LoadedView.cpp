@@ -1,7 +1,6 @@
 // The view of a loaded project, built from the document the reader filled.
 #include "core/MainFrm.h"
 #include "core/TextHelpers.h"
-#include "layers/StackOrder.h"
 #include "toolkit/ViewPlace.h"
 
 void TForm1::showLoadedPictures() {
@@ -23,22 +22,22 @@ void TForm1::showLoadedLayers() {
 }
 
 void TForm1::createLoadImg() {
+    model->stackLoadedItems();
     const int h = SBar_HMapView->Position();
     const int v = SBar_VMapView->Position();
-    // Created back to front in the order orderImgs would give them, so that
-    // nothing needs restacking.
-    for (int k : stacking::tileStackingOrder(imgTileData, imgTileCount)) {
-        const TImgTileData& r = imgTileData[k];
-        TImage* img = createTileWidget(k - 1, nullptr);
+    // Created back to front in the model's stacking, so that nothing needs
+    // restacking; the pictures come when they are decoded.
+    for (int32_t t : model->tileStack()) {
+        const TImgTileData& r = imgTileData[t + 1];
+        TImage* img = createTileWidget(t, nullptr);
         img->SetBounds(viewplace::viewPlace(r.x, h), viewplace::viewPlace(r.y, v), 0, 0);
     }
-    for (int k = 1; k <= logicTileCount; ++k) {
-        const TLogicTileData& r = LogicTileData[k];
-        if (!r.isExist) continue;
-        TButton* btn = createBlockWidget(k - 1);
+    for (int32_t t : model->blockStack()) {
+        const TLogicTileData& r = LogicTileData[t + 1];
+        TButton* btn = createBlockWidget(t);
         btn->SetBounds(viewplace::viewPlace(r.x, h), viewplace::viewPlace(r.y, v), viewplace::tileSide(r.width),
                        viewplace::tileSide(r.height));
-        btn->SetCaption(readNameField(r.tileName));
+        btn->SetCaption(model->blockCaption(t));
     }
 }
 

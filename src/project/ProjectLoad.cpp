@@ -52,6 +52,9 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
 
         TCanvasRebuild rebuild(GroupBox2->widget());
         document.marks = {};
+        document.tileStack.clear();
+        document.blockStack.clear();
+        document.blockCaptions.clear();
         selectImg = nullptr;
         selectBtn = nullptr;
         selectedSet.clear();

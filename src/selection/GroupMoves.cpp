@@ -210,7 +210,6 @@ void TForm1::deleteSelection() {
     if (items.empty()) return;
     const bool one = items.size() == 1;
     TEditStep step(*this, one ? (items[0].isBlock() ? TStepKind::DeleteBlock : TStepKind::DeleteTile) : TStepKind::DeleteItems);
-    const QHash<int64_t, TControl*> widgets = canvasWidgetsByKey();
     // A properties window of an item that goes is closed, as its own delete
     // command closes it.
     auto deleted = [&](const TControl* w, bool block) {
@@ -220,10 +219,6 @@ void TForm1::deleteSelection() {
     if (deleted(selectBtn.data(), true)) frm_LogicTileAdjust->Hide();
     // As the properties windows delete one: the widget goes, the record
     // stays with its flag of existence cleared.
-    for (const TItemRef& i : items) {
-        delete widgets.value(i.key());  // empties selectImg or selectBtn that named it
-        if (i.isBlock()) LogicTileData[i.tag + 1].isExist = 0;
-        else imgTileData[i.tag + 1].isExist = 0;
-    }
+    model->removeItems(items);
     clearSelection();
 }

@@ -3,7 +3,6 @@
 #include "document/DocumentDelta.h"
 #include "model/EditHistory.h"
 #include "undo/EditStep.h"
-#include "undo/ViewState.h"
 
 namespace {
 const QString kUndo = QStringLiteral("撤销");
@@ -30,12 +29,13 @@ void TForm1::updateEditMenu() {
     M_Redo->action()->setEnabled(history->canRedo());
 }
 
-void TForm1::replayStep(const TDocumentDelta& doc, const TViewDelta& view, bool undo) {
+void TForm1::replayStep(const TDocumentDelta& doc, const TSelection& selection, bool undo) {
     isReplaying = true;
-    doc.apply(document, undo);
+    // The canvas follows the items the step changed, and their stacking.
+    model->applyStep(doc, undo);
     const int32_t level = nowSelectLevel;
     showLevelTexts();
-    view.apply(*this, undo);
+    restoreSelection(selection);
     // Selecting the layer runs the layer list's handler; the step's current
     // layer is the one to keep.
     nowSelectLevel = level;

@@ -80,7 +80,7 @@ TEditStep::TEditStep(TForm1& form, TStepKind kind, int mergeKey, bool held)
     }
     open_ = true;
     document_.emplace(form_.document);
-    view_ = captureView(form_);
+    frame_ = form_.captureFrame();
 }
 
 TEditStep::~TEditStep() {
@@ -89,37 +89,39 @@ TEditStep::~TEditStep() {
     // What the step did to the layers or the tiles may hide or lock tiles.
     form_.showViewMarks();
     TDocumentDelta doc = TDocumentDelta::between(*document_, form_.document);
-    TViewDelta view = TViewDelta::between(view_, captureView(form_));
     // Only a change of the design is a step; a press that only selects is
     // not. A refused command that still re-stacked the canvas belongs to the
     // step before it, so that a redo of that step stacks the same way.
-    if (!doc.isEmpty()) {
-        form_.history->push(new TStepCommand(form_, kind_, mergeKey_, std::move(doc), std::move(view)));
-    } else if (view.changesItems()) {
-        if (auto* last = static_cast<TStepCommand*>(form_.history->newest())) last->foldView(view);
+    if (doc.onlyRestacks()) {
+        if (auto* last = dynamic_cast<TStepCommand*>(form_.history->newest())) last->foldRestack(doc, form_.document);
+    } else if (!doc.isEmpty()) {
+        form_.history->push(
+            new TStepCommand(form_, kind_, mergeKey_, std::move(doc), std::move(frame_), form_.captureFrame()));
     }
     if (reopenHeld_ && (form_.isAcceptDrag || form_.isAcceptBtnDrag))
         form_.heldStep = std::make_unique<TEditStep>(form_, *reopenHeld_, -1, true);
 }
 
-TStepCommand::TStepCommand(TForm1& form, TStepKind kind, int mergeKey, TDocumentDelta document, TViewDelta view)
+TStepCommand::TStepCommand(TForm1& form, TStepKind kind, int mergeKey, TDocumentDelta document, TStepFrame before,
+                           TStepFrame after)
     : THistoryCommand(stepText(kind)),
       form_(form),
       kind_(kind),
       mergeKey_(mergeKey),
       document_(std::move(document)),
-      view_(std::move(view)) {}
+      before_(std::move(before)),
+      after_(std::move(after)) {}
 
-void TStepCommand::undo() { form_.replayStep(document_, view_, true); }
-void TStepCommand::redo() { form_.replayStep(document_, view_, false); }
+void TStepCommand::undo() { form_.replayStep(document_, before_.selection, true); }
+void TStepCommand::redo() { form_.replayStep(document_, after_.selection, false); }
 
 int TStepCommand::id() const { return mergeKey_ >= 0 ? int(kind_) : -1; }
 
 bool TStepCommand::mergeWith(const QUndoCommand* other) {
     const auto* o = static_cast<const TStepCommand*>(other);
     if (o->kind_ != kind_ || o->mergeKey_ != mergeKey_) return false;
-    document_.fold(o->document_);
-    view_.fold(o->view_);
+    document_.fold(o->document_, form_.document);
+    after_ = o->after_;
     // Back where it began (D, then A): the step is no step at all.
     setObsolete(document_.isEmpty());
     return true;
@@ -131,5 +133,6 @@ size_t TStepCommand::cost() const {
     // literals, and what the two deltas keep.
     constexpr size_t kCommandPrivate = sizeof(QList<void*>) + 2 * sizeof(QString) + 2 * sizeof(int);
     return heapcost::block(sizeof(*this)) + heapcost::block(kCommandPrivate) + heapcost::text(text()) +
-           heapcost::text(actionText()) + document_.cost() + view_.cost();
+           heapcost::text(actionText()) + document_.cost() + heapcost::buffer(before_.selection.items) +
+           heapcost::buffer(after_.selection.items);
 }

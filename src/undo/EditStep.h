@@ -1,7 +1,7 @@
 #pragma once
 // One undoable step of the editor. A command handler opens a TEditStep at
-// its start; when the step closes, what the handler changed in the document
-// and on the canvas goes into the history as one command. A handler that is
+// its start; when the step closes, what the handler changed in the design
+// goes into the history as one command, with the selection around it. A handler that is
 // refused or changes nothing leaves no step.
 #include <QString>
 #include <memory>
@@ -9,7 +9,7 @@
 
 #include "document/DocumentDelta.h"
 #include "model/EditHistory.h"
-#include "undo/ViewState.h"
+#include "model/StepFrame.h"
 
 class TForm1;
 
@@ -54,25 +54,27 @@ private:
     bool open_ = false;
     std::optional<TStepKind> reopenHeld_;
     std::optional<TDocumentSnapshot> document_;
-    TViewState view_;
+    TStepFrame frame_;
 };
 
-// A step in the history: the document's and the view's changes.
+// A step in the history: what changed in the design, and the selection
+// before and after it.
 class TStepCommand : public THistoryCommand {
 public:
-    TStepCommand(TForm1& form, TStepKind kind, int mergeKey, TDocumentDelta document, TViewDelta view);
+    TStepCommand(TForm1& form, TStepKind kind, int mergeKey, TDocumentDelta document, TStepFrame before,
+                 TStepFrame after);
     void undo() override;
     void redo() override;
     int id() const override;
     bool mergeWith(const QUndoCommand* other) override;
     size_t cost() const override;
-    // Takes in a change of the view that came with no change of the design.
-    void foldView(const TViewDelta& later) { view_.fold(later); }
+    // Takes in a re-stacking that came with no other change.
+    void foldRestack(const TDocumentDelta& later, const TDesignDocument& now) { document_.fold(later, now); }
 
 private:
     TForm1& form_;
     TStepKind kind_;
     int mergeKey_;
     TDocumentDelta document_;
-    TViewDelta view_;
+    TStepFrame before_, after_;
 };

@@ -141,7 +141,7 @@ void TFrm_LogicTileAdjust::btnReNameClick(TObject*) {
     if (!r) return;
     const QString t = trimName(typed);
     writeNameField(r->tileName, t);
-    w->SetCaption(t);
+    Form1->model->setBlockCaption(w->Tag(), t);
 }
 
 void TFrm_LogicTileAdjust::btn_DelClick(TObject*) {
@@ -149,11 +149,9 @@ void TFrm_LogicTileAdjust::btn_DelClick(TObject*) {
     try {
         TButton* w = Form1->selectBtn;
         if (!w) throw ENoBlock();
-        const int tag = w->Tag();
-        delete w;  // empties selectBtn
+        Form1->model->removeItems({TItemRef::block(w->Tag())});  // its widget goes, emptying selectBtn
         Form1->selectBtn = nullptr;
         Hide();
-        Form1->LogicTileData[tag + 1].isExist = 0;
     } catch (...) {
         ShowMessage(kDeleteError);
     }

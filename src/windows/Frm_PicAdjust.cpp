@@ -154,10 +154,8 @@ void TFrm_PicsAdjust::btn_DelClick(TObject*) {
     TEditStep step(*Form1, TStepKind::DeleteTile);
     try {
         TImage& w = selectedTile();
-        const int tag = w.Tag();
-        delete &w;  // empties selectImg
+        Form1->model->removeItems({TItemRef::tile(w.Tag())});  // its widget goes, emptying selectImg
         Form1->selectImg = nullptr;
-        Form1->imgTileData[tag + 1].isExist = 0;
         Hide();
     } catch (...) {
         ShowMessage(kDeleteError);
@@ -193,18 +191,22 @@ void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
             ShowMessage(TableFull::kPictures);
             return;
         }
-        w->AssignPicture(*picture);
         txt_imgPath->SetText(f);
 
         const int e = storePicture(Form1->loadImages, Form1->imgLoadCount, picture, f);
         Form1->previewPicture(e);
         if (Form1->pageCtl_Res->TabIndex() == 0) Form1->addPictureNode(e);
-        TImgTileData* r = recordOf(w);
+        const TImgTileData* r = recordOf(w);
         if (!r) throw ENoTile();
-        r->width = w->Width();
-        r->height = w->Height();
-        r->imgIndex = int16_t(Form1->GetImgPathID(f));
-        Form1->recordCanvasPosition(*r, w);
+        // The tile shows the new picture at its size.
+        TImgTileData replaced = *r;
+        replaced.width = picture->image().width();
+        replaced.height = picture->image().height();
+        replaced.imgIndex = int16_t(Form1->GetImgPathID(f));
+        Form1->recordCanvasPosition(replaced, w);
+        // A record that stays the same (its entry in the library was waiting
+        // for this picture) still shows the picture now there.
+        if (!Form1->model->setRecord(w->Tag() + 1, replaced)) Form1->showItems({TItemRef::tile(w->Tag())});
         ShowMessage(kReplaced);
     } catch (...) {
         ShowMessage(kLoadFailed);

@@ -89,7 +89,7 @@ TEST(DocumentDelta, StepsReplayAloneAndFolded) {
             ASSERT_EQ(pictureOf(d), pictures[i + 1]) << "seed " << seed << " redo of step " << i;
         }
         TDocumentDelta all = steps[0];
-        for (size_t i = 1; i < steps.size(); ++i) all.fold(steps[i]);
+        for (size_t i = 1; i < steps.size(); ++i) all.fold(steps[i], d);
         all.apply(d, true);
         ASSERT_EQ(pictureOf(d), first) << "seed " << seed << " folded undo";
         all.apply(d, false);
@@ -107,7 +107,7 @@ TEST(DocumentDelta, StepsThatCancelOutFoldToNothing) {
     TDocumentSnapshot s1(d);
     d.LogicTileData[2].x -= 1;
     d.LogicTileData[2].y -= 300;
-    there.fold(TDocumentDelta::between(s1, d));
+    there.fold(TDocumentDelta::between(s1, d), d);
     EXPECT_TRUE(there.isEmpty());
 }
 

@@ -90,7 +90,7 @@ TEST(ViewMarks, AStepRecordsTheMarksAndUndoesThem) {
     TDocumentDelta lock = TDocumentDelta::between(s2, doc);
     const TDocumentSnapshot s3(doc);
     doc.marks.setBlockLocked(1, false);
-    lock.fold(TDocumentDelta::between(s3, doc));
+    lock.fold(TDocumentDelta::between(s3, doc), doc);
     EXPECT_TRUE(lock.isEmpty());
 }
 

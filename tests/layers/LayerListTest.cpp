@@ -1,5 +1,6 @@
 // Creating, deleting, renaming and selecting layers.
 #include <QLineEdit>
+#include <QPointer>
 
 #include "layers/LayerFixture.h"
 #include "model/EditHistory.h"
@@ -80,7 +81,13 @@ TEST_F(LayerTest, DeletingRemovesTheLayersTilesAndShiftsTheOnesBelow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.names.join(',') + " delete " + QString::number(c.d)).toStdString());
-        const auto [live, dead] = restartWithTilesOnEveryLevel(c.names);
+        const auto [tiles, dead] = restartWithTilesOnEveryLevel(c.names);
+        std::vector<QPointer<TImage>> live;
+        std::vector<int> liveTags;
+        for (TImage* w : tiles) {
+            live.emplace_back(w);
+            liveTags.push_back(w->Tag());
+        }
         const int count = form->imgTileCount;
         select(c.d);
         press(form->btn_delNewMapLevel);
@@ -97,10 +104,11 @@ TEST_F(LayerTest, DeletingRemovesTheLayersTilesAndShiftsTheOnesBelow) {
             EXPECT_EQ(levelOf(dead[i]), before);
             EXPECT_TRUE(dead[i]->Visible());
             if (c.levelsAfter[i] == kGone) {
-                EXPECT_EQ(record(live[i]).isExist, 0);
-                EXPECT_EQ(levelOf(live[i]), before);
-                EXPECT_FALSE(live[i]->Visible());
-                EXPECT_EQ(live[i]->Parent(), form->GroupBox2);  // kept, hidden
+                const TImgTileData& gone = form->imgTileData[liveTags[i] + 1];
+                EXPECT_EQ(gone.isExist, 0);
+                EXPECT_EQ(gone.level, before);  // kept for an undo
+                EXPECT_TRUE(live[i].isNull());  // off the canvas
+                EXPECT_EQ(form->widgetOf(TItemRef::tile(liveTags[i])), nullptr);
             } else {
                 EXPECT_EQ(record(live[i]).isExist, 1);
                 EXPECT_EQ(levelOf(live[i]), c.levelsAfter[i]);

@@ -125,6 +125,7 @@ TEST_F(LayerTest, ALayerMovedBelowTheBackgroundBecomesTheUndeletableOne) {
     TImage* onX = addTile(0);
     TImage* onY = addTile(1);
     TImage* onBackground = addTile(2);
+    const int backgroundTag = onBackground->Tag();
     select(0);
     press(form->btn_bottomMapLevel);
     EXPECT_EQ(layerTexts(), numbered({"Y", kBackground, "X"}));
@@ -143,8 +144,8 @@ TEST_F(LayerTest, ALayerMovedBelowTheBackgroundBecomesTheUndeletableOne) {
     EXPECT_EQ(layerTexts(), numbered({"Y", "X"}));
     EXPECT_EQ(form->nowSelectLevel, 1);
     EXPECT_EQ(form->txt_renamelevel->Text(), "X");
-    EXPECT_EQ(record(onBackground).isExist, 0);
-    EXPECT_FALSE(onBackground->Visible());
+    EXPECT_EQ(form->imgTileData[backgroundTag + 1].isExist, 0);
+    EXPECT_EQ(form->widgetOf(TItemRef::tile(backgroundTag)), nullptr);
     EXPECT_EQ(levelOf(onX), 1);
     EXPECT_EQ(levelOf(onY), 0);
 
@@ -154,5 +155,5 @@ TEST_F(LayerTest, ALayerMovedBelowTheBackgroundBecomesTheUndeletableOne) {
     EXPECT_EQ(layerTexts(), numbered({"X", "Y"}));
     EXPECT_EQ(levelOf(onX), 0);
     EXPECT_EQ(levelOf(onY), 1);
-    EXPECT_EQ(stack(), (std::vector<TControl*>{onY, onX, onBackground}));
+    EXPECT_EQ(stack(), (std::vector<TControl*>{onY, onX}));
 }

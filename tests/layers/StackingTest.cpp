@@ -133,9 +133,11 @@ TEST_F(LayerTest, TheCanvasDrawsAndPressesTheFrontLayersTile) {
     EXPECT_EQ(drawnColour(), QColor(Qt::red));
     EXPECT_EQ(pressedTile(), red);
 
-    // Deleting its layer hides red: it is neither drawn nor pressed.
+    // Deleting its layer takes red off the canvas: it is neither drawn nor
+    // pressed.
+    const int redTag = red->Tag();
     press(form->btn_delNewMapLevel);
-    EXPECT_FALSE(red->Visible());
+    EXPECT_EQ(form->widgetOf(TItemRef::tile(redTag)), nullptr);
     EXPECT_EQ(drawnColour(), QColor(Qt::green));
     EXPECT_EQ(pressedTile(), green);
     EXPECT_EQ(form->GroupBox2->lightControlAt(probe), green);

@@ -6,7 +6,7 @@
 
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
-#include "layers/StackOrder.h"
+#include "model/StackOrder.h"
 #include "project/ProjectFormat.h"
 #include "project/ReaderDecoding.h"
 #include "support/Design.h"

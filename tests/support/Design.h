@@ -22,45 +22,48 @@ inline int addPicture(TForm1& f, const QString& path) {
     return j;
 }
 
-// A picture tile at canvas x, y with the record placing would write, its
-// widget showing `picture` (none: an empty widget) at x, y less the scroll
-// positions, in front of the other pictures.
+// A picture tile at canvas x, y with the record placing would write, put in
+// front of the other pictures through the model; its widget shows `picture`
+// (none: an empty widget) at x, y less the scroll positions.
 inline TImage* placeTile(TForm1& f, const TPngImage* picture, int imgIndex, int x, int y, int level = 0) {
-    const int k = ++f.imgTileCount;
-    TImage* img = f.createTileWidget(k - 1, picture);
-    img->SetLeft(x - f.SBar_HMapView->Position());
-    img->SetTop(y - f.SBar_VMapView->Position());
-    TImgTileData& r = f.imgTileData[k];
-    r.tag = k - 1;
+    TNewItem n;
+    TImgTileData& r = n.tile;
     r.x = x;
     r.y = y;
-    r.width = img->Width();
-    r.height = img->Height();
+    if (picture) {
+        r.width = picture->image().width();
+        r.height = picture->image().height();
+    }
     r.imgIndex = int16_t(imgIndex);
     r.level = int16_t(level);
     r.isVisible = 1;
     r.isExist = 1;
-    writeNameField(r.tileName, QStringLiteral("img_ui") + QString::number(k));
+    writeNameField(r.tileName, QStringLiteral("img_ui") + QString::number(f.imgTileCount + 1));
+    auto* img = qobject_cast<TImage*>(f.widgetOf(f.model->addItems({n}).front()));
+    // A picture of the test's own, not the library's, shows as given.
+    const bool library = imgIndex >= 0 && imgIndex < f.imgLoadCount && f.loadImages[imgIndex].imgByteData.get() == picture;
+    if (!library) {
+        if (picture) img->AssignPicture(*picture);
+        img->SetOutlineWhenEmpty(false);
+    }
     return img;
 }
 
 // A block at canvas x, y of w × h with the record placing would write.
 inline TButton* placeBlock(TForm1& f, int x, int y, int w = 100, int h = 100,
                            const QString& caption = QStringLiteral("自定义UI")) {
-    const int k = ++f.logicTileCount;
-    TButton* b = f.createBlockWidget(k - 1);
-    b->SetBounds(x - f.SBar_HMapView->Position(), y - f.SBar_VMapView->Position(), w, h);
-    b->SetCaption(caption);
-    TLogicTileData& r = f.LogicTileData[k];
-    r.tag = k - 1;
+    TNewItem n;
+    n.block = true;
+    n.caption = caption;
+    TLogicTileData& r = n.blockRecord;
     r.x = x;
     r.y = y;
     r.width = w;
     r.height = h;
     r.isCustomLogic = 1;
     r.isExist = 1;
-    writeNameField(r.tileName, QStringLiteral("custom_UI") + QString::number(k));
-    return b;
+    writeNameField(r.tileName, QStringLiteral("custom_UI") + QString::number(f.logicTileCount + 1));
+    return qobject_cast<TButton*>(f.widgetOf(f.model->addItems({n}).front()));
 }
 
 // A tile of library picture `picture`; its record.

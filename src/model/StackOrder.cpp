@@ -1,4 +1,4 @@
-#include "layers/StackOrder.h"
+#include "model/StackOrder.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 // The stacking order of a loaded project's tiles, without widgets.
 #include <gtest/gtest.h>
 
-#include "layers/StackOrder.h"
+#include "model/StackOrder.h"
 
 namespace {
 
