@@ -5,6 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QDeadlineTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -13,6 +17,8 @@
 #include <QTest>
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <sys/resource.h>
 #include <thread>
 
@@ -153,6 +159,76 @@ void BM_Load(benchmark::State& state) {
     countCpu(state, cpu);
 }
 BENCHMARK(BM_Load)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// What the user waits for, end to end, with Qt's own dialogs: from Return in
+// the file dialog until the canvas has painted the loaded design. The
+// message boxes are built, shown and painted, each clicked as soon as it has
+// painted, so their waiting for a click is left out and their making is not.
+class RealDialogs : public QObject {
+public:
+    QString path;
+    std::optional<std::chrono::steady_clock::time_point> returned, painted;
+    QWidget* canvas = nullptr;
+    std::function<bool()> loaded;
+    int boxes = 0;
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(o)) {
+                QTimer::singleShot(0, dialog, [this, dialog] {
+                    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                    if (!edit) return dialog->reject();
+                    edit->setText(path);
+                    returned = std::chrono::steady_clock::now();
+                    QTest::keyClick(edit, Qt::Key_Return);
+                });
+            }
+        } else if (e->type() == QEvent::Paint) {
+            if (auto* box = qobject_cast<QMessageBox*>(o); box && !box->property("clicking").toBool()) {
+                box->setProperty("clicking", true);
+                ++boxes;
+                QTimer::singleShot(0, box, [box] { box->accept(); });
+            } else if (o == canvas && returned && !painted && loaded()) {
+                painted = std::chrono::steady_clock::now();
+            }
+        }
+        return false;
+    }
+};
+
+void BM_LoadEndToEnd(benchmark::State& state) {
+    Project& p = project();
+    setDialogSeam(nullptr);
+    int boxes = 0;
+    for (auto _ : state) {
+        auto form = std::make_unique<TForm1>(nullptr);
+        form->SetWindowState(wsMaximized);
+        form->Show();
+        QWidget* canvas = form->GroupBox2->clientWidget();
+        if (!QTest::qWaitForWindowExposed(canvas->window())) state.SkipWithError("the window was not shown");
+        QCoreApplication::processEvents();
+        RealDialogs driver;
+        driver.path = p.base + ProjectExt::kUi;
+        driver.canvas = canvas;
+        TForm1* f = form.get();
+        driver.loaded = [f] { return f->GroupBox2->ControlCount() == 2 * kMax; };
+        qApp->installEventFilter(&driver);
+        form->btn_loadMapClick(form->btn_loadMap);
+        const QDeadlineTimer patience(10000);
+        while (!driver.painted && !patience.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+        qApp->removeEventFilter(&driver);
+        if (!driver.returned || !driver.painted) {
+            state.SkipWithError("the load was not painted");
+            break;
+        }
+        state.SetIterationTime(seconds(*driver.returned, *driver.painted));
+        boxes = driver.boxes;
+        if (form->imgLoadCount != kMax) state.SkipWithError("the project did not load whole");
+    }
+    setDialogSeam(&dialogs());
+    state.counters["message_boxes"] = boxes;
+}
+BENCHMARK(BM_LoadEndToEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
 // The load's own decoder alone on both cores (its header pass, budget and
 // pixels), without the window: what of the load's time is decoding.

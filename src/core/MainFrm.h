@@ -261,6 +261,9 @@ public:
     // model's stacking. canvas/CanvasItems.cpp.
     void showItems(const std::vector<TItemRef>& items);
     void showStack();
+    // Builds the canvas's items, the layer list and the object list again
+    // from the model alone, keeping the selection. shell/ViewsFromModel.cpp.
+    void rebuildViews();
 
     // ---- Canvas view: zoom, frames, grid, snapping, status line (canvas/)
     TLabel* lab_device = nullptr;
