@@ -21,7 +21,7 @@ void TForm1::imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
     if (Button != mbRight && beginGroupDrag(item, img, X, Y)) return;
     // One drag is one step, from this press to the release.
     heldStep.reset();
-    if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragTile, -1, true);
+    if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragTile, true);
     selectImg = img;
     isSelectImg = true;
     isSelectBtn = false;
@@ -76,7 +76,7 @@ void TForm1::btnMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
     }
     if (Button != mbRight && beginGroupDrag(item, btn, X, Y)) return;
     heldStep.reset();
-    if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragBlock, -1, true);
+    if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragBlock, true);
     selectBtn = btn;
     isSelectBtn = true;
     isSelectImg = false;

@@ -24,6 +24,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     connect(model.get(), &TDesignModel::itemsRemoved, this, &TForm1::showItems);
     connect(model.get(), &TDesignModel::itemsChanged, this, &TForm1::showItems);
     connect(model.get(), &TDesignModel::stackChanged, this, &TForm1::showStack);
+    connect(model.get(), &TDesignModel::stepApplied, this, &TForm1::showAppliedStep);
     // The canvas, the layer list and the object list show the marks; the
     // export controls the settings.
     connect(model.get(), &TDesignModel::marksChanged, this, &TForm1::showViewMarks);

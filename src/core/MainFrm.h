@@ -528,9 +528,9 @@ public:
     void M_UndoClick(TObject* Sender);
     void M_RedoClick(TObject* Sender);
     void updateEditMenu();
-    // Brings the design to before (undo) or after a step, with the
-    // selection it had then.
-    void replayStep(const TDocumentDelta& doc, const TSelection& selection, bool undo);
+    // The layer list, the sizes, the marks and the export controls after a
+    // step of the history was undone or redone.
+    void showAppliedStep();
     // The selection and current layer that come back with a step.
     TStepFrame captureFrame() const override;
     void restoreFrame(const TStepFrame& frame) override;

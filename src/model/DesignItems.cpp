@@ -110,4 +110,5 @@ void TDesignModel::applyStep(const TDocumentDelta& delta, bool undo) {
     for (int k : delta.blockNumbers()) items.push_back(TItemRef::block(k - 1));
     if (!items.empty()) emit itemsChanged(items);
     emit stackChanged();
+    emit stepApplied();
 }

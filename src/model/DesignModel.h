@@ -126,6 +126,9 @@ signals:
     void itemsRemoved(const std::vector<TItemRef>& items);
     // The order of the stacking changed.
     void stackChanged();
+    // A step of the history was undone or redone: beside its items, the
+    // layers, sizes, marks and export settings may all have changed.
+    void stepApplied();
     void exportSettingsChanged();
     void sizesChanged();
 

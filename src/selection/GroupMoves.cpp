@@ -142,7 +142,7 @@ bool TForm1::beginGroupDrag(const TItemRef& pressed, TControl* widget, int X, in
     std::vector<TItemPlace> start = movableSelection();
     if (start.size() < 2) return false;
     heldStep.reset();
-    heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragItems, -1, true);
+    heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragItems, true);
     // The press names the item the properties windows act on, as a press
     // on one item does; the selection stays.
     if (pressed.isBlock()) {

@@ -57,7 +57,7 @@ void TForm1::commandStep(const std::function<THistoryCommand*(TStepFrame before)
         heldStep.reset();
     }
     if (THistoryCommand* command = change(before ? *before : captureFrame())) history->push(command);
-    if (reopen && (isAcceptDrag || isAcceptBtnDrag)) heldStep = std::make_unique<TEditStep>(*this, *reopen, -1, true);
+    if (reopen && (isAcceptDrag || isAcceptBtnDrag)) heldStep = std::make_unique<TEditStep>(*this, *reopen, true);
 }
 
 void TForm1::moveAsStep(TStepKind kind, int mergeKey, const std::vector<TItemPlace>& places, const TStepFrame* before) {

@@ -29,18 +29,16 @@ void TForm1::updateEditMenu() {
     M_Redo->action()->setEnabled(history->canRedo());
 }
 
-void TForm1::replayStep(const TDocumentDelta& doc, const TSelection& selection, bool undo) {
+void TForm1::showAppliedStep() {
+    const bool wasReplaying = isReplaying;
     isReplaying = true;
-    // The canvas follows the items the step changed, and their stacking.
-    model->applyStep(doc, undo);
     const int32_t level = nowSelectLevel;
     showLevelTexts();
-    restoreSelection(selection);
-    // Selecting the layer runs the layer list's handler; the step's current
-    // layer is the one to keep.
+    // A layer list built again runs its handler; the step's current layer is
+    // the one to keep.
     nowSelectLevel = level;
     showSizes();
     showViewMarks();
     showExportSettings();
-    isReplaying = false;
+    isReplaying = wasReplaying;
 }

@@ -1,7 +1,8 @@
 #include "undo/EditStep.h"
 
 #include "core/MainFrm.h"
-#include "document/HeapCost.h"
+#include "model/DeltaCommand.h"
+#include "model/EditHistory.h"
 #include "marks/MarksTexts.h"
 
 QString stepText(TStepKind kind) {
@@ -63,8 +64,7 @@ QString stepText(TStepKind kind) {
     return QString();
 }
 
-TEditStep::TEditStep(TForm1& form, TStepKind kind, int mergeKey, bool held)
-    : form_(form), kind_(kind), mergeKey_(mergeKey), held_(held) {
+TEditStep::TEditStep(TForm1& form, TStepKind kind, bool held) : form_(form), kind_(kind), held_(held) {
     // A step inside another one (a handler run by a handler) is part of it.
     if (form_.isReplaying || form_.stepDepth > 0) {
         if (!held_) ++form_.stepDepth;
@@ -93,46 +93,11 @@ TEditStep::~TEditStep() {
     // not. A refused command that still re-stacked the canvas belongs to the
     // step before it, so that a redo of that step stacks the same way.
     if (doc.onlyRestacks()) {
-        if (auto* last = dynamic_cast<TStepCommand*>(form_.history->newest())) last->foldRestack(doc, form_.document);
+        if (auto* last = dynamic_cast<TDeltaCommand*>(form_.history->newest())) last->foldRestack(doc);
     } else if (!doc.isEmpty()) {
-        form_.history->push(
-            new TStepCommand(form_, kind_, mergeKey_, std::move(doc), std::move(frame_), form_.captureFrame()));
+        form_.history->push(new TDeltaCommand(*form_.model, form_, stepText(kind_), std::move(doc), std::move(frame_),
+                                              form_.captureFrame()));
     }
     if (reopenHeld_ && (form_.isAcceptDrag || form_.isAcceptBtnDrag))
-        form_.heldStep = std::make_unique<TEditStep>(form_, *reopenHeld_, -1, true);
-}
-
-TStepCommand::TStepCommand(TForm1& form, TStepKind kind, int mergeKey, TDocumentDelta document, TStepFrame before,
-                           TStepFrame after)
-    : THistoryCommand(stepText(kind)),
-      form_(form),
-      kind_(kind),
-      mergeKey_(mergeKey),
-      document_(std::move(document)),
-      before_(std::move(before)),
-      after_(std::move(after)) {}
-
-void TStepCommand::undo() { form_.replayStep(document_, before_.selection, true); }
-void TStepCommand::redo() { form_.replayStep(document_, after_.selection, false); }
-
-int TStepCommand::id() const { return mergeKey_ >= 0 ? int(kind_) : -1; }
-
-bool TStepCommand::mergeWith(const QUndoCommand* other) {
-    const auto* o = static_cast<const TStepCommand*>(other);
-    if (o->kind_ != kind_ || o->mergeKey_ != mergeKey_) return false;
-    document_.fold(o->document_, form_.document);
-    after_ = o->after_;
-    // Back where it began (D, then A): the step is no step at all.
-    setObsolete(document_.isEmpty());
-    return true;
-}
-
-size_t TStepCommand::cost() const {
-    // The command's own block, the private part every undo command keeps
-    // (its child list, its two texts, its id), the texts when they are no
-    // literals, and what the two deltas keep.
-    constexpr size_t kCommandPrivate = sizeof(QList<void*>) + 2 * sizeof(QString) + 2 * sizeof(int);
-    return heapcost::block(sizeof(*this)) + heapcost::block(kCommandPrivate) + heapcost::text(text()) +
-           heapcost::text(actionText()) + document_.cost() + heapcost::buffer(before_.selection.items) +
-           heapcost::buffer(after_.selection.items);
+        form_.heldStep = std::make_unique<TEditStep>(form_, *reopenHeld_, true);
 }

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "document/DocumentDelta.h"
-#include "model/EditHistory.h"
 #include "model/StepFrame.h"
 
 class TForm1;
@@ -32,12 +31,10 @@ QString stepText(TStepKind kind);
 
 class TEditStep {
 public:
-    // mergeKey names the item of a step that folds into the one before it
-    // (a run of nudges, one slider drag); -1 for steps that never fold.
     // A held step (a drag, from press to release) stays open across events
     // and does not swallow the steps of other commands: one that starts
     // meanwhile closes it first.
-    TEditStep(TForm1& form, TStepKind kind, int mergeKey = -1, bool held = false);
+    TEditStep(TForm1& form, TStepKind kind, bool held = false);
     ~TEditStep();
     TEditStep(const TEditStep&) = delete;
     TEditStep& operator=(const TEditStep&) = delete;
@@ -49,32 +46,9 @@ public:
 private:
     TForm1& form_;
     TStepKind kind_;
-    int mergeKey_;
     bool held_;
     bool open_ = false;
     std::optional<TStepKind> reopenHeld_;
     std::optional<TDocumentSnapshot> document_;
     TStepFrame frame_;
-};
-
-// A step in the history: what changed in the design, and the selection
-// before and after it.
-class TStepCommand : public THistoryCommand {
-public:
-    TStepCommand(TForm1& form, TStepKind kind, int mergeKey, TDocumentDelta document, TStepFrame before,
-                 TStepFrame after);
-    void undo() override;
-    void redo() override;
-    int id() const override;
-    bool mergeWith(const QUndoCommand* other) override;
-    size_t cost() const override;
-    // Takes in a re-stacking that came with no other change.
-    void foldRestack(const TDocumentDelta& later, const TDesignDocument& now) { document_.fold(later, now); }
-
-private:
-    TForm1& form_;
-    TStepKind kind_;
-    int mergeKey_;
-    TDocumentDelta document_;
-    TStepFrame before_, after_;
 };
