@@ -171,6 +171,7 @@ public:
     QWidget* canvas = nullptr;
     std::function<bool()> loaded;
     int boxes = 0;
+    bool painting = false;
 
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Show) {
@@ -188,8 +189,11 @@ public:
                 box->setProperty("clicking", true);
                 ++boxes;
                 QTimer::singleShot(0, box, [box] { box->accept(); });
-            } else if (o == canvas && returned && !painted && loaded()) {
-                painted = std::chrono::steady_clock::now();
+            } else if (o == canvas && returned && !painted && !painting && loaded()) {
+                // Done when the rest of the window has painted with it and the
+                // picture is on its way to the screen.
+                painting = true;
+                QTimer::singleShot(0, this, [this] { painted = std::chrono::steady_clock::now(); });
             }
         }
         return false;
@@ -200,13 +204,15 @@ void BM_LoadEndToEnd(benchmark::State& state) {
     Project& p = project();
     setDialogSeam(nullptr);
     int boxes = 0;
+    double first = -1;
     for (auto _ : state) {
         auto form = std::make_unique<TForm1>(nullptr);
         form->SetWindowState(wsMaximized);
         form->Show();
         QWidget* canvas = form->GroupBox2->clientWidget();
         if (!QTest::qWaitForWindowExposed(canvas->window())) state.SkipWithError("the window was not shown");
-        QCoreApplication::processEvents();
+        // A moment, as a user takes to reach the load button.
+        QTest::qWait(400);
         RealDialogs driver;
         driver.path = p.base + ProjectExt::kUi;
         driver.canvas = canvas;
@@ -221,12 +227,17 @@ void BM_LoadEndToEnd(benchmark::State& state) {
             state.SkipWithError("the load was not painted");
             break;
         }
-        state.SetIterationTime(seconds(*driver.returned, *driver.painted));
+        const double took = seconds(*driver.returned, *driver.painted);
+        state.SetIterationTime(took);
+        // The first load of a run also pays for what a process does once
+        // (the message box's style, fonts and icon), as a user's first load does.
+        if (first < 0) first = took;
         boxes = driver.boxes;
         if (form->imgLoadCount != kMax) state.SkipWithError("the project did not load whole");
     }
     setDialogSeam(&dialogs());
     state.counters["message_boxes"] = boxes;
+    state.counters["first_ms"] = first * 1e3;
 }
 BENCHMARK(BM_LoadEndToEnd)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(4);
 
@@ -245,7 +256,9 @@ void BM_LoadFloor(benchmark::State& state) {
     Project& p = project();
     const int threads = int(state.range(0));
     const double cpu0 = processCpuSeconds();
+    double first = -1;
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         for (const QString& f : p.files) {
             QFile file(f);
             file.open(QIODevice::ReadOnly);
@@ -266,8 +279,11 @@ void BM_LoadFloor(benchmark::State& state) {
         for (int t = 1; t < threads; ++t) pool.emplace_back(work);
         work();
         for (auto& t : pool) t.join();
+        // The first round in a process, as the load's first is.
+        if (first < 0) first = seconds(t0, std::chrono::steady_clock::now());
     }
     countCpu(state, processCpuSeconds() - cpu0);
+    state.counters["first_ms"] = first * 1e3;
 }
 BENCHMARK(BM_LoadFloor)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 

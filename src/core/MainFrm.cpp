@@ -1,5 +1,6 @@
 #include "core/MainFrm.h"
 
+#include <QTimer>
 #include <algorithm>
 
 #include "core/TextHelpers.h"
@@ -7,6 +8,7 @@
 #include "undo/EditStep.h"
 #include "unsaved/Recovery.h"
 #include "library/Frm_PicShowPas.h"
+#include "toolkit/widgets/DialogWarmup.h"
 #include "windows/Frm_LogicTilesAdjust.h"
 #include "windows/Frm_PicAdjust.h"
 
@@ -49,6 +51,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     OnKeyPress = [this](TObject* s, QChar& k) { FormKeyPress(s, k); };
     OnKeyDown = [this](TObject* s, uint16_t& k, TShiftState sh) { FormKeyDown(s, k, sh); };
     OnCreate(this);
+    // Once the window stands and before the user can reach a command.
+    QTimer::singleShot(250, this, [] { prepareMessageBoxes(); });
 }
 
 TForm1::~TForm1() {

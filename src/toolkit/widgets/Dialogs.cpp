@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
+#include "toolkit/widgets/DialogWarmup.h"
 #include "toolkit/widgets/Forms.h"
 
 namespace {
@@ -81,6 +83,21 @@ DialogSeam* current = nullptr;
 
 DialogSeam& dialogSeam() { return current ? *current : qtDialogs(); }
 void setDialogSeam(DialogSeam* seam) { current = seam; }
+
+void prepareMessageBoxes() {
+    // Only Qt's own boxes need it; a stand-in shows nothing.
+    static bool prepared = false;
+    if (prepared || current) return;
+    prepared = true;
+    QMessageBox box(activeParent());
+    box.setWindowTitle(boxTitle());
+    box.setText(QStringLiteral("读取 成功"));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.ensurePolished();
+    box.resize(box.sizeHint());
+    QImage unseen(box.size(), QImage::Format_ARGB32_Premultiplied);
+    box.render(&unseen);
+}
 
 void ShowMessage(const QString& text) { dialogSeam().showMessage(text); }
 void OpenUrl(const QString& url) { dialogSeam().openUrl(url); }

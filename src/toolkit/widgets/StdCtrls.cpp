@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <memory>
 
 namespace {
 
@@ -147,19 +148,34 @@ void TButton::Paint(QPainter& p) {
     static FaceCache faces;
     const QImage* cached = faces.find(key);
     if (!cached) {
-        QImage face(pixels, QImage::Format_ARGB32_Premultiplied);
-        face.fill(Qt::transparent);
-        QPainter fp(&face);
-        fp.setFont(host->font());
-        fp.scale(qreal(pixels.width()) / bounds_.width(), qreal(pixels.height()) / bounds_.height());
         QStyleOptionButton opt;
         opt.initFrom(host);
         opt.state = QStyle::State_Raised | (enabled_ ? QStyle::State_Enabled : QStyle::State_None);
         opt.rect = QRect(QPoint(0, 0), bounds_.size());
+        auto painterOn = [&](QImage& image) {
+            auto fp = std::make_unique<QPainter>(&image);
+            fp->setFont(host->font());
+            fp->scale(qreal(pixels.width()) / bounds_.width(), qreal(pixels.height()) / bounds_.height());
+            fp->setClipRect(opt.rect);
+            return fp;
+        };
+        // The bevel is the same for every caption of a size: drawn once, and
+        // each face is a copy with its caption drawn on, as the style draws
+        // a whole button (thousands of blocks, each named apart, are drawn
+        // for the first time when a project opens).
+        FaceKey bevelKey = key;
+        bevelKey.caption = QStringLiteral("\x01" "bevel");  // no caption a block can have
+        const QImage* bevel = faces.find(bevelKey);
+        if (!bevel) {
+            QImage b(pixels, QImage::Format_ARGB32_Premultiplied);
+            b.fill(Qt::transparent);
+            host->style()->drawControl(QStyle::CE_PushButtonBevel, &opt, painterOn(b).get(), host);
+            bevel = &faces.insert(bevelKey, std::move(b));
+        }
+        QImage face = bevel->copy();
         opt.text = caption_;
-        fp.setClipRect(opt.rect);
-        host->style()->drawControl(QStyle::CE_PushButton, &opt, &fp, host);
-        fp.end();
+        opt.rect = host->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, host);
+        host->style()->drawControl(QStyle::CE_PushButtonLabel, &opt, painterOn(face).get(), host);
         cached = &faces.insert(key, std::move(face));
     }
     // Kept with the button too, shared: the next paint looks nothing up.
