@@ -100,6 +100,9 @@ struct Scene {
     static void settle() {
         QCoreApplication::processEvents();
         paintPending();
+        // What the event loop runs once it is idle after a paint (blocks
+        // painted for the first time get their whole faces then).
+        QCoreApplication::processEvents();
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -128,16 +129,90 @@ private:
 
 }  // namespace
 
+namespace {
+
+FaceCache& faceCache() {
+    static FaceCache faces;
+    return faces;
+}
+
+FaceKey withCaption(FaceKey key, const QString& mark) {
+    key.caption = mark + key.caption;  // a mark no caption of a block starts with
+    return key;
+}
+FaceKey bevelKeyOf(FaceKey key) {
+    key.caption.clear();
+    return withCaption(key, QStringLiteral("\x01"));
+}
+FaceKey wholeKeyOf(const FaceKey& key) { return withCaption(key, QStringLiteral("\x02")); }
+// A whole face is marked by this offset; a caption's part has its place there.
+constexpr QPoint kWhole(-1, -1);
+
+QSize facePixels(const FaceKey& key) {
+    return QSize(qCeil(key.size.width() * key.scale), qCeil(key.size.height() * key.scale));
+}
+
+QStyleOptionButton buttonOption(QWidget* host, bool enabled, const QSize& size) {
+    QStyleOptionButton opt;
+    opt.initFrom(host);
+    opt.state = QStyle::State_Raised | (enabled ? QStyle::State_Enabled : QStyle::State_None);
+    opt.rect = QRect(QPoint(0, 0), size);
+    return opt;
+}
+
+// A painter on a face's image at its scale, `from` (pixels) at its corner.
+std::unique_ptr<QPainter> facePainter(QImage& image, QWidget* host, const QSize& size, const QSize& pixels, QPoint from) {
+    auto fp = std::make_unique<QPainter>(&image);
+    fp->setFont(host->font());
+    fp->translate(-from);
+    fp->scale(qreal(pixels.width()) / size.width(), qreal(pixels.height()) / size.height());
+    fp->setClipRect(QRect(QPoint(0, 0), size));
+    return fp;
+}
+
+// The bevel every caption of a size shares (a copy: the cache may start
+// afresh at the next insertion).
+QImage bevelOf(const FaceKey& key, QWidget* host) {
+    const FaceKey bevelKey = bevelKeyOf(key);
+    if (const QImage* b = faceCache().find(bevelKey)) return *b;
+    const QSize pixels = facePixels(key);
+    QImage b(pixels, QImage::Format_ARGB32_Premultiplied);
+    b.fill(Qt::transparent);
+    const QStyleOptionButton opt = buttonOption(host, key.enabled, key.size);
+    host->style()->drawControl(QStyle::CE_PushButtonBevel, &opt, facePainter(b, host, key.size, pixels, {}).get(), host);
+    return faceCache().insert(bevelKey, std::move(b));
+}
+
+// The part of the face the caption's lines take, with room for the edges of
+// its letters; its place in the face is its offset.
+QImage captionOf(const FaceKey& key, QWidget* host) {
+    const QSize pixels = facePixels(key);
+    QStyleOptionButton opt = buttonOption(host, key.enabled, key.size);
+    opt.text = key.caption;
+    opt.rect = host->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, host);
+    const QRect lines = host->fontMetrics().boundingRect(opt.rect, Qt::AlignCenter | Qt::TextShowMnemonic, key.caption);
+    const qreal sx = qreal(pixels.width()) / key.size.width(), sy = qreal(pixels.height()) / key.size.height();
+    constexpr int kRoom = 3;
+    const int left = std::clamp(qFloor(lines.left() * sx) - kRoom, 0, pixels.width());
+    const int right = std::clamp(qCeil((lines.right() + 1) * sx) + kRoom, left, pixels.width());
+    const int top = std::clamp(qFloor(lines.top() * sy) - kRoom, 0, pixels.height());
+    const int bottom = std::clamp(qCeil((lines.bottom() + 1) * sy) + kRoom, top, pixels.height());
+    QImage label(QSize(std::max(1, right - left), std::max(1, bottom - top)), QImage::Format_ARGB32_Premultiplied);
+    label.fill(Qt::transparent);
+    if (!key.caption.isEmpty())
+        host->style()->drawControl(QStyle::CE_PushButtonLabel, &opt,
+                                   facePainter(label, host, key.size, pixels, {left, top}).get(), host);
+    label.setOffset(QPoint(left, top));
+    return label;
+}
+
+}  // namespace
+
 void TButton::Paint(QPainter& p) {
     QWidget* host = parent_ ? parent_->clientWidget() : nullptr;
     if (!host || bounds_.isEmpty()) return;
     const FaceKey key{bounds_.size(), p.transform().m11(), enabled_, host->palette().cacheKey(), caption_};
-    if (key == faceKey_ && !face_.isNull()) {
-        p.drawImage(QRectF(bounds_), face_, QRectF(face_.rect()));
-        return;
-    }
-    const qreal scale = key.scale;
-    const QSize pixels(qCeil(bounds_.width() * scale), qCeil(bounds_.height() * scale));
+    const QSize pixels = facePixels(key);
     // A face larger than this is drawn each time, and only where it shows.
     constexpr qint64 kLargestShared = qint64(1) << 20;
     if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > kLargestShared) {
@@ -145,43 +220,50 @@ void TButton::Paint(QPainter& p) {
         paintShownPart(p, host);
         return;
     }
-    static FaceCache faces;
-    const QImage* cached = faces.find(key);
-    if (!cached) {
-        QStyleOptionButton opt;
-        opt.initFrom(host);
-        opt.state = QStyle::State_Raised | (enabled_ ? QStyle::State_Enabled : QStyle::State_None);
-        opt.rect = QRect(QPoint(0, 0), bounds_.size());
-        auto painterOn = [&](QImage& image) {
-            auto fp = std::make_unique<QPainter>(&image);
-            fp->setFont(host->font());
-            fp->scale(qreal(pixels.width()) / bounds_.width(), qreal(pixels.height()) / bounds_.height());
-            fp->setClipRect(opt.rect);
-            return fp;
-        };
-        // The bevel is the same for every caption of a size: drawn once, and
-        // each face is a copy with its caption drawn on, as the style draws
-        // a whole button (thousands of blocks, each named apart, are drawn
-        // for the first time when a project opens).
-        FaceKey bevelKey = key;
-        bevelKey.caption = QStringLiteral("\x01" "bevel");  // no caption a block can have
-        const QImage* bevel = faces.find(bevelKey);
-        if (!bevel) {
-            QImage b(pixels, QImage::Format_ARGB32_Premultiplied);
-            b.fill(Qt::transparent);
-            host->style()->drawControl(QStyle::CE_PushButtonBevel, &opt, painterOn(b).get(), host);
-            bevel = &faces.insert(bevelKey, std::move(b));
+    if (!(key == faceKey_ && !face_.isNull())) {
+        faceKey_ = key;
+        if (const QImage* whole = faceCache().find(wholeKeyOf(key))) {
+            face_ = *whole;
+        } else {
+            // Thousands of blocks, each named apart, are drawn for the first
+            // time when a project opens: each gets only its caption's part
+            // on the bevel its size shares, and its whole face once the
+            // program is idle, so that the first paint does not wait for
+            // the memory of thousands of faces.
+            const QImage* caption = faceCache().find(key);
+            face_ = caption ? *caption : faceCache().insert(key, captionOf(key, host));
+            static std::vector<QPointer<TButton>> halves;
+            halves.emplace_back(this);
+            if (halves.size() == 1)
+                QTimer::singleShot(0, qApp, [] {
+                    const std::vector<QPointer<TButton>> list = std::move(halves);
+                    halves.clear();
+                    for (TButton* b : list) {
+                        QWidget* h = b && b->parent_ ? b->parent_->clientWidget() : nullptr;
+                        if (!h || b->face_.isNull() || b->face_.offset() == kWhole) continue;
+                        const FaceKey wholeKey = wholeKeyOf(b->faceKey_);
+                        if (const QImage* whole = faceCache().find(wholeKey)) {
+                            b->face_ = *whole;
+                            continue;
+                        }
+                        QImage whole = bevelOf(b->faceKey_, h).copy();
+                        QPainter(&whole).drawImage(b->face_.offset(), b->face_);
+                        whole.setOffset(kWhole);
+                        b->face_ = faceCache().insert(wholeKey, std::move(whole));
+                    }
+                });
         }
-        QImage face = bevel->copy();
-        opt.text = caption_;
-        opt.rect = host->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, host);
-        host->style()->drawControl(QStyle::CE_PushButtonLabel, &opt, painterOn(face).get(), host);
-        cached = &faces.insert(key, std::move(face));
     }
-    // Kept with the button too, shared: the next paint looks nothing up.
-    faceKey_ = key;
-    face_ = *cached;
-    p.drawImage(QRectF(bounds_), face_, QRectF(face_.rect()));
+    if (face_.offset() == kWhole) {
+        p.drawImage(QRectF(bounds_), face_, QRectF(face_.rect()));
+        return;
+    }
+    const QImage bevel = bevelOf(key, host);
+    p.drawImage(QRectF(bounds_), bevel, QRectF(bevel.rect()));
+    const qreal sx = qreal(pixels.width()) / bounds_.width(), sy = qreal(pixels.height()) / bounds_.height();
+    const QRectF part(bounds_.x() + face_.offset().x() / sx, bounds_.y() + face_.offset().y() / sy, face_.width() / sx,
+                      face_.height() / sy);
+    p.drawImage(part, face_, QRectF(face_.rect()));
 }
 
 void TButton::paintShownPart(QPainter& p, QWidget* host) {
