@@ -127,17 +127,24 @@ protected:
     }
 };
 
+// A main window maximized on the screen, as the user sees it.
+std::unique_ptr<TForm1> shownForm(benchmark::State& state) {
+    auto form = std::make_unique<TForm1>(nullptr);
+    form->SetWindowState(wsMaximized);
+    form->Show();
+    if (!QTest::qWaitForWindowExposed(form->GroupBox2->clientWidget()->window()))
+        state.SkipWithError("the window was not shown");
+    return form;
+}
+
 // From the press of the load button in a shown window until the canvas has
 // painted what the load put on it, as the user waits for it.
 void BM_Load(benchmark::State& state) {
     Project& p = project();
     double cpu = 0;
     for (auto _ : state) {
-        auto form = std::make_unique<TForm1>(nullptr);
-        form->SetWindowState(wsMaximized);
-        form->Show();
+        auto form = shownForm(state);
         QWidget* canvas = form->GroupBox2->clientWidget();
-        if (!QTest::qWaitForWindowExposed(canvas->window())) state.SkipWithError("the window was not shown");
         QCoreApplication::processEvents();
         PaintCounter counter;
         canvas->installEventFilter(&counter);
@@ -206,11 +213,8 @@ void BM_LoadEndToEnd(benchmark::State& state) {
     int boxes = 0;
     double first = -1;
     for (auto _ : state) {
-        auto form = std::make_unique<TForm1>(nullptr);
-        form->SetWindowState(wsMaximized);
-        form->Show();
+        auto form = shownForm(state);
         QWidget* canvas = form->GroupBox2->clientWidget();
-        if (!QTest::qWaitForWindowExposed(canvas->window())) state.SkipWithError("the window was not shown");
         // A moment, as a user takes to reach the load button.
         QTest::qWait(400);
         RealDialogs driver;

@@ -95,6 +95,21 @@ void foldRecords(std::vector<Change>& mine, const std::vector<Change>& later) {
     }
 }
 
+// Later changes of single values folded in: a value changed again keeps its
+// first before, and one back where it began is no change.
+template <class Change, class Key>
+void foldChanges(std::vector<Change>& mine, const std::vector<Change>& later, Key key) {
+    for (const Change& l : later) {
+        auto it = std::find_if(mine.begin(), mine.end(), [&](const Change& c) { return key(c) == key(l); });
+        if (it == mine.end()) {
+            mine.push_back(l);
+        } else {
+            it->after = l.after;
+            if (it->before == it->after) mine.erase(it);
+        }
+    }
+}
+
 }  // namespace
 
 TDocumentSnapshot::TDocumentSnapshot(const TDesignDocument& doc)
@@ -171,26 +186,10 @@ void TDocumentDelta::apply(TDesignDocument& doc, bool undo) const {
 void TDocumentDelta::fold(const TDocumentDelta& later, const TDesignDocument& now) {
     tileStack_.fold(later.tileStack_, now.tileStack);
     blockStack_.fold(later.blockStack_, now.blockStack);
-    for (const CaptionChange& l : later.captions_) {
-        auto it = std::find_if(captions_.begin(), captions_.end(), [&](const CaptionChange& c) { return c.tag == l.tag; });
-        if (it == captions_.end()) {
-            captions_.push_back(l);
-        } else {
-            it->after = l.after;
-            if (it->before == it->after) captions_.erase(it);
-        }
-    }
+    foldChanges(captions_, later.captions_, [](const CaptionChange& c) { return c.tag; });
     foldRecords(tiles_, later.tiles_);
     foldRecords(blocks_, later.blocks_);
-    for (const ScalarChange& l : later.scalars_) {
-        auto it = std::find_if(scalars_.begin(), scalars_.end(), [&](const ScalarChange& s) { return s.field == l.field; });
-        if (it == scalars_.end()) {
-            scalars_.push_back(l);
-        } else {
-            it->after = l.after;
-            if (it->before == it->after) scalars_.erase(it);
-        }
-    }
+    foldChanges(scalars_, later.scalars_, [](const ScalarChange& c) { return c.field; });
     if (later.levelsBefore_) {
         if (!levelsBefore_) levelsBefore_ = later.levelsBefore_;
         levelsAfter_ = later.levelsAfter_;

@@ -39,7 +39,9 @@ TEST(StackDelta, PutsEachStackingBackAndForth) {
         EXPECT_EQ(s, c.before);
         d.apply(s, false);
         EXPECT_EQ(s, c.after);
-        if (c.small) EXPECT_LT(d.cost(), 2 * sizeof(int32_t) * (c.before.size() + c.after.size()) + 64);
+        if (c.small) {
+            EXPECT_LT(d.cost(), 2 * sizeof(int32_t) * (c.before.size() + c.after.size()) + 64);
+        }
     }
 }
 
