@@ -21,7 +21,7 @@ void TForm1::imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
     if (Button != mbRight && beginGroupDrag(item, img, X, Y)) return;
     // One drag is one step, from this press to the release.
     heldStep.reset();
-    if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragTile, true);
+    if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragTile, std::vector{item});
     selectImg = img;
     isSelectImg = true;
     isSelectBtn = false;
@@ -76,7 +76,7 @@ void TForm1::btnMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
     }
     if (Button != mbRight && beginGroupDrag(item, btn, X, Y)) return;
     heldStep.reset();
-    if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragBlock, true);
+    if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragBlock, std::vector{item});
     selectBtn = btn;
     isSelectBtn = true;
     isSelectImg = false;

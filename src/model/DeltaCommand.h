@@ -13,9 +13,6 @@ public:
                   TStepFrame after)
         : TFrameCommand(model, host, text, std::move(before), std::move(after)), delta_(std::move(delta)) {}
 
-    // Takes in a re-stacking that came after it with no other change (a
-    // refused layer move still re-stacks), so that a redo stacks the same.
-    void foldRestack(const TDocumentDelta& later) { delta_.fold(later, model_.document()); }
     size_t cost() const override { return frameCost(sizeof(*this)) + delta_.cost(); }
 
 protected:

@@ -2,7 +2,9 @@
 // The part every command of the model shares: the frame around the step, put
 // back after the command's own change, and the memory of the command itself.
 #include <QString>
+#include <memory>
 
+#include "document/DocumentDelta.h"
 #include "model/DesignModel.h"
 #include "model/EditHistory.h"
 #include "model/StepFrame.h"
@@ -13,13 +15,19 @@ public:
         : THistoryCommand(text), model_(model), host_(host), before_(std::move(before)), after_(std::move(after)) {}
 
     void undo() final {
+        if (restack_) model_.applyStep(*restack_, true);
         apply(true);
         host_.restoreFrame(before_);
     }
     void redo() final {
         apply(false);
+        if (restack_) model_.applyStep(*restack_, false);
         host_.restoreFrame(after_);
     }
+    // Takes in a re-stacking that came after the step with no other change
+    // (a refused layer move still re-stacks), so that undo and redo stack
+    // the canvas as it was and as it became.
+    void foldRestack(const TDocumentDelta& later);
 
 protected:
     // Puts the model back as it was before (undo) or after the step.
@@ -31,4 +39,7 @@ protected:
     TDesignModel& model_;
     TFrameHost& host_;
     TStepFrame before_, after_;
+
+private:
+    std::unique_ptr<TDocumentDelta> restack_;
 };

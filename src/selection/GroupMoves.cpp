@@ -142,7 +142,10 @@ bool TForm1::beginGroupDrag(const TItemRef& pressed, TControl* widget, int X, in
     std::vector<TItemPlace> start = movableSelection();
     if (start.size() < 2) return false;
     heldStep.reset();
-    heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragItems, true);
+    std::vector<TItemRef> dragged;
+    dragged.reserve(start.size());
+    for (const TItemPlace& p : start) dragged.push_back(p.item);
+    heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragItems, std::move(dragged));
     // The press names the item the properties windows act on, as a press
     // on one item does; the selection stays.
     if (pressed.isBlock()) {

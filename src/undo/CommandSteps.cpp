@@ -51,13 +51,14 @@ void TForm1::commandStep(const std::function<THistoryCommand*(TStepFrame before)
         return;
     }
     // A drag still under way goes on as a step of its own afterwards.
-    std::optional<TStepKind> reopen;
+    std::optional<std::pair<TStepKind, std::vector<TItemRef>>> reopen;
     if (heldStep) {
-        reopen = heldStep->kind();
+        reopen.emplace(heldStep->kind(), heldStep->dragged());
         heldStep.reset();
     }
     if (THistoryCommand* command = change(before ? *before : captureFrame())) history->push(command);
-    if (reopen && (isAcceptDrag || isAcceptBtnDrag)) heldStep = std::make_unique<TEditStep>(*this, *reopen, true);
+    if (reopen && (isAcceptDrag || isAcceptBtnDrag))
+        heldStep = std::make_unique<TEditStep>(*this, reopen->first, std::move(reopen->second));
 }
 
 void TForm1::moveAsStep(TStepKind kind, int mergeKey, const std::vector<TItemPlace>& places, const TStepFrame* before) {

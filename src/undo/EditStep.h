@@ -1,13 +1,16 @@
 #pragma once
 // One undoable step of the editor. A command handler opens a TEditStep at
 // its start; when the step closes, what the handler changed in the design
-// goes into the history as one command, with the selection around it. A handler that is
-// refused or changes nothing leaves no step.
+// goes into the history as one command, with the selection around it. A
+// handler that is refused or changes nothing leaves no step. A drag holds a
+// step from press to release that records only where its items went.
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "document/DocumentDelta.h"
+#include "model/ItemPlace.h"
 #include "model/StepFrame.h"
 
 class TForm1;
@@ -31,15 +34,18 @@ QString stepText(TStepKind kind);
 
 class TEditStep {
 public:
-    // A held step (a drag, from press to release) stays open across events
-    // and does not swallow the steps of other commands: one that starts
-    // meanwhile closes it first.
-    TEditStep(TForm1& form, TStepKind kind, bool held = false);
+    TEditStep(TForm1& form, TStepKind kind);
+    // A held step (a drag of these items, from press to release) stays open
+    // across events and does not swallow the steps of other commands: one
+    // that starts meanwhile closes it first, and the drag goes on as a step
+    // of its own.
+    TEditStep(TForm1& form, TStepKind kind, std::vector<TItemRef> dragged);
     ~TEditStep();
     TEditStep(const TEditStep&) = delete;
     TEditStep& operator=(const TEditStep&) = delete;
 
     TStepKind kind() const { return kind_; }
+    const std::vector<TItemRef>& dragged() const { return dragged_; }
     // Closes the step without recording it (the editor is going away).
     void discard() { open_ = false; }
 
@@ -48,7 +54,13 @@ private:
     TStepKind kind_;
     bool held_;
     bool open_ = false;
-    std::optional<TStepKind> reopenHeld_;
-    std::optional<TDocumentSnapshot> document_;
+    struct Reopen {
+        TStepKind kind;
+        std::vector<TItemRef> dragged;
+    };
+    std::optional<Reopen> reopenHeld_;
+    std::optional<TDocumentSnapshot> document_;  // a command's
+    std::vector<TItemRef> dragged_;               // a drag's, and where they were
+    std::vector<TItemPlace> start_;
     TStepFrame frame_;
 };
