@@ -78,8 +78,8 @@ void TForm1::initData() {
     canvasLayoutRule();
     TabSheet5->OnResize = [this](TObject* s) { TabSheet5Resize(s); };
     frm_picShow = new TFrm_PicShow(this);
-    frm_PicsAdjust = new TFrm_PicsAdjust(this);
-    frm_LogicTileAdjust = new TFrm_LogicTileAdjust(this);
+    frm_PicsAdjust = new TFrm_PicsAdjust(*this, *model);
+    frm_LogicTileAdjust = new TFrm_LogicTileAdjust(*this, *model);
     ScreenW = 960;
     ScreenH = 640;
     mapW = 960;

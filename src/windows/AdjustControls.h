@@ -62,8 +62,7 @@ T* placeHidden(TForm* owner, const char* name, const QRect& r, const QString& ca
 // place. Any failure (no selection, a text that is not a number) shows
 // "输入不正确" and moves nothing.
 template <class Widget>
-void savePosition(Widget* w, TStepKind kind, TEdit* x, TEdit* y, TLabel* realX, TLabel* realY) {
-    TForm1& f = *Form1;
+void savePosition(TForm1& f, Widget* w, TStepKind kind, TEdit* x, TEdit* y, TLabel* realX, TLabel* realY) {
     const auto* r = f.recordOf(w);
     const std::optional<int32_t> typedX = r ? tryStrToInt(x->Text()) : std::nullopt;
     const std::optional<int32_t> typedY = typedX ? tryStrToInt(y->Text()) : std::nullopt;
@@ -86,8 +85,8 @@ void switchLogicInput(TCheckBox* custom, TComboBox* states);
 // As one step of this kind; a typed state that is no number still marks
 // the state as typed.
 template <class Widget>
-void saveLogicState(Widget* w, TStepKind kind, TCheckBox* custom, TComboBox* states) {
-    const auto* r = Form1->recordOf(w);
+void saveLogicState(TForm1& f, Widget* w, TStepKind kind, TCheckBox* custom, TComboBox* states) {
+    const auto* r = f.recordOf(w);
     if (!r) return;  // without a selection there is nothing to save to
     auto record = *r;
     std::optional<int32_t> typed;
@@ -99,7 +98,7 @@ void saveLogicState(Widget* w, TStepKind kind, TCheckBox* custom, TComboBox* sta
         record.logicSt = states->ItemIndex();
         record.isCustomLogic = 0;
     }
-    Form1->recordStep(kind, w->Tag() + 1, record);
+    f.recordStep(kind, w->Tag() + 1, record);
     ShowMessage(custom->Checked() && !typed ? Messages::kInputWrong : Messages::kSaved);
 }
 

@@ -22,11 +22,11 @@ struct ENoBlock : std::runtime_error {
     ENoBlock() : std::runtime_error("no block selected") {}
 };
 
-TLogicTileData* recordOf(const TButton* widget) { return Form1->recordOf(widget); }
 
 }  // namespace
 
-TFrm_LogicTileAdjust::TFrm_LogicTileAdjust(TComponent* AOwner) : TForm(AOwner, ToolWindow) {
+TFrm_LogicTileAdjust::TFrm_LogicTileAdjust(TForm1& editor, TDesignModel& model)
+    : TForm(&editor, ToolWindow), editor_(editor), model_(model) {
     SetName(QStringLiteral("Frm_LogicTileAdjust"));
     setFrame(this, 354, 272, true);
     SetCaption(QStringLiteral("自定义UI图块属性"));
@@ -83,7 +83,7 @@ void TFrm_LogicTileAdjust::createControls() {
 }
 
 void TFrm_LogicTileAdjust::openForBlock(TButton* widget) {
-    const TLogicTileData* r = recordOf(widget);
+    const TLogicTileData* r = editor_.recordOf(widget);
     if (!r) return;
     txt_XPos->SetText(QString::number(widget->Left()));
     txt_YPos->SetText(QString::number(widget->Top()));
@@ -105,52 +105,52 @@ void TFrm_LogicTileAdjust::openForBlock(TButton* widget) {
 }
 
 void TFrm_LogicTileAdjust::btn_SavePosClick(TObject*) {
-    savePosition(Form1->selectBtn.data(), TStepKind::BlockPosition, txt_XPos, txt_YPos, lab_realX, lab_realY);
+    savePosition(editor_, editor_.selectBtn.data(), TStepKind::BlockPosition, txt_XPos, txt_YPos, lab_realX, lab_realY);
 }
 
 // Without a selected block the sliders move alone.
 void TFrm_LogicTileAdjust::trBar_WidthChange(TObject*) {
-    TButton* w = Form1->selectBtn;
-    if (!recordOf(w)) return;
+    TButton* w = editor_.selectBtn;
+    if (!editor_.recordOf(w)) return;
     // One slider drag over a block is one step.
-    TItemPlace place = Form1->model->placeOf(TItemRef::block(w->Tag()));
+    TItemPlace place = model_.placeOf(TItemRef::block(w->Tag()));
     place.width = trBar_Width->Position();
-    Form1->moveAsStep(TStepKind::BlockWidth, w->Tag(), {place});
+    editor_.moveAsStep(TStepKind::BlockWidth, w->Tag(), {place});
     lab_width->SetCaption(numberCaption(kWidth, w->Width(), 2));
 }
 
 void TFrm_LogicTileAdjust::trBar_HeightChange(TObject*) {
-    TButton* w = Form1->selectBtn;
-    if (!recordOf(w)) return;
-    TItemPlace place = Form1->model->placeOf(TItemRef::block(w->Tag()));
+    TButton* w = editor_.selectBtn;
+    if (!editor_.recordOf(w)) return;
+    TItemPlace place = model_.placeOf(TItemRef::block(w->Tag()));
     place.height = trBar_Height->Position();
-    Form1->moveAsStep(TStepKind::BlockHeight, w->Tag(), {place});
+    editor_.moveAsStep(TStepKind::BlockHeight, w->Tag(), {place});
     lab_height->SetCaption(numberCaption(kHeight, w->Height(), 2));
 }
 
 void TFrm_LogicTileAdjust::btnReNameClick(TObject*) {
-    TEditStep step(*Form1, TStepKind::BlockName);
+    TEditStep step(editor_, TStepKind::BlockName);
     const QString typed = txtReName->Text();
     if (!acceptableName(typed)) {
         ShowMessage(kNameWrong);
         return;
     }
     // Without a selected block there is nothing to rename.
-    TButton* w = Form1->selectBtn;
-    TLogicTileData* r = recordOf(w);
+    TButton* w = editor_.selectBtn;
+    TLogicTileData* r = editor_.recordOf(w);
     if (!r) return;
     const QString t = trimName(typed);
     writeNameField(r->tileName, t);
-    Form1->model->setBlockCaption(w->Tag(), t);
+    model_.setBlockCaption(w->Tag(), t);
 }
 
 void TFrm_LogicTileAdjust::btn_DelClick(TObject*) {
-    TEditStep step(*Form1, TStepKind::DeleteBlock);
+    TEditStep step(editor_, TStepKind::DeleteBlock);
     try {
-        TButton* w = Form1->selectBtn;
+        TButton* w = editor_.selectBtn;
         if (!w) throw ENoBlock();
-        Form1->model->removeItems({TItemRef::block(w->Tag())});  // its widget goes, emptying selectBtn
-        Form1->selectBtn = nullptr;
+        model_.removeItems({TItemRef::block(w->Tag())});  // its widget goes, emptying selectBtn
+        editor_.selectBtn = nullptr;
         Hide();
     } catch (...) {
         ShowMessage(kDeleteError);
@@ -162,5 +162,5 @@ void TFrm_LogicTileAdjust::btn_HideClick(TObject*) { Hide(); }
 void TFrm_LogicTileAdjust::chb_customLogicClick(TObject*) { switchLogicInput(chb_customLogic, cmb_logicSt); }
 
 void TFrm_LogicTileAdjust::btn_SaveLogicStClick(TObject*) {
-    saveLogicState(Form1->selectBtn.data(), TStepKind::BlockLogic, chb_customLogic, cmb_logicSt);
+    saveLogicState(editor_, editor_.selectBtn.data(), TStepKind::BlockLogic, chb_customLogic, cmb_logicSt);
 }

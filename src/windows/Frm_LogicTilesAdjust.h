@@ -7,10 +7,14 @@
 #include "toolkit/widgets/Forms.h"
 #include "toolkit/widgets/StdCtrls.h"
 
+class TForm1;
+class TDesignModel;
+
 class TFrm_LogicTileAdjust : public TForm {
     Q_OBJECT
 public:
-    explicit TFrm_LogicTileAdjust(TComponent* AOwner);
+    // The window of the main window `editor`, editing the design of `model`.
+    TFrm_LogicTileAdjust(TForm1& editor, TDesignModel& model);
     // Fills the window for the pressed widget and shows it.
     void openForBlock(TButton* widget);
 
@@ -48,4 +52,8 @@ public:
 
 private:
     void createControls();
+
+private:
+    TForm1& editor_;
+    TDesignModel& model_;
 };

@@ -24,24 +24,23 @@ struct ENoTile : std::runtime_error {
     ENoTile() : std::runtime_error("no picture tile selected") {}
 };
 
-TImgTileData* recordOf(const TImage* widget) { return Form1->recordOf(widget); }
-
 // The selected picture tile and its record; throws when there is none.
-TImgTileData& selectedRecord() {
-    TImgTileData* r = recordOf(Form1->selectImg);
+TImgTileData& selectedRecord(TForm1& editor) {
+    TImgTileData* r = editor.recordOf(editor.selectImg);
     if (!r) throw ENoTile();
     return *r;
 }
 
-TImage& selectedTile() {
-    TImage* w = Form1->selectImg;
+TImage& selectedTile(TForm1& editor) {
+    TImage* w = editor.selectImg;
     if (!w) throw ENoTile();
     return *w;
 }
 
 }  // namespace
 
-TFrm_PicsAdjust::TFrm_PicsAdjust(TComponent* AOwner) : TForm(AOwner, ToolWindow) {
+TFrm_PicsAdjust::TFrm_PicsAdjust(TForm1& editor, TDesignModel& model)
+    : TForm(&editor, ToolWindow), editor_(editor), model_(model) {
     SetName(QStringLiteral("Frm_PicsAdjust"));
     setFrame(this, 353, 360, false);
     createControls();
@@ -103,15 +102,15 @@ void TFrm_PicsAdjust::createControls() {
 }
 
 void TFrm_PicsAdjust::openForTile(TImage* widget) {
-    const TImgTileData* r = recordOf(widget);
+    const TImgTileData* r = editor_.recordOf(widget);
     if (!r) return;
     txt_XPos->SetText(QString::number(widget->Left()));
     txt_YPos->SetText(QString::number(widget->Top()));
     txt_level->SetText(QString::number(r->level));
     cmb_logicSt->SetText(cmb_logicSt->Items().value(r->logicSt));
     // A record whose picture is not in the library shows no path and no name.
-    const bool known = r->imgIndex >= 0 && r->imgIndex < Form1->imgLoadCount;
-    const TImgData* p = known ? &Form1->loadImages[r->imgIndex] : nullptr;
+    const bool known = r->imgIndex >= 0 && r->imgIndex < editor_.imgLoadCount;
+    const TImgData* p = known ? &editor_.loadImages[r->imgIndex] : nullptr;
     txt_imgPath->SetText(p ? p->imgPath : QString());
     SetCaption(p ? readNameField(p->imgName) : QString());
     lab_realX->SetCaption(numberCaption(kRealX, r->x, 2));
@@ -121,15 +120,15 @@ void TFrm_PicsAdjust::openForTile(TImage* widget) {
 }
 
 void TFrm_PicsAdjust::btn_SavePosClick(TObject*) {
-    savePosition(Form1->selectImg.data(), TStepKind::TilePosition, txt_XPos, txt_YPos, lab_realX, lab_realY);
+    savePosition(editor_, editor_.selectImg.data(), TStepKind::TilePosition, txt_XPos, txt_YPos, lab_realX, lab_realY);
 }
 
 void TFrm_PicsAdjust::btn_SaveLevelClick(TObject*) {
-    TEditStep step(*Form1, TStepKind::TileLevel);
+    TEditStep step(editor_, TStepKind::TileLevel);
     try {
         const int32_t typed = StrToInt(txt_level->Text());
-        selectedRecord().level = int16_t(uint16_t(uint32_t(typed) & 0xFFFFu));
-        Form1->orderImgs();
+        selectedRecord(editor_).level = int16_t(uint16_t(uint32_t(typed) & 0xFFFFu));
+        editor_.orderImgs();
     } catch (...) {
         ShowMessage(kInputWrong);
     }
@@ -142,20 +141,20 @@ void TFrm_PicsAdjust::btnRenameClick(TObject*) {
         return;
     }
     // Without a selected tile there is nothing to rename.
-    TImage* w = Form1->selectImg;
-    if (const TImgTileData* r = recordOf(w)) {
+    TImage* w = editor_.selectImg;
+    if (const TImgTileData* r = editor_.recordOf(w)) {
         TImgTileData renamed = *r;
         writeNameField(renamed.tileName, trimName(typed));
-        Form1->recordStep(TStepKind::TileName, w->Tag() + 1, renamed);
+        editor_.recordStep(TStepKind::TileName, w->Tag() + 1, renamed);
     }
 }
 
 void TFrm_PicsAdjust::btn_DelClick(TObject*) {
-    TEditStep step(*Form1, TStepKind::DeleteTile);
+    TEditStep step(editor_, TStepKind::DeleteTile);
     try {
-        TImage& w = selectedTile();
-        Form1->model->removeItems({TItemRef::tile(w.Tag())});  // its widget goes, emptying selectImg
-        Form1->selectImg = nullptr;
+        TImage& w = selectedTile(editor_);
+        model_.removeItems({TItemRef::tile(w.Tag())});  // its widget goes, emptying selectImg
+        editor_.selectImg = nullptr;
         Hide();
     } catch (...) {
         ShowMessage(kDeleteError);
@@ -165,48 +164,48 @@ void TFrm_PicsAdjust::btn_DelClick(TObject*) {
 void TFrm_PicsAdjust::btn_HideClick(TObject*) { Hide(); }
 
 void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
-    TEditStep step(*Form1, TStepKind::TilePicture);
+    TEditStep step(editor_, TStepKind::TilePicture);
     try {
         if (!OpenDialog1->Execute() || OpenDialog1->FileName.isEmpty()) return;
         const QString f = OpenDialog1->FileName;
         // The entry of a loaded project's picture that could not be read
         // waits for its picture: replacing with its path fills it.
-        const int known = Form1->GetImgPathID(f);
-        if (known >= 0 && Form1->loadImages[known].imgByteData) {
+        const int known = editor_.GetImgPathID(f);
+        if (known >= 0 && editor_.loadImages[known].imgByteData) {
             ShowMessage(kSamePicture);
             return;
         }
         auto picture = std::make_shared<TPngImage>();
-        QPointer<TImage> w = Form1->selectImg;
+        QPointer<TImage> w = editor_.selectImg;
         try {
             // Within what the library's pictures leave of their budget.
-            picture->LoadFromFile(f, Form1->decodedBudgetLeft());
-            if (!recordOf(w)) throw ENoTile();
+            picture->LoadFromFile(f, editor_.decodedBudgetLeft());
+            if (!editor_.recordOf(w)) throw ENoTile();
         } catch (...) {
             ShowMessage(kUnrecognisable);
             return;
         }
         // The library would have no entry for the new picture: leave the tile.
-        if (known < 0 && Form1->imgLoadCount >= TImgDataTable::kSize) {
+        if (known < 0 && editor_.imgLoadCount >= TImgDataTable::kSize) {
             ShowMessage(TableFull::kPictures);
             return;
         }
         txt_imgPath->SetText(f);
 
-        const int e = storePicture(Form1->loadImages, Form1->imgLoadCount, picture, f);
-        Form1->previewPicture(e);
-        if (Form1->pageCtl_Res->TabIndex() == 0) Form1->addPictureNode(e);
-        const TImgTileData* r = recordOf(w);
+        const int e = storePicture(editor_.loadImages, editor_.imgLoadCount, picture, f);
+        editor_.previewPicture(e);
+        if (editor_.pageCtl_Res->TabIndex() == 0) editor_.addPictureNode(e);
+        const TImgTileData* r = editor_.recordOf(w);
         if (!r) throw ENoTile();
         // The tile shows the new picture at its size.
         TImgTileData replaced = *r;
         replaced.width = picture->image().width();
         replaced.height = picture->image().height();
-        replaced.imgIndex = int16_t(Form1->GetImgPathID(f));
-        Form1->recordCanvasPosition(replaced, w);
+        replaced.imgIndex = int16_t(editor_.GetImgPathID(f));
+        editor_.recordCanvasPosition(replaced, w);
         // A record that stays the same (its entry in the library was waiting
         // for this picture) still shows the picture now there.
-        if (!Form1->model->setRecord(w->Tag() + 1, replaced)) Form1->showItems({TItemRef::tile(w->Tag())});
+        if (!model_.setRecord(w->Tag() + 1, replaced)) editor_.showItems({TItemRef::tile(w->Tag())});
         ShowMessage(kReplaced);
     } catch (...) {
         ShowMessage(kLoadFailed);
@@ -216,5 +215,5 @@ void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
 void TFrm_PicsAdjust::chb_customLogicClick(TObject*) { switchLogicInput(chb_customLogic, cmb_logicSt); }
 
 void TFrm_PicsAdjust::btn_SaveLogicStClick(TObject*) {
-    saveLogicState(Form1->selectImg.data(), TStepKind::TileLogic, chb_customLogic, cmb_logicSt);
+    saveLogicState(editor_, editor_.selectImg.data(), TStepKind::TileLogic, chb_customLogic, cmb_logicSt);
 }

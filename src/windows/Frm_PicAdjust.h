@@ -7,12 +7,16 @@
 #include "toolkit/widgets/Forms.h"
 #include "toolkit/widgets/StdCtrls.h"
 
+class TForm1;
+class TDesignModel;
+
 struct TImgTileData;
 
 class TFrm_PicsAdjust : public TForm {
     Q_OBJECT
 public:
-    explicit TFrm_PicsAdjust(TComponent* AOwner);
+    // The window of the main window `editor`, editing the design of `model`.
+    TFrm_PicsAdjust(TForm1& editor, TDesignModel& model);
     // Fills the window for the pressed widget and shows it.
     void openForTile(TImage* widget);
 
@@ -51,4 +55,8 @@ public:
 
 private:
     void createControls();
+
+private:
+    TForm1& editor_;
+    TDesignModel& model_;
 };
