@@ -27,6 +27,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     connect(model.get(), &TDesignModel::itemsChanged, this, &TForm1::showItems);
     connect(model.get(), &TDesignModel::stackChanged, this, &TForm1::showStack);
     connect(model.get(), &TDesignModel::stepApplied, this, &TForm1::showAppliedStep);
+    // The layer list shows the model's layer texts.
+    connect(model.get(), &TDesignModel::layersChanged, this, &TForm1::showLevelTexts);
     // The canvas, the layer list and the object list show the marks; the
     // export controls the settings.
     connect(model.get(), &TDesignModel::marksChanged, this, &TForm1::showViewMarks);

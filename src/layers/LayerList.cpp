@@ -25,7 +25,6 @@ void TForm1::btn_createNewMapLevelClick(TObject*) {
     TTreeNode* selected = tv_level->Selected();
     const int selectedAt = selected ? selected->Index() : -1;
     model->addLayerAtTop();
-    showLevelTexts();
     if (before == 0) {
         // The only layer: new tiles go to it.
         nowSelectLevel = 0;
@@ -54,7 +53,6 @@ void TForm1::btn_delNewMapLevelClick(TObject*) {
     }
     const int d = node->Index();
     model->deleteLayer(d);  // its tiles leave the canvas with it
-    showLevelTexts();
     // The following layer becomes selected and current.
     showLevelSelection(d);
     orderImgs();
@@ -73,7 +71,6 @@ void TForm1::btn_mapLevelRenameClick(TObject*) {
         return;
     }
     model->renameLayer(node->Index(), name);
-    showLevelTexts();
 }
 
 void TForm1::tv_levelEdited(TTreeNode* node, const QString& text) {

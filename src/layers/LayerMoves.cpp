@@ -25,7 +25,6 @@ void moveSelectedLayer(TForm1& form, LayerMove m) {
         return;
     }
     const int to = form.model->moveLayer(m, p);
-    form.showLevelTexts();
     form.showLevelSelection(to);  // the moved layer becomes the current one
     form.orderImgs();
 }
