@@ -127,9 +127,10 @@ void TForm1::placeCopies(const TClipItems& items, int64_t byX, int64_t byY, cons
     GroupBox2->BeginQuietMoves();
     const std::vector<TItemRef> placed = model->addItems(copies);
     GroupBox2->EndQuietMoves();
+    const QHash<int64_t, TControl*> widgets = canvasWidgetsByKey();
     QRect shown;
     for (const TItemRef& i : placed)
-        if (TControl* w = widgetOf(i)) shown |= w->BoundsRect();
+        if (TControl* w = widgets.value(i.key())) shown |= w->BoundsRect();
     GroupBox2->updateClient(shown);
     selectItems(placed);
 }

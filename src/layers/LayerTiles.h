@@ -1,7 +1,5 @@
 #pragma once
 // Texts shared by the layer commands.
-#include <algorithm>
-
 #include "core/MainFrm.h"
 
 namespace layers {

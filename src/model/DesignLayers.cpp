@@ -1,6 +1,5 @@
 // The layer commands of the model: the texts, the tiles' levels and the
 // marks move together.
-#include <QSet>
 #include <algorithm>
 
 #include "core/EditorLogic.h"
@@ -66,6 +65,7 @@ void TDesignModel::addLayerAtTop() {
 
 std::vector<int32_t> TDesignModel::deleteLayer(int d) {
     std::vector<int32_t> gone;
+    std::vector<TItemRef> items;
     doc_.levelTexts.removeAt(d);
     doc_.marks.removeLayer(d);
     const int last = std::min<int>(doc_.imgTileCount, TImgTileTable::kLast);
@@ -73,20 +73,14 @@ std::vector<int32_t> TDesignModel::deleteLayer(int d) {
         TImgTileData& rec = doc_.imgTileData[k];
         if (!rec.isExist) continue;
         if (rec.level == d) {
-            rec.isExist = 0;
             gone.push_back(rec.tag);
+            items.push_back(TItemRef::tile(rec.tag));
         } else if (rec.level > d) {
             rec.level = int16_t(rec.level - 1);
         }
     }
     renumberLevels();
-    if (!gone.empty()) {
-        const QSet<int32_t> went(gone.begin(), gone.end());
-        std::erase_if(doc_.tileStack, [&](int32_t t) { return went.contains(t); });
-        std::vector<TItemRef> items;
-        for (int32_t t : gone) items.push_back(TItemRef::tile(t));
-        emit itemsRemoved(items);
-    }
+    removeItems(items);  // the tiles go with their layer, their level kept
     emit layersChanged();
     return gone;
 }

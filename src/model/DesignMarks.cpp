@@ -3,8 +3,7 @@
 #include "model/DesignModel.h"
 
 bool TDesignModel::setLayerMarks(int position, TLayerMarks marks) {
-    const TLayerMarks was = doc_.marks.layer(position);
-    if (was.locked == marks.locked && was.hidden == marks.hidden) return false;
+    if (doc_.marks.layer(position) == marks) return false;
     doc_.marks.setLayer(position, marks);
     emit marksChanged();
     return true;

@@ -42,19 +42,10 @@ void TForm1::createLoadImg() {
 }
 
 void TForm1::showTilePictures() {
-    for (TControl* c : GroupBox2->graphicChildren()) {
-        auto* img = qobject_cast<TImage*>(c);
-        const TImgTileData* r = img ? recordOf(img) : nullptr;
-        if (!r) continue;
-        const TPngImage* picture =
-            r->imgIndex >= 0 && r->imgIndex < imgLoadCount ? loadImages[r->imgIndex].imgByteData.get() : nullptr;
-        if (picture) {
-            img->AssignPicture(*picture);  // sized to the picture
-        } else {
-            // Without its picture the tile still shows where it is and can
-            // be pressed: an outlined box of the recorded size.
-            img->SetOutlineWhenEmpty(true);
-            img->SetBounds(img->Left(), img->Top(), viewplace::tileSide(r->width), viewplace::tileSide(r->height));
-        }
-    }
+    // As the canvas shows any tile: its picture, or an outlined box of the
+    // recorded size when the picture could not be read.
+    std::vector<TItemRef> tiles;
+    tiles.reserve(model->tileStack().size());
+    for (int32_t t : model->tileStack()) tiles.push_back(TItemRef::tile(t));
+    showItems(tiles);
 }

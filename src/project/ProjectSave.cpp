@@ -24,7 +24,7 @@ bool TForm1::saveProject() {
     try {
         txt_mapName->SetText(GetFileName(base + ProjectExt::kUi));
 
-        // The same bytes the recovery copies and the command-line tool write.
+        // The same bytes the recovery copies write.
         const TProjectBytes bytes = projectFileBytes(document);
         writeFileSafely(base + ProjectExt::kRes, bytes.res);
         writeFileSafely(base + ProjectExt::kLevelWritten, bytes.level);

@@ -2,7 +2,6 @@
 // the history as one command that records only what it changed, so a nudge
 // costs what it moves.
 #include <algorithm>
-#include <optional>
 
 #include "core/MainFrm.h"
 #include "model/MoveItemsCommand.h"
@@ -50,15 +49,8 @@ void TForm1::commandStep(const std::function<THistoryCommand*(TStepFrame before)
         delete change(TStepFrame{});
         return;
     }
-    // A drag still under way goes on as a step of its own afterwards.
-    std::optional<std::pair<TStepKind, std::vector<TItemRef>>> reopen;
-    if (heldStep) {
-        reopen.emplace(heldStep->kind(), heldStep->dragged());
-        heldStep.reset();
-    }
+    const TDragPause pause(*this);
     if (THistoryCommand* command = change(before ? *before : captureFrame())) history->push(command);
-    if (reopen && (isAcceptDrag || isAcceptBtnDrag))
-        heldStep = std::make_unique<TEditStep>(*this, reopen->first, std::move(reopen->second));
 }
 
 void TForm1::moveAsStep(TStepKind kind, int mergeKey, const std::vector<TItemPlace>& places, const TStepFrame* before) {

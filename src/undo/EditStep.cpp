@@ -65,15 +65,23 @@ QString stepText(TStepKind kind) {
     return QString();
 }
 
+TDragPause::TDragPause(TForm1& form) : form_(form) {
+    if (!form_.heldStep) return;
+    kind_ = form_.heldStep->kind();
+    dragged_ = form_.heldStep->dragged();
+    form_.heldStep.reset();
+}
+
+TDragPause::~TDragPause() {
+    if (kind_ && (form_.isAcceptDrag || form_.isAcceptBtnDrag))
+        form_.heldStep = std::make_unique<TEditStep>(form_, *kind_, std::move(dragged_));
+}
+
 TEditStep::TEditStep(TForm1& form, TStepKind kind) : form_(form), kind_(kind), held_(false) {
     ++form_.stepDepth;
     // A step inside another one (a handler run by a handler) is part of it.
     if (form_.isReplaying || form_.stepDepth > 1) return;
-    // A drag still under way goes on as a step of its own afterwards.
-    if (form_.heldStep) {
-        reopenHeld_ = Reopen{form_.heldStep->kind(), form_.heldStep->dragged()};
-        form_.heldStep.reset();
-    }
+    pause_.emplace(form_);
     open_ = true;
     document_.emplace(form_.document);
     frame_ = form_.captureFrame();
@@ -115,6 +123,4 @@ TEditStep::~TEditStep() {
         form_.history->push(new TDeltaCommand(*form_.model, form_, stepText(kind_), std::move(doc), std::move(frame_),
                                               form_.captureFrame()));
     }
-    if (reopenHeld_ && (form_.isAcceptDrag || form_.isAcceptBtnDrag))
-        form_.heldStep = std::make_unique<TEditStep>(form_, reopenHeld_->kind, std::move(reopenHeld_->dragged));
 }

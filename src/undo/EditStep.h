@@ -32,6 +32,21 @@ enum class TStepKind {
 // What the edit menu calls the step ("撤销 移动图块").
 QString stepText(TStepKind kind);
 
+// A drag under way while another command runs: its step closes first, and
+// the drag goes on afterwards as a step of its own.
+class TDragPause {
+public:
+    explicit TDragPause(TForm1& form);
+    ~TDragPause();
+    TDragPause(const TDragPause&) = delete;
+    TDragPause& operator=(const TDragPause&) = delete;
+
+private:
+    TForm1& form_;
+    std::optional<TStepKind> kind_;
+    std::vector<TItemRef> dragged_;
+};
+
 class TEditStep {
 public:
     TEditStep(TForm1& form, TStepKind kind);
@@ -54,13 +69,10 @@ private:
     TStepKind kind_;
     bool held_;
     bool open_ = false;
-    struct Reopen {
-        TStepKind kind;
-        std::vector<TItemRef> dragged;
-    };
-    std::optional<Reopen> reopenHeld_;
     std::optional<TDocumentSnapshot> document_;  // a command's
     std::vector<TItemRef> dragged_;               // a drag's, and where they were
     std::vector<TItemPlace> start_;
     TStepFrame frame_;
+    // Last, so that a paused drag goes on after this step is recorded.
+    std::optional<TDragPause> pause_;
 };
