@@ -35,8 +35,8 @@ void TForm1::showCanvasStatus() {
     // in place as a drag of thousands shows them on every move.
     int live = 0;
     int64_t l = INT64_MAX, t = INT64_MAX, r = INT64_MIN, b = INT64_MIN;
-    if (selectedSet.size() >= 2)
-        for (const TItemRef& i : selectedSet.items()) {
+    if (selectedSet().size() >= 2)
+        for (const TItemRef& i : selectedSet().items()) {
             if (!isLiveItem(i)) continue;
             ++live;
             const int k = i.tag + 1;
@@ -52,10 +52,10 @@ void TForm1::showCanvasStatus() {
     if (live >= 2) {
         selected = QStringLiteral("%1项  ").arg(live) +
                    QStringLiteral("X %1  Y %2  宽 %3  高 %4").arg(l).arg(t).arg(r - l).arg(b - t);
-    } else if (isSelectImg && selectImg) {
-        if (const TImgTileData* r = recordOf(selectImg.data())) selected = boxText(r->x, r->y, r->width, r->height);
-    } else if (isSelectBtn && selectBtn) {
-        if (const TLogicTileData* r = recordOf(selectBtn.data())) selected = boxText(r->x, r->y, r->width, r->height);
+    } else if (isSelectImg() && selectImg()) {
+        if (const TImgTileData* r = recordOf(selectImg())) selected = boxText(r->x, r->y, r->width, r->height);
+    } else if (isSelectBtn() && selectBtn()) {
+        if (const TLogicTileData* r = recordOf(selectBtn())) selected = boxText(r->x, r->y, r->width, r->height);
     }
     const QString pointer = canvasView.pointer
                                 ? QStringLiteral("%1, %2").arg(canvasView.pointer->x()).arg(canvasView.pointer->y())

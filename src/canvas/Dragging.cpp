@@ -22,10 +22,7 @@ void TForm1::imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
     // One drag is one step, from this press to the release.
     heldStep.reset();
     if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragTile, std::vector{item});
-    selectImg = img;
-    isSelectImg = true;
-    isSelectBtn = false;
-    selectOnly(item);
+    pressItem(item);
     if (Button == mbRight) {
         frm_PicsAdjust->openForTile(img);
         return;
@@ -40,10 +37,10 @@ void TForm1::imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
 
 void TForm1::imgMouseMove(TObject*, TShiftState Shift, int X, int Y) {
     if (isAcceptDrag && groupDrag) return moveGroupDrag(Shift, X, Y);
-    if (!isAcceptDrag || !selectImg) return;
+    TImage* img = selectImg();
+    if (!isAcceptDrag || !img) return;
     // The offset from the press point moves the tile, so the pressed point
     // stays under the pointer, unless the tile snaps to a line near it.
-    TImage* img = selectImg;
     const QRect proposed(img->Left() + X - oldMouseClickX, img->Top() + Y - oldMouseClickY, img->Width(), img->Height());
     dragTo(img, TItemRef::tile(img->Tag()), snappedPlace(proposed, Shift));
 }
@@ -77,10 +74,7 @@ void TForm1::btnMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
     if (Button != mbRight && beginGroupDrag(item, btn, X, Y)) return;
     heldStep.reset();
     if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragBlock, std::vector{item});
-    selectBtn = btn;
-    isSelectBtn = true;
-    isSelectImg = false;
-    selectOnly(item);
+    pressItem(item);
     if (Button == mbRight) {
         frm_LogicTileAdjust->openForBlock(btn);
         return;
@@ -93,8 +87,8 @@ void TForm1::btnMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
 
 void TForm1::btnMouseMove(TObject*, TShiftState Shift, int X, int Y) {
     if (isAcceptBtnDrag && groupDrag) return moveGroupDrag(Shift, X, Y);
-    if (!isAcceptBtnDrag || !selectBtn) return;
-    TButton* btn = selectBtn;
+    TButton* btn = selectBtn();
+    if (!isAcceptBtnDrag || !btn) return;
     const QRect proposed(btn->Left() + X - oldBtnClickX, btn->Top() + Y - oldBtnClickY, btn->Width(), btn->Height());
     dragTo(btn, TItemRef::block(btn->Tag()), snappedPlace(proposed, Shift));
 }

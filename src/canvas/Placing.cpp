@@ -30,11 +30,7 @@ void TForm1::tv_mapDblClick(TObject*) {
     r.logicSt = 0;
     r.isExist = 1;
     writeNameField(r.tileName, QStringLiteral("img_ui") + QString::number(imgTileCount + 1));
-    auto* img = qobject_cast<TImage*>(widgetOf(model->addItems({tile}).front()));
-
-    // The selection flags stay: nudging keeps acting on the kind pressed last.
-    selectImg = img;
-    followSingleSelection();
+    followPlacedItem(model->addItems({tile}).front());
     previewPicture(n);
 }
 
@@ -60,9 +56,7 @@ void TForm1::tv_logicAreaDblClick(TObject*) {
     r.isCustomLogic = node->Index() >= tv_logicArea->Items().Count() - 1 ? 1 : 0;
     r.isExist = 1;
     writeNameField(r.tileName, QStringLiteral("custom_UI") + QString::number(logicTileCount + 1));
-    auto* btn = qobject_cast<TButton*>(widgetOf(model->addItems({block}).front()));
-    btn->SetVisible(true);  // placed: shown whatever the blocks' switch says
-
-    selectBtn = btn;
-    followSingleSelection();
+    const TItemRef placed = model->addItems({block}).front();
+    widgetOf(placed)->SetVisible(true);  // placed: shown whatever the blocks' switch says
+    followPlacedItem(placed);
 }

@@ -65,7 +65,7 @@ void TForm1::beginSnapping(const TControl* dragged) {
     };
     // A drag of several items snaps their bounds: none of them is a target.
     auto moving = [&](const TControl* c, const TItemRef& item) {
-        return c == dragged || (groupDrag && selectedSet.contains(item));
+        return c == dragged || (groupDrag && selectedSet().contains(item));
     };
     for (const TControl* c : GroupBox2->graphicChildren()) {
         const auto* img = qobject_cast<const TImage*>(c);

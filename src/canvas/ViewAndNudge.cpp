@@ -167,11 +167,11 @@ void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
     // The key is not consumed: it still reaches the focused control.
     if (selectionKeyDown(Key, Shift)) return;
     // What is locked or hidden does not move on the canvas.
-    if (isOpenKeyPadAdjust && isSelectImg && selectImg) {
-        const TImgTileData* r = recordOf(selectImg.data());
-        if (isLocked(selectImg.data()) || (r && isOnHiddenLayer(*r))) return;
+    if (isOpenKeyPadAdjust && isSelectImg() && selectImg()) {
+        const TImgTileData* r = recordOf(selectImg());
+        if (isLocked(selectImg()) || (r && isOnHiddenLayer(*r))) return;
     }
-    if (isOpenKeyPadAdjust && isSelectBtn && selectBtn && isLocked(selectBtn.data())) return;
+    if (isOpenKeyPadAdjust && isSelectBtn() && selectBtn() && isLocked(selectBtn())) return;
     std::optional<TStepFrame> before;
     if (isOpenKeyPadAdjust && isNudgeKey(Key)) before = captureFrame();
     // The item moves from where its widget is shown; a run of nudges of one
@@ -184,13 +184,19 @@ void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
         place.y = viewplace::canvasPlace(to.y(), SBar_VMapView->Position());
         moveAsStep(kind, item.tag, {place}, &*before);
     };
-    if (selectImg && isOpenKeyPadAdjust && isSelectImg) {
-        selectBtn = nullptr;
-        nudgeItem(selectImg.data(), TItemRef::tile(selectImg->Tag()), TStepKind::NudgeTile);
+    // Nudging one kind lets go of the other kind's item.
+    auto forget = [&](bool block) {
+        TDesignSelection s = model->selection();
+        (block ? s.btnTag : s.imgTag) = -1;
+        model->setSelection(s);
+    };
+    if (TImage* img = selectImg(); img && isOpenKeyPadAdjust && isSelectImg()) {
+        forget(true);
+        nudgeItem(img, TItemRef::tile(img->Tag()), TStepKind::NudgeTile);
     }
-    if (selectBtn && isOpenKeyPadAdjust && isSelectBtn) {
-        selectImg = nullptr;
-        nudgeItem(selectBtn.data(), TItemRef::block(selectBtn->Tag()), TStepKind::NudgeBlock);
+    if (TButton* btn = selectBtn(); btn && isOpenKeyPadAdjust && isSelectBtn()) {
+        forget(false);
+        nudgeItem(btn, TItemRef::block(btn->Tag()), TStepKind::NudgeBlock);
     }
 }
 

@@ -34,6 +34,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     connect(model.get(), &TDesignModel::marksChanged, this, &TForm1::showViewMarks);
     connect(model.get(), &TDesignModel::exportSettingsChanged, this, &TForm1::showExportSettings);
     connect(model.get(), &TDesignModel::sizesChanged, this, &TForm1::showSizes);
+    connect(model.get(), &TDesignModel::selectionChanged, this, &TForm1::selectionChanged);
     history = new TEditHistory(this);
     recovery = new TRecovery(*this);
     createMenu();

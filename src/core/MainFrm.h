@@ -139,8 +139,6 @@ public:
     int32_t& imgLoadCount = document.imgLoadCount;
     int32_t& imgTileCount = document.imgTileCount;
     int32_t& logicTileCount = document.logicTileCount;
-    QPointer<TImage> selectImg;   // empties itself when the widget is destroyed
-    QPointer<TButton> selectBtn;
     TImgDataTable& loadImages = document.loadImages;
     TImgTileTable& imgTileData = document.imgTileData;
     TImgTileTable& tmpImgTileData = document.tmpImgTileData;
@@ -159,8 +157,6 @@ public:
     int32_t oldBtnClickX = 0;
     int32_t oldBtnClickY = 0;
     int32_t& nowLoadFileSize = document.nowLoadFileSize;
-    bool isSelectImg = false;
-    bool isSelectBtn = false;
     TextEncoding& projectTextEncoding = document.projectTextEncoding;
 
     // ---- Start-up and editor state (core/)
@@ -321,10 +317,14 @@ public:
     void endSnapping();
 
     // ---- Several items at once: selection, moves, arrange (selection/)
-    // The selected items in selection order. With one item it is the item
-    // that selectImg or selectBtn names by the flag that is set; the single
-    // item paths keep writing those four, and the set follows them.
-    TSelectionSet selectedSet;
+    // The selection lives in the model; these show it on the canvas. The
+    // tile and the block pressed last, as widgets, or nullptr when they are
+    // gone; the flags say which of the two the single-item commands act on.
+    TImage* selectImg() const;
+    TButton* selectBtn() const;
+    bool isSelectImg() const { return model->selection().isSelectImg; }
+    bool isSelectBtn() const { return model->selection().isSelectBtn; }
+    const TSelectionSet& selectedSet() const { return model->selection().set; }
     // The selected items whose records still exist, in selection order.
     std::vector<TItemRef> selectedItems() const;
     // The record of a live item: its table entry exists and is not deleted.
@@ -339,15 +339,18 @@ public:
     void toggleSelected(const TItemRef& item);
     void clearSelection();
     void selectItems(const std::vector<TItemRef>& items);
+    // A press on the item names it for the single-item commands; the set
+    // becomes that item alone unless `keepSet`.
+    void pressItem(const TItemRef& item, bool keepSet = false);
     // Every change of the selection ends here: the outlines and bounds on
     // the canvas, the status line, and the signal the other views follow.
     void selectionChanged();
     // The outlines follow items that moved or changed size; without the
     // repaint when the picture on screen moved with them.
     void selectionMoved(bool repaint = true);
-    // After a single-item path wrote selectImg or selectBtn itself (placing),
-    // the set is that item again.
-    void followSingleSelection();
+    // Placing names the new item as the tile or block pressed last, the
+    // flags kept, and the set is the item the flags name.
+    void followPlacedItem(const TItemRef& item);
     // Draws the outlines of the selected items and the bounds of several.
     void paintSelectionOverlay(QPainter& p, const QRegion& exposed);
     // The canvas areas (background pixels) the outlines took when last shown.
@@ -622,6 +625,9 @@ signals:
     void selectedItemsChanged();
 
 private:
+    // The widgets of the tile and block pressed last, as last looked up.
+    mutable QPointer<TImage> selectImgShown_;
+    mutable QPointer<TButton> selectBtnShown_;
     void createControls();  // shell/MainFrmLayout.cpp
     void createMenu();      // shell/MainMenu.cpp
     void createViewControls();  // shell/ViewControls.cpp

@@ -60,6 +60,7 @@ void TDesignModel::removeItems(const std::vector<TItemRef>& items) {
     std::erase_if(doc_.tileStack, [&](int32_t t) { return tiles.contains(t); });
     std::erase_if(doc_.blockStack, [&](int32_t t) { return blocks.contains(t); });
     emit itemsRemoved(gone);
+    forgetGoneFromSelection();
 }
 
 bool TDesignModel::setBlockCaption(int32_t tag, const QString& caption) {
@@ -110,5 +111,6 @@ void TDesignModel::applyStep(const TDocumentDelta& delta, bool undo) {
     for (int k : delta.blockNumbers()) items.push_back(TItemRef::block(k - 1));
     if (!items.empty()) emit itemsChanged(items);
     emit stackChanged();
+    forgetGoneFromSelection();
     emit stepApplied();
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/DesignDocument.h"
+#include "model/DesignSelection.h"
 #include "model/ItemPlace.h"
 
 // The screen's and the background's sizes.
@@ -114,6 +115,12 @@ public:
     // ---- How the export writes the design.
     bool setExportSettings(const TExportSettings& settings);
 
+    // ---- The selection; whether it changed. DesignSelection.cpp.
+    const TDesignSelection& selection() const { return selection_; }
+    bool setSelection(const TDesignSelection& selection);
+    // The selected items whose records are live, in selection order.
+    std::vector<TItemRef> selectedItems() const;
+
 signals:
     void itemsPlaced(const std::vector<TItemMove>& moves);
     // The layer texts, their order or the tiles' levels changed.
@@ -131,6 +138,7 @@ signals:
     void stepApplied();
     void exportSettingsChanged();
     void sizesChanged();
+    void selectionChanged();
 
 private:
     std::vector<TItemMove> moves_;  // those of the last placeItems
@@ -139,5 +147,9 @@ private:
     template <class Rule>
     void relevelLiveTiles(Rule rule);
 
+    // Items that went are no longer the tile or block pressed last.
+    void forgetGoneFromSelection();
+
     TDesignDocument doc_;
+    TDesignSelection selection_;
 };

@@ -55,9 +55,7 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
         document.tileStack.clear();
         document.blockStack.clear();
         document.blockCaptions.clear();
-        selectImg = nullptr;
-        selectBtn = nullptr;
-        selectedSet.clear();
+        model->setSelection({});
         arrangeFollowsSelection();
         GroupBox2->DestroyChildren(
             [](const TControl* c) { return dynamic_cast<const TImage*>(c) || dynamic_cast<const TButton*>(c); });

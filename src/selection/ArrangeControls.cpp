@@ -167,7 +167,7 @@ void TForm1::createArrangeButtons() {
 
 void TForm1::arrangeFollowsSelection() {
     int items = 0, blocks = 0;
-    for (const TItemRef& i : selectedSet.items())
+    for (const TItemRef& i : selectedSet().items())
         if (isLiveItem(i)) ++items, blocks += i.isBlock();
     for (size_t k = 0; k < std::size(kCommands); ++k) {
         const bool on = hasEnough(kCommands[k].command, items, blocks);

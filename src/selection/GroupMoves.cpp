@@ -42,7 +42,7 @@ bool TForm1::isMovableItem(const TItemRef& item) const {
 
 std::vector<TItemPlace> TForm1::movableSelection() const {
     std::vector<TItemPlace> out;
-    for (const TItemRef& i : selectedSet.items())
+    for (const TItemRef& i : selectedSet().items())
         if (isMovableItem(i)) out.push_back(model->placeOf(i));
     return out;
 }
@@ -138,7 +138,7 @@ bool TForm1::showMovedAlike(QPoint by) {
 }
 
 bool TForm1::beginGroupDrag(const TItemRef& pressed, TControl* widget, int X, int Y) {
-    if (selectedSet.size() < 2 || !selectedSet.contains(pressed) || !isMovableItem(pressed)) return false;
+    if (selectedSet().size() < 2 || !selectedSet().contains(pressed) || !isMovableItem(pressed)) return false;
     std::vector<TItemPlace> start = movableSelection();
     if (start.size() < 2) return false;
     heldStep.reset();
@@ -148,17 +148,8 @@ bool TForm1::beginGroupDrag(const TItemRef& pressed, TControl* widget, int X, in
     heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragItems, std::move(dragged));
     // The press names the item the properties windows act on, as a press
     // on one item does; the selection stays.
-    if (pressed.isBlock()) {
-        selectBtn = qobject_cast<TButton*>(widget);
-        isSelectBtn = true;
-        isSelectImg = false;
-        isAcceptBtnDrag = true;
-    } else {
-        selectImg = qobject_cast<TImage*>(widget);
-        isSelectImg = true;
-        isSelectBtn = false;
-        isAcceptDrag = true;
-    }
+    pressItem(pressed, true);
+    (pressed.isBlock() ? isAcceptBtnDrag : isAcceptDrag) = true;
     const QHash<int64_t, TControl*> widgets = canvasWidgetsByKey();
     TGroupDrag d;
     d.widgets.reserve(start.size());
@@ -218,8 +209,8 @@ void TForm1::deleteSelection() {
     auto deleted = [&](const TControl* w, bool block) {
         return w && std::find(items.begin(), items.end(), block ? TItemRef::block(w->Tag()) : TItemRef::tile(w->Tag())) != items.end();
     };
-    if (deleted(selectImg.data(), false)) frm_PicsAdjust->Hide();
-    if (deleted(selectBtn.data(), true)) frm_LogicTileAdjust->Hide();
+    if (deleted(selectImg(), false)) frm_PicsAdjust->Hide();
+    if (deleted(selectBtn(), true)) frm_LogicTileAdjust->Hide();
     // As the properties windows delete one: the widget goes, the record
     // stays with its flag of existence cleared.
     model->removeItems(items);

@@ -1,7 +1,7 @@
-// The selected set and the single-item selection of selectImg, selectBtn,
-// isSelectImg and isSelectBtn kept in step: every change of the set goes
-// through selectItems, which points those four at the last item selected,
-// as a press on that item would.
+// The selection on the canvas: the model keeps the selected set and the tile
+// and block pressed last (selectImg, selectBtn, isSelectImg, isSelectBtn);
+// every change of the set goes through selectItems, which points those four
+// at the last item selected, as a press on that item would.
 #include <algorithm>
 #include <climits>
 
@@ -51,12 +51,27 @@ QRect TForm1::itemRect(const TItemRef& item) const {
     return TImgTileTable::inRange(k) ? rect(imgTileData[k]) : QRect();
 }
 
-std::vector<TItemRef> TForm1::selectedItems() const {
-    std::vector<TItemRef> out;
-    out.reserve(selectedSet.items().size());
-    for (const TItemRef& i : selectedSet.items())
-        if (isLiveItem(i)) out.push_back(i);
-    return out;
+std::vector<TItemRef> TForm1::selectedItems() const { return model->selectedItems(); }
+
+namespace {
+
+// The widget of a tile or block pressed last: the one found before while it
+// still stands for that item, else one scan of the canvas.
+template <class W>
+W* shownWidget(const TForm1& f, QPointer<W>& shown, const TItemRef& item) {
+    if (item.tag < 0) return nullptr;
+    if (!shown || shown->Tag() != item.tag) shown = qobject_cast<W*>(f.widgetOf(item));
+    return shown.data();
+}
+
+}  // namespace
+
+TImage* TForm1::selectImg() const {
+    return shownWidget(*this, selectImgShown_, TItemRef::tile(model->selection().imgTag));
+}
+
+TButton* TForm1::selectBtn() const {
+    return shownWidget(*this, selectBtnShown_, TItemRef::block(model->selection().btnTag));
 }
 
 QHash<int64_t, TControl*> TForm1::canvasWidgetsByKey() const {
@@ -81,27 +96,15 @@ TControl* TForm1::widgetOf(const TItemRef& item) const {
 }
 
 void TForm1::selectItems(const std::vector<TItemRef>& items) {
-    selectedSet.assign(items);
-    if (selectedSet.empty()) {
-        // Nothing selected: no command and no window acts on an item.
-        selectImg = nullptr;
-        selectBtn = nullptr;
-        isSelectImg = false;
-        isSelectBtn = false;
-    } else {
-        const TItemRef last = selectedSet.items().back();
-        TControl* w = widgetOf(last);
-        if (last.isBlock()) {
-            selectBtn = qobject_cast<TButton*>(w);
-            isSelectBtn = true;
-            isSelectImg = false;
-        } else {
-            selectImg = qobject_cast<TImage*>(w);
-            isSelectImg = true;
-            isSelectBtn = false;
-        }
-    }
-    selectionChanged();
+    // The outlines are shown again also when the selection stays: its items
+    // may have moved under it.
+    if (!model->setSelection(TDesignSelection::of(items, model->selection()))) selectionChanged();
+}
+
+void TForm1::pressItem(const TItemRef& item, bool keepSet) {
+    TDesignSelection s = model->selection().pressed(item);
+    if (!keepSet) s.set.assign({item});
+    if (!model->setSelection(s)) selectionChanged();
 }
 
 void TForm1::selectOnly(const TItemRef& item) { selectItems({item}); }
@@ -115,12 +118,15 @@ void TForm1::toggleSelected(const TItemRef& item) {
 
 void TForm1::clearSelection() { selectItems({}); }
 
-void TForm1::followSingleSelection() {
+void TForm1::followPlacedItem(const TItemRef& item) {
+    // The selection flags stay: nudging keeps acting on the kind pressed last.
+    TDesignSelection s = model->selection();
+    (item.isBlock() ? s.btnTag : s.imgTag) = item.tag;
     std::vector<TItemRef> one;
-    if (isSelectImg && selectImg) one.push_back(TItemRef::tile(selectImg->Tag()));
-    else if (isSelectBtn && selectBtn) one.push_back(TItemRef::block(selectBtn->Tag()));
-    selectedSet.assign(one);
-    selectionChanged();
+    if (s.isSelectImg && s.imgTag >= 0) one.push_back(TItemRef::tile(s.imgTag));
+    else if (s.isSelectBtn && s.btnTag >= 0) one.push_back(TItemRef::block(s.btnTag));
+    s.set.assign(one);
+    if (!model->setSelection(s)) selectionChanged();
 }
 
 void TForm1::selectionMoved(bool repaint) {

@@ -20,7 +20,7 @@ bool TForm1::selectionKeyDown(uint16_t key, TShiftState Shift) {
             cancelRubberBand();
             return false;
         }
-        if (!selectedSet.empty() || isSelectImg || isSelectBtn) clearSelection();
+        if (!selectedSet().empty() || isSelectImg() || isSelectBtn()) clearSelection();
         return false;
     }
     // A box that takes typing has the keyboard: Delete belongs to its text.

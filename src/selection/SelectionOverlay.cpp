@@ -37,7 +37,7 @@ void TForm1::paintSelectionOverlay(QPainter& p, const QRegion& region) {
     std::vector<QRect> areas;
     if (region.rectCount() <= kSeparateAreas) areas.assign(region.begin(), region.end());
     else areas.push_back(exposed);
-    for (const TItemRef& i : selectedSet.items()) {
+    for (const TItemRef& i : selectedSet().items()) {
         const int k = i.tag + 1;
         if (k < 1 || k > (i.isBlock() ? logicTileCount : imgTileCount) || k > kTableEntries) continue;
         int64_t x, y, w, h;

@@ -11,10 +11,11 @@
 TStepFrame TForm1::captureFrame() const {
     TStepFrame f;
     TTreeNode* level = tv_level->Selected();
-    f.selection = {selectImg ? selectImg->Tag() : -1, selectBtn ? selectBtn->Tag() : -1, isSelectImg, isSelectBtn,
+    const TDesignSelection& s = model->selection();
+    f.selection = {selectImg() ? s.imgTag : -1, selectBtn() ? s.btnTag : -1, s.isSelectImg, s.isSelectBtn,
                    level ? level->Index() : -1, {}};
-    f.selection.items.reserve(selectedSet.items().size());
-    for (const TItemRef& i : selectedSet.items()) f.selection.items.push_back(i.key());
+    f.selection.items.reserve(s.set.items().size());
+    for (const TItemRef& i : s.set.items()) f.selection.items.push_back(i.key());
     f.currentLayer = nowSelectLevel;
     return f;
 }
@@ -30,16 +31,18 @@ void TForm1::restoreFrame(const TStepFrame& f) {
 }
 
 void TForm1::restoreSelection(const TSelection& s) {
-    selectImg = s.imgTag >= 0 ? qobject_cast<TImage*>(widgetOf(TItemRef::tile(s.imgTag))) : nullptr;
-    selectBtn = s.btnTag >= 0 ? qobject_cast<TButton*>(widgetOf(TItemRef::block(s.btnTag))) : nullptr;
-    isSelectImg = s.isSelectImg;
-    isSelectBtn = s.isSelectBtn;
     showLevelSelection(s.selectedLevel);
+    TDesignSelection d;
+    // A tile or block pressed last whose widget is gone is none.
+    d.imgTag = s.imgTag >= 0 && widgetOf(TItemRef::tile(s.imgTag)) ? s.imgTag : -1;
+    d.btnTag = s.btnTag >= 0 && widgetOf(TItemRef::block(s.btnTag)) ? s.btnTag : -1;
+    d.isSelectImg = s.isSelectImg;
+    d.isSelectBtn = s.isSelectBtn;
     std::vector<TItemRef> selected;
     selected.reserve(s.items.size());
     for (int64_t key : s.items) selected.push_back(TItemRef::fromKey(key));
-    selectedSet.assign(selected);
-    selectionChanged();
+    d.set.assign(selected);
+    if (!model->setSelection(d)) selectionChanged();
 }
 
 void TForm1::commandStep(const std::function<THistoryCommand*(TStepFrame before)>& change, const TStepFrame* before) {

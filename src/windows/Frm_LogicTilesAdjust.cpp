@@ -105,12 +105,12 @@ void TFrm_LogicTileAdjust::openForBlock(TButton* widget) {
 }
 
 void TFrm_LogicTileAdjust::btn_SavePosClick(TObject*) {
-    savePosition(editor_, editor_.selectBtn.data(), TStepKind::BlockPosition, txt_XPos, txt_YPos, lab_realX, lab_realY);
+    savePosition(editor_, editor_.selectBtn(), TStepKind::BlockPosition, txt_XPos, txt_YPos, lab_realX, lab_realY);
 }
 
 // Without a selected block the sliders move alone.
 void TFrm_LogicTileAdjust::trBar_WidthChange(TObject*) {
-    TButton* w = editor_.selectBtn;
+    TButton* w = editor_.selectBtn();
     if (!editor_.recordOf(w)) return;
     // One slider drag over a block is one step.
     TItemPlace place = model_.placeOf(TItemRef::block(w->Tag()));
@@ -120,7 +120,7 @@ void TFrm_LogicTileAdjust::trBar_WidthChange(TObject*) {
 }
 
 void TFrm_LogicTileAdjust::trBar_HeightChange(TObject*) {
-    TButton* w = editor_.selectBtn;
+    TButton* w = editor_.selectBtn();
     if (!editor_.recordOf(w)) return;
     TItemPlace place = model_.placeOf(TItemRef::block(w->Tag()));
     place.height = trBar_Height->Position();
@@ -136,7 +136,7 @@ void TFrm_LogicTileAdjust::btnReNameClick(TObject*) {
         return;
     }
     // Without a selected block there is nothing to rename.
-    TButton* w = editor_.selectBtn;
+    TButton* w = editor_.selectBtn();
     TLogicTileData* r = editor_.recordOf(w);
     if (!r) return;
     const QString t = trimName(typed);
@@ -147,10 +147,9 @@ void TFrm_LogicTileAdjust::btnReNameClick(TObject*) {
 void TFrm_LogicTileAdjust::btn_DelClick(TObject*) {
     TEditStep step(editor_, TStepKind::DeleteBlock);
     try {
-        TButton* w = editor_.selectBtn;
+        TButton* w = editor_.selectBtn();
         if (!w) throw ENoBlock();
-        model_.removeItems({TItemRef::block(w->Tag())});  // its widget goes, emptying selectBtn
-        editor_.selectBtn = nullptr;
+        model_.removeItems({TItemRef::block(w->Tag())});  // the block pressed last is none now
         Hide();
     } catch (...) {
         ShowMessage(kDeleteError);
@@ -162,5 +161,5 @@ void TFrm_LogicTileAdjust::btn_HideClick(TObject*) { Hide(); }
 void TFrm_LogicTileAdjust::chb_customLogicClick(TObject*) { switchLogicInput(chb_customLogic, cmb_logicSt); }
 
 void TFrm_LogicTileAdjust::btn_SaveLogicStClick(TObject*) {
-    saveLogicState(editor_, editor_.selectBtn.data(), TStepKind::BlockLogic, chb_customLogic, cmb_logicSt);
+    saveLogicState(editor_, editor_.selectBtn(), TStepKind::BlockLogic, chb_customLogic, cmb_logicSt);
 }

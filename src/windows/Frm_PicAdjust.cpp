@@ -26,13 +26,13 @@ struct ENoTile : std::runtime_error {
 
 // The selected picture tile and its record; throws when there is none.
 TImgTileData& selectedRecord(TForm1& editor) {
-    TImgTileData* r = editor.recordOf(editor.selectImg);
+    TImgTileData* r = editor.recordOf(editor.selectImg());
     if (!r) throw ENoTile();
     return *r;
 }
 
 TImage& selectedTile(TForm1& editor) {
-    TImage* w = editor.selectImg;
+    TImage* w = editor.selectImg();
     if (!w) throw ENoTile();
     return *w;
 }
@@ -120,7 +120,7 @@ void TFrm_PicsAdjust::openForTile(TImage* widget) {
 }
 
 void TFrm_PicsAdjust::btn_SavePosClick(TObject*) {
-    savePosition(editor_, editor_.selectImg.data(), TStepKind::TilePosition, txt_XPos, txt_YPos, lab_realX, lab_realY);
+    savePosition(editor_, editor_.selectImg(), TStepKind::TilePosition, txt_XPos, txt_YPos, lab_realX, lab_realY);
 }
 
 void TFrm_PicsAdjust::btn_SaveLevelClick(TObject*) {
@@ -141,7 +141,7 @@ void TFrm_PicsAdjust::btnRenameClick(TObject*) {
         return;
     }
     // Without a selected tile there is nothing to rename.
-    TImage* w = editor_.selectImg;
+    TImage* w = editor_.selectImg();
     if (const TImgTileData* r = editor_.recordOf(w)) {
         TImgTileData renamed = *r;
         writeNameField(renamed.tileName, trimName(typed));
@@ -153,8 +153,7 @@ void TFrm_PicsAdjust::btn_DelClick(TObject*) {
     TEditStep step(editor_, TStepKind::DeleteTile);
     try {
         TImage& w = selectedTile(editor_);
-        model_.removeItems({TItemRef::tile(w.Tag())});  // its widget goes, emptying selectImg
-        editor_.selectImg = nullptr;
+        model_.removeItems({TItemRef::tile(w.Tag())});  // the tile pressed last is none now
         Hide();
     } catch (...) {
         ShowMessage(kDeleteError);
@@ -176,7 +175,7 @@ void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
             return;
         }
         auto picture = std::make_shared<TPngImage>();
-        QPointer<TImage> w = editor_.selectImg;
+        QPointer<TImage> w = editor_.selectImg();
         try {
             // Within what the library's pictures leave of their budget.
             picture->LoadFromFile(f, editor_.decodedBudgetLeft());
@@ -215,5 +214,5 @@ void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
 void TFrm_PicsAdjust::chb_customLogicClick(TObject*) { switchLogicInput(chb_customLogic, cmb_logicSt); }
 
 void TFrm_PicsAdjust::btn_SaveLogicStClick(TObject*) {
-    saveLogicState(editor_, editor_.selectImg.data(), TStepKind::TileLogic, chb_customLogic, cmb_logicSt);
+    saveLogicState(editor_, editor_.selectImg(), TStepKind::TileLogic, chb_customLogic, cmb_logicSt);
 }

@@ -134,15 +134,15 @@ TEST(TypicalRoad, DesignSaveLoadInALaterRunAndExport) {
     d.type(form->frm_LogicTileAdjust->txtReName, "touch_area");
     d.click(form->frm_LogicTileAdjust->btnReName);
     d.click(form->frm_LogicTileAdjust->btn_Hide);
-    EXPECT_EQ(qobject_cast<TButton*>(form->selectBtn)->Caption(), "touch_area");
+    EXPECT_EQ(qobject_cast<TButton*>(form->selectBtn())->Caption(), "touch_area");
 
     // 8. Hide and show the blocks.
     d.click(form->btn_logicVisible);
     EXPECT_EQ(form->btn_logicVisible->Caption(), "自定义UI图块可见");
-    EXPECT_FALSE(form->selectBtn->Visible());
+    EXPECT_FALSE(form->selectBtn()->Visible());
     d.click(form->btn_logicVisible);
     EXPECT_EQ(form->btn_logicVisible->Caption(), "自定义UI图块不可见");
-    EXPECT_TRUE(form->selectBtn->Visible());
+    EXPECT_TRUE(form->selectBtn()->Visible());
 
     // 9. Save.
     dialogs.messages.clear();

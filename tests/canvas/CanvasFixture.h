@@ -22,12 +22,12 @@ protected:
     TImage* placeTile(int n) {
         form->tv_map->SetSelected(form->tv_map->Items()[0]->Item(n));
         form->tv_mapDblClick(form->tv_map);
-        return form->selectImg;
+        return form->selectImg();
     }
     TButton* placeBlock() {
         form->tv_logicArea->SetSelected(form->tv_logicArea->Items()[0]);
         form->tv_logicAreaDblClick(form->tv_logicArea);
-        return form->selectBtn;
+        return form->selectBtn();
     }
     void scrollTo(int h, int v) {
         form->SBar_HMapView->SetPosition(h);

@@ -16,7 +16,7 @@ TEST_F(CanvasLayout, TheTopRowCanBeSeenAndPressed) {
     QTest::mousePress(canvas(), Qt::LeftButton, {}, {10, 0});
     QTest::mouseMove(canvas(), {30, 20});
     QTest::mouseRelease(canvas(), Qt::LeftButton, {}, {30, 20});
-    EXPECT_EQ(form->selectImg, img);
+    EXPECT_EQ(form->selectImg(), img);
     EXPECT_EQ(recordOf(img).x, 20);
     EXPECT_EQ(recordOf(img).y, 20);
 }

@@ -54,8 +54,8 @@ TEST_F(Dragging, LeftAndMiddleDragTilesAndBlocks) {
         // Moves after the release go nowhere.
         moveTo({90, 90});
         EXPECT_EQ(w->BoundsRect().topLeft(), QPoint(50, 40));
-        EXPECT_EQ(c.block ? form->isSelectBtn : form->isSelectImg, true);
-        EXPECT_EQ(c.block ? form->isSelectImg : form->isSelectBtn, false);
+        EXPECT_EQ(c.block ? form->isSelectBtn() : form->isSelectImg(), true);
+        EXPECT_EQ(c.block ? form->isSelectImg() : form->isSelectBtn(), false);
         // Out of the way of the next case.
         w->SetLeft(300);
     }
@@ -96,16 +96,16 @@ TEST_F(Dragging, APressWithNoOtherButtonDownCapturesWhatIsUnderIt) {
         EXPECT_EQ(c.second->BoundsRect().topLeft(), second + QPoint(10, 10));
         EXPECT_EQ(c.first->BoundsRect(), first);
         const bool secondIsTile = c.second != block;
-        EXPECT_EQ(form->isSelectImg, secondIsTile);
-        if (secondIsTile) EXPECT_EQ(form->selectImg, c.second);
-        else EXPECT_EQ(form->selectBtn, c.second);
+        EXPECT_EQ(form->isSelectImg(), secondIsTile);
+        if (secondIsTile) EXPECT_EQ(form->selectImg(), c.second);
+        else EXPECT_EQ(form->selectBtn(), c.second);
     }
 
     // With a button still held, a press of another one stays with the
     // control pressed first.
     press(Qt::LeftButton, inside(a));
     press(Qt::RightButton, inside(b));
-    EXPECT_EQ(form->selectImg, a);
+    EXPECT_EQ(form->selectImg(), a);
     EXPECT_EQ(form->frm_PicsAdjust->txtRename->Text(), "img_ui1") << "the window opened for the first tile";
     release(Qt::RightButton, inside(b));
     release(Qt::LeftButton, inside(b));
@@ -147,8 +147,8 @@ TEST_F(Dragging, RightPressSelectsWithoutDragging) {
 
     // Right on the block: selected, no drag.
     drag(Qt::RightButton, {110, 10}, {150, 50});
-    EXPECT_EQ(form->selectBtn, btn);
-    EXPECT_TRUE(form->isSelectBtn);
+    EXPECT_EQ(form->selectBtn(), btn);
+    EXPECT_TRUE(form->isSelectBtn());
     EXPECT_FALSE(form->isAcceptBtnDrag);
     EXPECT_EQ(btn->Left(), 100);
     // ...and its properties window opened for it.
@@ -159,10 +159,10 @@ TEST_F(Dragging, RightPressSelectsWithoutDragging) {
     // Left on the picture: the flags swap, the block stays selected too.
     press(Qt::LeftButton, {5, 5});
     release(Qt::LeftButton, {5, 5});
-    EXPECT_TRUE(form->isSelectImg);
-    EXPECT_FALSE(form->isSelectBtn);
-    EXPECT_EQ(form->selectImg, img);
-    EXPECT_EQ(form->selectBtn, btn);
+    EXPECT_TRUE(form->isSelectImg());
+    EXPECT_FALSE(form->isSelectBtn());
+    EXPECT_EQ(form->selectImg(), img);
+    EXPECT_EQ(form->selectBtn(), btn);
 
     // Right press during a left drag leaves the drag as it was.
     press(Qt::LeftButton, {5, 5});
@@ -181,11 +181,11 @@ TEST_F(Dragging, TileWithoutBothFlagsIsSelectedButStays) {
     importPicture(20, 20);
     TImage* img = placeTile(0);
     for (auto flag : {&TImgTileData::isExist, &TImgTileData::isVisible}) {
-        form->selectImg = nullptr;
+        form->model->setSelection({});
         recordOf(img).*flag = 0;
         drag(Qt::LeftButton, {5, 5}, {25, 25});
-        EXPECT_EQ(form->selectImg, img);
-        EXPECT_TRUE(form->isSelectImg);
+        EXPECT_EQ(form->selectImg(), img);
+        EXPECT_TRUE(form->isSelectImg());
         EXPECT_FALSE(form->isAcceptDrag);
         EXPECT_EQ(img->Left(), 0);
         recordOf(img).*flag = 1;
@@ -195,11 +195,11 @@ TEST_F(Dragging, TileWithoutBothFlagsIsSelectedButStays) {
 TEST_F(Dragging, ReleaseWithoutDragChangesNothing) {
     importPicture(20, 20);
     TImage* img = placeTile(0);
-    form->isSelectImg = false;
+    form->model->setSelection({});
     form->ImgMouseUp(img, mbLeft, {}, 3, 3);
     form->imgMouseMove(img, {}, 30, 30);
     EXPECT_FALSE(form->isAcceptDrag);
-    EXPECT_FALSE(form->isSelectImg);
+    EXPECT_FALSE(form->isSelectImg());
     EXPECT_EQ(img->Left(), 0);
     EXPECT_EQ(recordOf(img).x, 0);
 }
@@ -218,7 +218,7 @@ TEST_F(Dragging, DragKeepsTheStackingOrder) {
     EXPECT_EQ(order.back(), front);
     press(Qt::LeftButton, {55, 5});
     release(Qt::LeftButton, {55, 5});
-    EXPECT_EQ(form->selectImg, front);
+    EXPECT_EQ(form->selectImg(), front);
 }
 
 }  // namespace

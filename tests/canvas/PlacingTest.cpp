@@ -25,7 +25,7 @@ TEST_F(Placing, FirstTileStandsAtTheCornerWithItsRecord) {
     ASSERT_EQ(form->GroupBox2->ControlCount(), 1);
     auto* img = qobject_cast<TImage*>(form->GroupBox2->Controls(0));
     ASSERT_TRUE(img);
-    EXPECT_EQ(form->selectImg, img);
+    EXPECT_EQ(form->selectImg(), img);
     EXPECT_EQ(img->Name(), QStringLiteral("gameImg_0"));
     EXPECT_EQ(img->Tag(), 0);
     EXPECT_EQ(img->BoundsRect(), QRect(0, 0, 24, 16));
@@ -50,8 +50,8 @@ TEST_F(Placing, FirstTileStandsAtTheCornerWithItsRecord) {
     for (int i = 39; i < 288; ++i) ASSERT_EQ(bytes[i], 0) << "offset " << i;
 
     // Placing does not touch the selection flags; it previews the picture.
-    EXPECT_FALSE(form->isSelectImg);
-    EXPECT_FALSE(form->isSelectBtn);
+    EXPECT_FALSE(form->isSelectImg());
+    EXPECT_FALSE(form->isSelectBtn());
     EXPECT_TRUE(form->frm_picShow->Showing());
     EXPECT_EQ(form->frm_picShow->window()->size(), QSize(32, 66));
 }
@@ -74,8 +74,8 @@ TEST_F(Placing, FirstBlockIsAHundredSquareCaptionedByItsNode) {
     EXPECT_EQ(rec.isCustomLogic, 1);
     EXPECT_EQ(rec.isExist, 1);
     EXPECT_EQ(readNameField(rec.tileName), QStringLiteral("custom_UI1"));
-    EXPECT_FALSE(form->isSelectImg);
-    EXPECT_FALSE(form->isSelectBtn);
+    EXPECT_FALSE(form->isSelectImg());
+    EXPECT_FALSE(form->isSelectBtn());
     EXPECT_FALSE(form->frm_picShow->Showing());  // no preview for a block
 }
 
@@ -117,13 +117,13 @@ TEST_F(Placing, TilesAndBlocksAreCountedApart) {
     EXPECT_EQ(std::vector<TControl*>(pics.begin(), pics.end()), (std::vector<TControl*>{first, second, third}));
     QTest::mousePress(canvas(), Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseRelease(canvas(), Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(form->selectBtn, block);
-    EXPECT_TRUE(form->isSelectBtn);
+    EXPECT_EQ(form->selectBtn(), block);
+    EXPECT_TRUE(form->isSelectBtn());
     form->btn_logicVisible->Click();  // every block out of the way
     QTest::mousePress(canvas(), Qt::LeftButton, {}, QPoint(2, 2));
     QTest::mouseRelease(canvas(), Qt::LeftButton, {}, QPoint(2, 2));
-    EXPECT_EQ(form->selectImg, third);
-    EXPECT_TRUE(form->isSelectImg);
+    EXPECT_EQ(form->selectImg(), third);
+    EXPECT_TRUE(form->isSelectImg());
 }
 
 TEST_F(Placing, NothingWithoutAPictureNode) {
@@ -133,7 +133,7 @@ TEST_F(Placing, NothingWithoutAPictureNode) {
     form->tv_mapDblClick(form->tv_map);  // the root
     EXPECT_EQ(form->imgTileCount, 0);
     EXPECT_EQ(form->GroupBox2->ControlCount(), 0);
-    EXPECT_EQ(form->selectImg, nullptr);
+    EXPECT_EQ(form->selectImg(), nullptr);
 }
 
 TEST_F(Placing, TileTakesTheSelectedLayerPosition) {
@@ -168,8 +168,8 @@ TEST_F(Placing, FullTablesRefuseAndCreateNothing) {
     ASSERT_EQ(form->imgTileCount, 2001);
     ASSERT_EQ(form->logicTileCount, 2001);
     ASSERT_TRUE(dialogs.messages.isEmpty());
-    TImage* lastTile = form->selectImg;
-    TButton* lastBlock = form->selectBtn;
+    TImage* lastTile = form->selectImg();
+    TButton* lastBlock = form->selectBtn();
     EXPECT_EQ(lastTile->Tag(), 2000);
     EXPECT_EQ(readNameField(recordOf(lastTile).tileName), QStringLiteral("img_ui2001"));
 
@@ -179,8 +179,8 @@ TEST_F(Placing, FullTablesRefuseAndCreateNothing) {
     EXPECT_EQ(form->imgTileCount, 2001);
     EXPECT_EQ(form->logicTileCount, 2001);
     EXPECT_EQ(form->GroupBox2->ControlCount(), 4002);
-    EXPECT_EQ(form->selectImg, lastTile);
-    EXPECT_EQ(form->selectBtn, lastBlock);
+    EXPECT_EQ(form->selectImg(), lastTile);
+    EXPECT_EQ(form->selectBtn(), lastBlock);
 }
 
 }  // namespace

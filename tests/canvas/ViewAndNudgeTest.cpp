@@ -284,11 +284,11 @@ TEST_F(View, AnyKeyInThePictureStateEmptiesTheBlockSelection) {
     TImage* img = placeTile(0);
     QTest::mousePress(canvas(), Qt::LeftButton, {}, {2, 2});
     QTest::mouseRelease(canvas(), Qt::LeftButton, {}, {2, 2});
-    ASSERT_EQ(form->selectBtn, btn);
+    ASSERT_EQ(form->selectBtn(), btn);
     nudgingOn();
     key(Qt::Key_Z);
-    EXPECT_EQ(form->selectBtn, nullptr);
-    EXPECT_EQ(form->selectImg, img);
+    EXPECT_EQ(form->selectBtn(), nullptr);
+    EXPECT_EQ(form->selectImg(), img);
     EXPECT_EQ(btn->Left(), 200);
     EXPECT_EQ(img->BoundsRect().topLeft(), QPoint(0, 0));
 }
@@ -298,9 +298,9 @@ TEST_F(View, WMovesTheBlockPressedLastEvenAfterAPicturePlacement) {
     TButton* btn = placeBlock();
     QTest::mousePress(canvas(), Qt::LeftButton, {}, {50, 50});
     QTest::mouseRelease(canvas(), Qt::LeftButton, {}, {50, 50});
-    ASSERT_TRUE(form->isSelectBtn);
+    ASSERT_TRUE(form->isSelectBtn());
     TImage* img = placeTile(0);
-    ASSERT_EQ(form->selectImg, img);
+    ASSERT_EQ(form->selectImg(), img);
     nudgingOn();
     scrollTo(7, 9);
     key(Qt::Key_W);
@@ -309,8 +309,8 @@ TEST_F(View, WMovesTheBlockPressedLastEvenAfterAPicturePlacement) {
     EXPECT_EQ(recordOf(btn).y, -1);
     EXPECT_EQ(img->BoundsRect().topLeft(), QPoint(-7, -9));  // only scrolled
     EXPECT_EQ(recordOf(img).y, 0);
-    EXPECT_EQ(form->selectImg, nullptr);  // the block state empties the picture selection
-    EXPECT_EQ(form->selectBtn, btn);
+    EXPECT_EQ(form->selectImg(), nullptr);  // the block state empties the picture selection
+    EXPECT_EQ(form->selectBtn(), btn);
 }
 
 TEST_F(View, NudgingSwitchShowsItsHintOnce) {
@@ -341,7 +341,7 @@ TEST_F(View, BlocksVisibleToggle) {
     // A hidden block can't be pressed; it still scrolls.
     QTest::mousePress(canvas(), Qt::LeftButton, {}, {50, 50});
     QTest::mouseRelease(canvas(), Qt::LeftButton, {}, {50, 50});
-    EXPECT_EQ(form->selectBtn, b);
+    EXPECT_EQ(form->selectBtn(), b);
     scrollTo(5, 0);
     EXPECT_EQ(a->Left(), -5);
 

@@ -66,7 +66,7 @@ TEST_F(Zoom, DragsNudgesAndRightPressesCountBackgroundPixels) {
             const QPoint inside = screenOf(at(recordOf(img))) + QPoint(2, 2);
             QTest::mousePress(canvas(), Qt::RightButton, {}, inside);
             QTest::mouseRelease(canvas(), Qt::RightButton, {}, inside);
-            EXPECT_EQ(form->selectImg, img);
+            EXPECT_EQ(form->selectImg(), img);
             EXPECT_EQ(form->frm_PicsAdjust->txtRename->Text(), QStringLiteral("img_ui%1").arg(img->Tag() + 1));
             // The view place and the record, both in background pixels.
             const TImgTileData& r = recordOf(img);

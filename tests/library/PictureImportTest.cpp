@@ -206,8 +206,8 @@ TEST_F(PictureImport, APictureMissingAtLoadFillsItsEntryWhenImportedLater) {
     QTest::mouseRelease(vp, Qt::LeftButton, {}, at);
     ASSERT_EQ(form->imgTileCount, 1);
     EXPECT_EQ(form->imgTileData[1].imgIndex, 1);
-    ASSERT_TRUE(form->selectImg);
-    EXPECT_EQ(form->selectImg->Picture().size(), QSize(7, 5));
+    ASSERT_TRUE(form->selectImg());
+    EXPECT_EQ(form->selectImg()->Picture().size(), QSize(7, 5));
 
     // Now it is in the library.
     import(gone);

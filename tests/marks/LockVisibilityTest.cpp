@@ -54,7 +54,7 @@ TEST_F(MarksTest, APressOnALockedLayersTileReachesTheTileBeneathIt) {
     const QPoint at = inside(tile(4), {5, 5});
     ASSERT_TRUE(tile(1)->BoundsRect().contains(at));
     designer.drag(at, at + QPoint(30, 40));
-    EXPECT_EQ(form->selectImg, tile(1));
+    EXPECT_EQ(form->selectImg(), tile(1));
     EXPECT_EQ(tileRecord(1).x, 230);
     EXPECT_EQ(tileRecord(1).y, 60);
     EXPECT_EQ(tileRecord(4).x, 210);
@@ -136,7 +136,7 @@ TEST_F(MarksTest, NudgingLeavesALockedOrHiddenItemWhereItIs) {
     showObjects();
     designer.click(form->btn_OpenKeyPadAdjust);
     clickObjectCell(false, 3, TObjectListModel::ColName);
-    ASSERT_EQ(form->selectImg, tile(2));
+    ASSERT_EQ(form->selectImg(), tile(2));
     clickObjectCell(false, 3, TObjectListModel::ColLock);
     designer.keys(QStringLiteral("dd"));
     EXPECT_EQ(tileRecord(2).x, 100);

@@ -60,11 +60,11 @@ TEST_F(ObjectListTest, FiltersByNameAsTheUserTypes) {
 TEST_F(ObjectListTest, ChoosingARowSelectsItsItemAndAPressOnTheCanvasChoosesItsRow) {
     showObjects();
     clickObjectCell(false, 2, TObjectListModel::ColName);
-    EXPECT_EQ(form->selectImg, tile(1));
-    EXPECT_TRUE(form->isSelectImg);
+    EXPECT_EQ(form->selectImg(), tile(1));
+    EXPECT_TRUE(form->isSelectImg());
     clickObjectCell(true, 1, TObjectListModel::ColName);
-    EXPECT_EQ(form->selectBtn, block(0));
-    EXPECT_TRUE(form->isSelectBtn);
+    EXPECT_EQ(form->selectBtn(), block(0));
+    EXPECT_TRUE(form->isSelectBtn());
 
     QTest::mouseClick(designer.canvas(), Qt::LeftButton, {}, inside(tile(2)));
     const QModelIndexList chosen = objectView()->selectionModel()->selectedRows();
@@ -79,8 +79,8 @@ TEST_F(ObjectListTest, SeveralRowsAreSeveralSelectedItemsBothWays) {
     clickObjectCell(true, 1, TObjectListModel::ColName, false, Qt::ControlModifier);
     EXPECT_EQ(form->selectedItems(), (std::vector<TItemRef>{TItemRef::tile(0), TItemRef::block(0)}));
     // The row chosen last is the item its window and nudging act on.
-    EXPECT_EQ(form->selectBtn, block(0));
-    EXPECT_TRUE(form->isSelectBtn);
+    EXPECT_EQ(form->selectBtn(), block(0));
+    EXPECT_TRUE(form->isSelectBtn());
 
     QTest::mouseClick(designer.canvas(), Qt::LeftButton, Qt::ControlModifier, inside(tile(2)));
     std::vector<int> chosen;
@@ -102,12 +102,12 @@ TEST_F(ObjectListTest, FindsATileHiddenBehindAnotherAndOneOutsideTheView) {
     showObjects();
 
     clickObjectCell(false, 5, TObjectListModel::ColName, true);
-    EXPECT_EQ(form->selectImg, tile(4));
+    EXPECT_EQ(form->selectImg(), tile(4));
     EXPECT_TRUE(form->frm_PicsAdjust->Visible());
     EXPECT_EQ(form->frm_PicsAdjust->txtRename->Text(), QStringLiteral("img_ui5"));
 
     clickObjectCell(true, 3, TObjectListModel::ColName, true);
-    EXPECT_EQ(form->selectBtn, block(2));
+    EXPECT_EQ(form->selectBtn(), block(2));
     EXPECT_TRUE(form->frm_LogicTileAdjust->Visible());
     // The canvas scrolled to show it.
     EXPECT_TRUE(designer.canvas()->rect().contains(block(2)->BoundsRect().center()));
@@ -118,7 +118,7 @@ TEST_F(ObjectListTest, FollowsTheDesignAndSwitchesMarksWithoutChoosingTheRow) {
     clickObjectCell(false, 1, TObjectListModel::ColName);
     clickObjectCell(false, 2, TObjectListModel::ColEye);
     EXPECT_EQ(shownTiles(), "1010");
-    EXPECT_EQ(form->selectImg, tile(0));
+    EXPECT_EQ(form->selectImg(), tile(0));
     clickObjectCell(true, 2, TObjectListModel::ColLock);
     EXPECT_TRUE(form->isLocked(block(1)));
 

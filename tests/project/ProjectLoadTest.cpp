@@ -373,11 +373,11 @@ TEST_F(LoadTest, LoadsOncePerRunAndReplacesTheOldCanvas) {
     addTile(*form, 0, 1, 1);
     addTile(*form, 0, 2, 2);
     addBlock(*form, 0, 0);
-    form->selectImg = widgetWithTag<TImage>(*form, 1);
+    form->model->setSelection(form->model->selection().pressed(TItemRef::tile(1)));
     write("p.UI_Korvalin_dat", recordBytes({tileRecord(0)}));
     load("p.UI_Korvalin_dat");
     EXPECT_EQ(dialogs.messages.last(), kLoaded);
-    EXPECT_EQ(form->selectImg, nullptr);
+    EXPECT_EQ(form->selectImg(), nullptr);
     EXPECT_EQ(canvasWidgets<TImage>(*form).size(), 1u);
     EXPECT_TRUE(canvasWidgets<TButton>(*form).empty());
     EXPECT_EQ(form->imgLoadCount, 0);

@@ -263,7 +263,7 @@ TEST_F(GroupMoves, DeleteDeletesAllSelectedAsOneStep) {
     EXPECT_EQ(design::widgetWithTag<TImage>(*form, 0), nullptr);
     EXPECT_EQ(design::canvasWidgets<TButton>(*form).size(), 0u);
     EXPECT_TRUE(selected().empty());
-    EXPECT_FALSE(form->selectImg || form->selectBtn);
+    EXPECT_FALSE(form->selectImg() || form->selectBtn());
     EXPECT_EQ(undoSteps(), 1);
     EXPECT_EQ(form->M_Undo->Caption(), QStringLiteral("撤销 删除所选图块"));
     form->M_Undo->Click();

@@ -32,10 +32,10 @@ TEST_F(SelectionTest, CtrlClickAddsAndTakesOutTilesAndBlocksTogether) {
         s.ctrl ? ctrlClick(s.clicked) : click(s.clicked);
         EXPECT_EQ(selected(), s.expected);
         const bool block = s.single && qobject_cast<const TButton*>(s.single);
-        EXPECT_EQ(form->isSelectImg, s.single && !block);
-        EXPECT_EQ(form->isSelectBtn, block);
+        EXPECT_EQ(form->isSelectImg(), s.single && !block);
+        EXPECT_EQ(form->isSelectBtn(), block);
         if (s.single) {
-            EXPECT_EQ(block ? static_cast<TControl*>(form->selectBtn.data()) : form->selectImg.data(), s.single);
+            EXPECT_EQ(block ? static_cast<TControl*>(form->selectBtn()) : form->selectImg(), s.single);
         }
     }
     // Selecting moves nothing and is no step.
@@ -52,8 +52,8 @@ TEST_F(SelectionTest, EscClearsOneOrSeveral) {
         if (several) ctrlClick(c);
         key(Qt::Key_Escape);
         EXPECT_TRUE(selected().empty());
-        EXPECT_FALSE(form->isSelectImg || form->isSelectBtn);
-        EXPECT_FALSE(form->selectImg || form->selectBtn);
+        EXPECT_FALSE(form->isSelectImg() || form->isSelectBtn());
+        EXPECT_FALSE(form->selectImg() || form->selectBtn());
         EXPECT_TRUE(form->lab_canvasStatus->Caption().endsWith(QStringLiteral("选中：无")));
     }
 }
@@ -69,8 +69,8 @@ TEST_F(SelectionTest, OneItemIsTheItemThatPressAndPlacingName) {
     form->tv_map->SetSelected(form->tv_map->Items()[0]->Item(0));
     form->tv_mapDblClick(form->tv_map);
     EXPECT_EQ(selected(), itemsOf({c}));
-    EXPECT_NE(form->selectImg.data(), a);
-    EXPECT_TRUE(form->isSelectBtn);
+    EXPECT_NE(form->selectImg(), a);
+    EXPECT_TRUE(form->isSelectBtn());
     designer.click(form->btn_OpenKeyPadAdjust);
     designer.keys(QStringLiteral("D"));
     EXPECT_EQ(form->LogicTileData[1].x, 101);

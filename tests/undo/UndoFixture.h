@@ -65,9 +65,9 @@ public:
         }
         TTreeNode* layer = form->tv_level->Selected();
         s << QStringLiteral("selection img %1 btn %2 flags %3%4 layer %5 current %6")
-                 .arg(form->selectImg ? form->selectImg->Tag() : -1)
-                 .arg(form->selectBtn ? form->selectBtn->Tag() : -1)
-                 .arg(form->isSelectImg).arg(form->isSelectBtn)
+                 .arg(form->selectImg() ? form->selectImg()->Tag() : -1)
+                 .arg(form->selectBtn() ? form->selectBtn()->Tag() : -1)
+                 .arg(form->isSelectImg()).arg(form->isSelectBtn())
                  .arg(layer ? layer->Index() : -1).arg(form->nowSelectLevel);
         s << design::layerTexts(*form);
         return s.join(u'\n').toStdString();

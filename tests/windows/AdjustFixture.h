@@ -36,14 +36,10 @@ protected:
 
     // A left press selects; a right press selects and opens the window.
     void leftPress(TImage* w) {
-        form->selectImg = w;
-        form->isSelectImg = true;
-        form->isSelectBtn = false;
+        form->model->setSelection(form->model->selection().pressed(TItemRef::tile(w->Tag())));
     }
     void leftPress(TButton* b) {
-        form->selectBtn = b;
-        form->isSelectBtn = true;
-        form->isSelectImg = false;
+        form->model->setSelection(form->model->selection().pressed(TItemRef::block(b->Tag())));
     }
     TFrm_PicsAdjust* rightPress(TImage* w) {
         leftPress(w);

@@ -201,7 +201,7 @@ TEST_F(BlockAdjust, DeleteDestroysTheBlockAndLeavesNothingForLaterCommands) {
     click(w->btn_Del);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_TRUE(block.isNull());
-    EXPECT_TRUE(form->selectBtn.isNull());
+    EXPECT_TRUE(form->selectBtn() == nullptr);
     EXPECT_FALSE(w->Showing());
     EXPECT_EQ(form->logicTileCount, 2);
     EXPECT_EQ(form->LogicTileData[2].isExist, 0);
@@ -209,7 +209,7 @@ TEST_F(BlockAdjust, DeleteDestroysTheBlockAndLeavesNothingForLaterCommands) {
 
     form->isOpenKeyPadAdjust = true;
     QTest::keyClick(form->window(), Qt::Key_S);
-    EXPECT_TRUE(form->selectBtn.isNull());
+    EXPECT_TRUE(form->selectBtn() == nullptr);
     EXPECT_EQ(other->Top(), 5);
 
     w->txtReName->SetText(QStringLiteral("name"));
@@ -262,7 +262,7 @@ TEST_F(BlockAdjust, HideOnlyHides) {
     TFrm_LogicTileAdjust* w = rightPress(block);
     click(w->btn_Hide);
     EXPECT_FALSE(w->Showing());
-    EXPECT_EQ(form->selectBtn, block);
+    EXPECT_EQ(form->selectBtn(), block);
     EXPECT_EQ(recordOf(block).isExist, 1);
 }
 

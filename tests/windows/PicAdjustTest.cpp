@@ -356,7 +356,7 @@ TEST_F(PicAdjust, DeleteDestroysTheTileAndLeavesNothingForLaterCommands) {
     click(w->btn_Del);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_TRUE(tile.isNull());
-    EXPECT_TRUE(form->selectImg.isNull());
+    EXPECT_TRUE(form->selectImg() == nullptr);
     EXPECT_EQ(form->GroupBox2->ControlCount(), count - 1);
     EXPECT_FALSE(w->Showing());
     EXPECT_EQ(form->imgTileCount, 2);
@@ -367,7 +367,7 @@ TEST_F(PicAdjust, DeleteDestroysTheTileAndLeavesNothingForLaterCommands) {
     // A nudge finds no selected picture tile.
     form->isOpenKeyPadAdjust = true;
     QTest::keyClick(form->window(), Qt::Key_D);
-    EXPECT_TRUE(form->selectImg.isNull());
+    EXPECT_TRUE(form->selectImg() == nullptr);
     EXPECT_EQ(other->Left(), 5);
 
     // Every command now finds no tile.
@@ -430,7 +430,7 @@ TEST_F(PicAdjust, HideOnlyHidesAndOpeningAgainShowsTheWindow) {
     const TImgTileData before = recordOf(tile);
     click(w->btn_Hide);
     EXPECT_FALSE(w->Showing());
-    EXPECT_EQ(form->selectImg, tile);
+    EXPECT_EQ(form->selectImg(), tile);
     EXPECT_EQ(std::memcmp(&recordOf(tile), &before, sizeof before), 0);
     rightPress(tile);
     EXPECT_TRUE(w->Showing());
