@@ -233,8 +233,8 @@ void BM_Canvas_PlaceLastTile(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         f.model->removeItems({TItemRef::tile(f.imgTileCount - 1)});
-        f.imgTileData[f.imgTileCount] = TImgTileData{};
-        f.imgTileCount = f.imgTileCount - 1;
+        f.model->editableDocument().imgTileData[f.model->editableDocument().imgTileCount] = TImgTileData{};
+        f.model->editableDocument().imgTileCount = f.model->editableDocument().imgTileCount - 1;
         Scene::settle();
         state.ResumeTiming();
         f.tv_mapDblClick(f.tv_map);

@@ -48,7 +48,7 @@ protected:
 // tiles take the first `layers` layers in turn.
 inline void buildDesign(TForm1& f, int items, int layers = 1) {
     for (int i = 0; i < kTableEntries; ++i)
-        appendPicture(f.loadImages, f.imgLoadCount, std::make_shared<TPngImage>(realpictures::make(i)),
+        appendPicture(f.model->editableDocument().loadImages, f.model->editableDocument().imgLoadCount, std::make_shared<TPngImage>(realpictures::make(i)),
                       QStringLiteral("/art/pic_%1.png").arg(i));
     f.txt_mapW->SetText(QStringLiteral("2000"));
     f.txt_mapH->SetText(QStringLiteral("1500"));

@@ -339,8 +339,8 @@ std::unique_ptr<TForm1> formOfMostLayers() {
     for (int i = 0; i < ProjectLimits::kMaxLayers; ++i) texts << Project::numberedLayer(i);
     form->model->setLayerTexts(texts);
     form->showLevelTexts();
-    form->imgTileCount = 1;
-    form->imgTileData[1].isExist = 1;
+    form->model->editableDocument().imgTileCount = 1;
+    form->model->editableDocument().imgTileData[1].isExist = 1;
     return form;
 }
 

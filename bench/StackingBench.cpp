@@ -62,7 +62,7 @@ TForm1& canvasForm() {
 
 // Turns layer order around, so that the present stacking is its reverse.
 void reverseLevels(TForm1& f) {
-    for (int k = 1; k <= kTiles; ++k) f.imgTileData[k].level = int16_t(kTiles - 1 - f.imgTileData[k].level);
+    for (int k = 1; k <= kTiles; ++k) f.model->editableDocument().imgTileData[k].level = int16_t(kTiles - 1 - f.model->editableDocument().imgTileData[k].level);
 }
 
 bool inLayerOrder(TForm1& f) {

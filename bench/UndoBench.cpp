@@ -28,7 +28,7 @@ struct Scene {
         form->Show();
         TForm1& f = *form;
         for (int i = 0; i < kTiles; ++i)
-            appendPicture(f.loadImages, f.imgLoadCount,
+            appendPicture(f.model->editableDocument().loadImages, f.model->editableDocument().imgLoadCount,
                           std::make_shared<TPngImage>(realpictures::make(i)), QStringLiteral("/art/pic_%1.png").arg(i));
         f.txt_mapW->SetText(QStringLiteral("2000"));
         f.txt_mapH->SetText(QStringLiteral("1500"));

@@ -83,10 +83,7 @@ void TForm1::initData() {
     frm_picShow = new TFrm_PicShow(this);
     frm_PicsAdjust = new TFrm_PicsAdjust(*this, *model);
     frm_LogicTileAdjust = new TFrm_LogicTileAdjust(*this, *model);
-    ScreenW = 960;
-    ScreenH = 640;
-    mapW = 960;
-    mapH = 640;
+    model->setSizes({960, 640, 960, 640});
     fitScrollRanges();
     loadDeviceProfiles();
     createLayerMarkColumns();
@@ -130,13 +127,13 @@ void TForm1::GroupBox2Click(TObject*) {}
 
 QString TForm1::GetFileName(const QString& str) const { return fileNameWithoutExtension(str); }
 
-TImgTileData* TForm1::recordOf(const TImage* widget) {
+const TImgTileData* TForm1::recordOf(const TImage* widget) const {
     if (!widget) return nullptr;
     const int k = widget->Tag() + 1;
     return TImgTileTable::inRange(k) ? &imgTileData[k] : nullptr;
 }
 
-TLogicTileData* TForm1::recordOf(const TButton* widget) {
+const TLogicTileData* TForm1::recordOf(const TButton* widget) const {
     if (!widget) return nullptr;
     const int k = widget->Tag() + 1;
     return TLogicTileTable::inRange(k) ? &LogicTileData[k] : nullptr;

@@ -132,23 +132,23 @@ public:
     TEditorLogic* editorLogic = nullptr;
     bool isAcceptDrag = false;
     bool isAcceptBtnDrag = false;
-    // The design lives in the model; these names stand for the fields of its
-    // document for the handlers that are not yet operations of the model.
+    // The design lives in the model; these names read the fields of its
+    // document. Only the model's operations write them.
     std::unique_ptr<TDesignModel> model = std::make_unique<TDesignModel>();
-    TDesignDocument& document = model->editableDocument();
-    int32_t& imgLoadCount = document.imgLoadCount;
-    int32_t& imgTileCount = document.imgTileCount;
-    int32_t& logicTileCount = document.logicTileCount;
-    TImgDataTable& loadImages = document.loadImages;
-    TImgTileTable& imgTileData = document.imgTileData;
-    TImgTileTable& tmpImgTileData = document.tmpImgTileData;
-    TLogicTileTable& LogicTileData = document.LogicTileData;
-    TLogicTileTable& tmpLogicTileData = document.tmpLogicTileData;
-    int32_t& ScreenW = document.ScreenW;
-    int32_t& ScreenH = document.ScreenH;
-    int32_t& mapW = document.mapW;
-    int32_t& mapH = document.mapH;
-    int32_t& nowSelectLevel = document.nowSelectLevel;
+    const TDesignDocument& document = model->document();
+    const int32_t& imgLoadCount = document.imgLoadCount;
+    const int32_t& imgTileCount = document.imgTileCount;
+    const int32_t& logicTileCount = document.logicTileCount;
+    const TImgDataTable& loadImages = document.loadImages;
+    const TImgTileTable& imgTileData = document.imgTileData;
+    const TImgTileTable& tmpImgTileData = document.tmpImgTileData;
+    const TLogicTileTable& LogicTileData = document.LogicTileData;
+    const TLogicTileTable& tmpLogicTileData = document.tmpLogicTileData;
+    const int32_t& ScreenW = document.ScreenW;
+    const int32_t& ScreenH = document.ScreenH;
+    const int32_t& mapW = document.mapW;
+    const int32_t& mapH = document.mapH;
+    const int32_t& nowSelectLevel = document.nowSelectLevel;
     bool isOpenKeyPadAdjust = false;
     bool isFirstOpenKeyPadAdjust = false;
     bool isLogicVisible = false;
@@ -156,8 +156,8 @@ public:
     int32_t oldMouseClickY = 0;
     int32_t oldBtnClickX = 0;
     int32_t oldBtnClickY = 0;
-    int32_t& nowLoadFileSize = document.nowLoadFileSize;
-    TextEncoding& projectTextEncoding = document.projectTextEncoding;
+    const int32_t& nowLoadFileSize = document.nowLoadFileSize;
+    const TextEncoding& projectTextEncoding = document.projectTextEncoding;
 
     // ---- Start-up and editor state (core/)
     void FormCreate(TObject* Sender);
@@ -172,8 +172,8 @@ public:
     int32_t GetImgPathID(const QString& str) const;
     // The record a canvas widget shows: entry Tag + 1 of its kind's table, or
     // nullptr when the widget is missing or its Tag names no entry.
-    TImgTileData* recordOf(const TImage* widget);
-    TLogicTileData* recordOf(const TButton* widget);
+    const TImgTileData* recordOf(const TImage* widget) const;
+    const TLogicTileData* recordOf(const TButton* widget) const;
     // Writes a widget's place into its record in canvas coordinates: the view
     // place plus the scroll positions.
     template <class Record>

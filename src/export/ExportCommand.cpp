@@ -36,7 +36,7 @@ void TForm1::restoreExportChoices() {
     // The encoding last chosen is where a new project starts; a loaded one
     // brings its own.
     const bool utf8 = settings.value(kEncodingKey).toString() == kUtf8;
-    document.exportSettings.encoding = utf8 ? TCodeEncoding::Utf8 : TCodeEncoding::Cp936;
+    model->editableDocument().exportSettings.encoding = utf8 ? TCodeEncoding::Utf8 : TCodeEncoding::Cp936;
     cmb_exportEncoding->SetItemIndex(utf8 ? 1 : 0);
     chb_exportJson->SetChecked(settings.value(kJsonKey, false).toBool());
 }

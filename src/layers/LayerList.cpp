@@ -27,16 +27,16 @@ void TForm1::btn_createNewMapLevelClick(TObject*) {
     model->addLayerAtTop();
     if (before == 0) {
         // The only layer: new tiles go to it.
-        nowSelectLevel = 0;
+        model->setCurrentLayer(0);
         return;
     }
     // Every layer moved one place down; the selected one stays selected, and
     // new tiles keep going to the layer that was current.
     if (selectedAt >= 0) {
         selectLevelQuietly(selectedAt + 1);
-        nowSelectLevel = selectedAt + 1;
+        model->setCurrentLayer(selectedAt + 1);
     } else if (nowSelectLevel >= 0 && nowSelectLevel < before) {
-        ++nowSelectLevel;
+        model->setCurrentLayer(nowSelectLevel + 1);
     }
 }
 
@@ -86,6 +86,6 @@ void TForm1::tv_levelChange(TObject*, TTreeNode*) {
     // cleared) new tiles keep going to the layer that was current.
     TTreeNode* node = tv_level->Selected();
     if (!node) return;
-    nowSelectLevel = node->Index();
+    model->setCurrentLayer(node->Index());
     txt_renamelevel->SetText(TDesignModel::layerName(node->Text()));
 }

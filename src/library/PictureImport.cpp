@@ -75,7 +75,8 @@ int TForm1::takeInPicture(const QString& path) {
     auto picture = std::make_shared<TPngImage>();
     // Judged from the header before any pixel is decoded.
     picture->LoadFromFile(path, decodedBudgetLeft());
-    const int n = storePicture(loadImages, imgLoadCount, std::move(picture), path);
+    TDesignDocument& doc = model->editableDocument();  // until the library is the model's
+    const int n = storePicture(doc.loadImages, doc.imgLoadCount, std::move(picture), path);
     if (n < 0) throw std::runtime_error("the picture library is full");
     unsavedChanged();  // no step of the history, yet a save would write it
     return n;

@@ -5,7 +5,7 @@
 #include "toolkit/ViewPlace.h"
 
 bool TForm1::isLocked(const TImage* img) const {
-    const TImgTileData* r = const_cast<TForm1*>(this)->recordOf(img);
+    const TImgTileData* r = recordOf(img);
     return r && (document.marks.tileLocked(img->Tag() + 1) || document.marks.layer(r->level).locked);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/DesignDocument.h"
+#include "project/ProjectReader.h"
 #include "model/DesignSelection.h"
 #include "model/ItemPlace.h"
 
@@ -114,6 +115,21 @@ public:
 
     // ---- How the export writes the design.
     bool setExportSettings(const TExportSettings& settings);
+
+    // ---- The layer new picture tiles go to: a position in the layer list.
+    int32_t currentLayer() const { return doc_.nowSelectLevel; }
+    void setCurrentLayer(int32_t position) { doc_.nowSelectLevel = position; }
+
+    // ---- A picture of the library belongs to the file at `path`: its path
+    // and the name the save lists. DesignRecords.cpp.
+    void setPictureFile(int n, const QString& path);
+
+    // ---- Reading a project (DesignLoad.cpp): the design is replaced by
+    // what the files hold. Its marks, stacking, captions and selection are
+    // forgotten first; `options` may show the design as it is read.
+    TProjectReadResult readProject(const QString& tileFile, const TProjectReadOptions& options);
+    // What the view file beside the project holds, as the load read it.
+    void setViewFile(const TViewMarks& marks, const TExportSettings& settings);
 
     // ---- The selection; whether it changed. DesignSelection.cpp.
     const TDesignSelection& selection() const { return selection_; }

@@ -1,6 +1,9 @@
 // An item's record written whole: the edits of one tile or block that do not
 // move it.
+#include <algorithm>
 #include <cstring>
+
+#include "core/TextHelpers.h"
 
 #include "model/DesignModel.h"
 
@@ -25,4 +28,12 @@ bool TDesignModel::setRecord(int k, const TLogicTileData& record) {
     if (!writeRecord(doc_.LogicTileData[k], record)) return false;
     emit itemsChanged({TItemRef::block(k - 1)});
     return true;
+}
+
+void TDesignModel::setPictureFile(int n, const QString& path) {
+    if (n < 0 || n >= doc_.imgLoadCount) return;
+    TImgData& picture = doc_.loadImages[n];
+    picture.imgPath = path;
+    std::fill(std::begin(picture.imgName), std::end(picture.imgName), uint8_t(0));
+    writeNameField(picture.imgName, lastPathComponent(path));
 }

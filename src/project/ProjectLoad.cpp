@@ -51,10 +51,6 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
         history->clear();
 
         TCanvasRebuild rebuild(GroupBox2->widget());
-        document.marks = {};
-        document.tileStack.clear();
-        document.blockStack.clear();
-        document.blockCaptions.clear();
         model->setSelection({});
         arrangeFollowsSelection();
         GroupBox2->DestroyChildren(
@@ -72,7 +68,7 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
                 createLoadImg();
             }
         };
-        r = readProject(tileFile, document, options);
+        r = model->readProject(tileFile, options);
         if (r.pictureListRead) showLoadedPictures();
         if (r.ok) {
             showTilePictures();
@@ -109,13 +105,12 @@ QString TForm1::readViewMarks(const QString& tileFile) {
     // The export settings are the project's too: without them, the defaults.
     const TSiblingPaths paths = siblingPaths(tileFile);
     TFolderLookup folder(paths.folder);
-    document.exportSettings = {};
+    model->setViewFile({}, {});
     const auto view = folder.find(lastPathComponent(paths.view));
     if (!view) return QString();
     const TViewMarksRead read = readViewMarksFile(*view, model->layerCount(), imgTileCount, logicTileCount);
     if (read.marks) {
-        document.marks = *read.marks;
-        document.exportSettings = read.exportSettings;
+        model->setViewFile(*read.marks, read.exportSettings);
         return QString();
     }
     return read.problem == TViewMarksRead::Problem::Newer ? marksTexts::kViewFileNewer : marksTexts::kViewFileDamaged;

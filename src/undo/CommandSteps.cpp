@@ -26,7 +26,7 @@ void TForm1::restoreFrame(const TStepFrame& f) {
     restoreSelection(f.selection);
     // Selecting the layer ran the layer list's handler; the step's current
     // layer is the one to keep.
-    nowSelectLevel = f.currentLayer;
+    model->setCurrentLayer(f.currentLayer);
     isReplaying = wasReplaying;
 }
 

@@ -36,7 +36,7 @@ void TForm1::showAppliedStep() {
     showLevelTexts();
     // A layer list built again runs its handler; the step's current layer is
     // the one to keep.
-    nowSelectLevel = level;
+    model->setCurrentLayer(level);
     showSizes();
     showViewMarks();
     showExportSettings();

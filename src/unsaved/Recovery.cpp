@@ -73,12 +73,7 @@ bool TRecovery::restore(const TRecoveryCopy& copy) {
     // came from, so that importing one of them again is refused as before
     // and the export names them as before.
     const int n = int(std::min<qsizetype>(form_.imgLoadCount, copy.picturePaths.size()));
-    for (int i = 0; i < n; ++i) {
-        TImgData& picture = form_.loadImages[i];
-        picture.imgPath = copy.picturePaths[i];
-        std::fill(std::begin(picture.imgName), std::end(picture.imgName), uint8_t(0));
-        writeNameField(picture.imgName, lastPathComponent(picture.imgPath));
-    }
+    for (int i = 0; i < n; ++i) form_.model->setPictureFile(i, copy.picturePaths[i]);
     // No project on disk holds this design: it stays unsaved until saved.
     form_.savedPictureCount = form_.imgLoadCount;
     form_.history->resetClean();

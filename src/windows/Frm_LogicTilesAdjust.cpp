@@ -137,10 +137,12 @@ void TFrm_LogicTileAdjust::btnReNameClick(TObject*) {
     }
     // Without a selected block there is nothing to rename.
     TButton* w = editor_.selectBtn();
-    TLogicTileData* r = editor_.recordOf(w);
-    if (!r) return;
+    const TLogicTileData* kept = editor_.recordOf(w);
+    if (!kept) return;
     const QString t = trimName(typed);
-    writeNameField(r->tileName, t);
+    TLogicTileData r = *kept;
+    writeNameField(r.tileName, t);
+    model_.setRecord(w->Tag() + 1, r);
     model_.setBlockCaption(w->Tag(), t);
 }
 

@@ -25,8 +25,8 @@ struct ENoTile : std::runtime_error {
 };
 
 // The selected picture tile and its record; throws when there is none.
-TImgTileData& selectedRecord(TForm1& editor) {
-    TImgTileData* r = editor.recordOf(editor.selectImg());
+const TImgTileData& selectedRecord(const TForm1& editor) {
+    const TImgTileData* r = editor.recordOf(editor.selectImg());
     if (!r) throw ENoTile();
     return *r;
 }
@@ -127,7 +127,9 @@ void TFrm_PicsAdjust::btn_SaveLevelClick(TObject*) {
     TEditStep step(editor_, TStepKind::TileLevel);
     try {
         const int32_t typed = StrToInt(txt_level->Text());
-        selectedRecord(editor_).level = int16_t(uint16_t(uint32_t(typed) & 0xFFFFu));
+        TImgTileData r = selectedRecord(editor_);
+        r.level = int16_t(uint16_t(uint32_t(typed) & 0xFFFFu));
+        model_.setRecord(r.tag + 1, r);
         editor_.orderImgs();
     } catch (...) {
         ShowMessage(kInputWrong);
@@ -191,7 +193,8 @@ void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
         }
         txt_imgPath->SetText(f);
 
-        const int e = storePicture(editor_.loadImages, editor_.imgLoadCount, picture, f);
+        TDesignDocument& doc = model_.editableDocument();  // until the library is the model's
+        const int e = storePicture(doc.loadImages, doc.imgLoadCount, picture, f);
         editor_.previewPicture(e);
         if (editor_.pageCtl_Res->TabIndex() == 0) editor_.addPictureNode(e);
         const TImgTileData* r = editor_.recordOf(w);

@@ -72,8 +72,8 @@ protected:
     void dragBy(const TControl* w, QPoint by, Qt::KeyboardModifiers mods = {}) {
         dragBy(w, by, mods, [] {});
     }
-    TImgTileData& recordOf(const TImage* img) { return form->imgTileData[img->Tag() + 1]; }
-    TLogicTileData& recordOf(const TButton* btn) { return form->LogicTileData[btn->Tag() + 1]; }
+    TImgTileData& recordOf(const TImage* img) { return form->model->editableDocument().imgTileData[img->Tag() + 1]; }
+    TLogicTileData& recordOf(const TButton* btn) { return form->model->editableDocument().LogicTileData[btn->Tag() + 1]; }
 
     QTemporaryDir dir;
 };

@@ -139,7 +139,7 @@ TEST_F(Placing, NothingWithoutAPictureNode) {
 TEST_F(Placing, TileTakesTheSelectedLayerPosition) {
     importPicture(8, 8);
     EXPECT_EQ(recordOf(placeTile(0)).level, 0);
-    form->nowSelectLevel = 3;
+    form->model->editableDocument().nowSelectLevel = 3;
     EXPECT_EQ(recordOf(placeTile(0)).level, 3);
 }
 

@@ -335,7 +335,7 @@ TEST_F(ClipboardTest, AFullTableTakesNoneOfTheItems) {
         ctrl(Qt::Key_C);
         // Records past the design's are free entries, as deleted ones.
         const int32_t was = form->document.*k.count;
-        form->document.*k.count = k.setTo;
+        form->model->editableDocument().*k.count = k.setTo;
         const TProjectBytes before = saved();
         dialogs.messages.clear();
         for (Qt::KeyboardModifiers more : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ShiftModifier)}) ctrl(Qt::Key_V, more);
@@ -343,7 +343,7 @@ TEST_F(ClipboardTest, AFullTableTakesNoneOfTheItems) {
         EXPECT_EQ(dialogs.messages, QStringList({k.message, k.message, k.message}));
         EXPECT_EQ(saved(), before);
         EXPECT_EQ(form->history->count(), 0);
-        form->document.*k.count = was;
+        form->model->editableDocument().*k.count = was;
     }
 }
 
@@ -353,9 +353,9 @@ TEST_F(ClipboardTest, AFullLibraryTakesNoneOfThePictures) {
     select({a, c});
     ctrl(Qt::Key_C);
     // The picture now stands under another path: this one is missing.
-    form->loadImages[0].imgPath = dir.filePath(QStringLiteral("moved.png"));
+    form->model->editableDocument().loadImages[0].imgPath = dir.filePath(QStringLiteral("moved.png"));
     while (form->imgLoadCount < kTableEntries)
-        appendPictureEntry(form->loadImages, form->imgLoadCount, QStringLiteral("/art/%1.png").arg(form->imgLoadCount), 1, 1, false);
+        appendPictureEntry(form->model->editableDocument().loadImages, form->model->editableDocument().imgLoadCount, QStringLiteral("/art/%1.png").arg(form->model->editableDocument().imgLoadCount), 1, 1, false);
     const TProjectBytes before = saved();
     dialogs.messages.clear();
     ctrl(Qt::Key_V, Qt::ShiftModifier);

@@ -68,7 +68,7 @@ protected:
         return t;
     }
 
-    TImgTileData& record(const TImage* w) { return form->imgTileData[w->Tag() + 1]; }
+    TImgTileData& record(const TImage* w) { return form->model->editableDocument().imgTileData[w->Tag() + 1]; }
     int levelOf(const TImage* w) { return record(w).level; }
 
     // The picture widgets of the canvas, back to front.

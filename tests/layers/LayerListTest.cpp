@@ -51,7 +51,7 @@ TEST_F(LayerTest, CreatingKeepsTheCurrentLayerOnItsLayer) {
     for (const Case& c : cases) {
         SCOPED_TRACE((c.names.join(',') + " selected " + QString::number(c.selected)).toStdString());
         setLayers(c.names);
-        form->nowSelectLevel = c.current;
+        form->model->editableDocument().nowSelectLevel = c.current;
         if (c.selected >= 0) select(c.selected);
         const QString box = form->txt_renamelevel->Text();
         press(form->btn_createNewMapLevel);
@@ -286,7 +286,7 @@ TEST_F(LayerTest, AnEmptyListRefusesEverythingButCreating) {
         press(b);
         EXPECT_EQ(dialogs.messages, QStringList{kNoSelection}) << b->Name().toStdString();
     }
-    form->nowSelectLevel = 5;  // named a layer of the list before
+    form->model->editableDocument().nowSelectLevel = 5;  // named a layer of the list before
     press(form->btn_createNewMapLevel);
     EXPECT_EQ(layerTexts(), QStringList{"0*图层"});
     EXPECT_EQ(form->nowSelectLevel, 0);

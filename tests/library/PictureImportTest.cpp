@@ -147,7 +147,7 @@ TEST_F(PictureImport, RefusalsLeaveLibraryAndTreeAlone) {
 TEST_F(PictureImport, FullLibraryRefusesWithItsMessage) {
     auto picture = std::make_shared<TPngImage>(QImage(2, 2, QImage::Format_ARGB32_Premultiplied));
     for (int i = 0; i < TImgDataTable::kSize; ++i)
-        appendPicture(form->loadImages, form->imgLoadCount, picture, QStringLiteral("/lib/%1.png").arg(i));
+        appendPicture(form->model->editableDocument().loadImages, form->model->editableDocument().imgLoadCount, picture, QStringLiteral("/lib/%1.png").arg(i));
     ASSERT_EQ(form->imgLoadCount, 2001);
     import(png(QStringLiteral("one_more.png"), 4, 4));
     EXPECT_EQ(dialogs.messages, QStringList{TableFull::kPictures});
@@ -158,8 +158,8 @@ TEST_F(PictureImport, FullLibraryRefusesWithItsMessage) {
     // An entry waiting for its picture, as a load leaves a picture it could
     // not read, needs no room.
     const QString waiting = png(QStringLiteral("waiting.png"), 3, 3);
-    form->loadImages[7].imgByteData.reset();
-    form->loadImages[7].imgPath = waiting;
+    form->model->editableDocument().loadImages[7].imgByteData.reset();
+    form->model->editableDocument().loadImages[7].imgPath = waiting;
     dialogs.messages.clear();
     import(waiting);
     EXPECT_TRUE(dialogs.messages.isEmpty());

@@ -42,8 +42,8 @@ public:
 
     TImage* tile(int tag) { return design::widgetWithTag<TImage>(*form, tag); }
     TButton* block(int tag) { return design::widgetWithTag<TButton>(*form, tag); }
-    TImgTileData& tileRecord(int tag) { return form->imgTileData[tag + 1]; }
-    TLogicTileData& blockRecord(int tag) { return form->LogicTileData[tag + 1]; }
+    TImgTileData& tileRecord(int tag) { return form->model->editableDocument().imgTileData[tag + 1]; }
+    TLogicTileData& blockRecord(int tag) { return form->model->editableDocument().LogicTileData[tag + 1]; }
 
     // A press on the eye or the lock of the layer at this position.
     void clickLayerMark(int position, int column) {

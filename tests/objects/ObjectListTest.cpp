@@ -27,7 +27,7 @@ public:
 
 TEST_F(ObjectListTest, ListsTheLiveItemsFrontToBackWithTheirColumns) {
     // A deleted tile is not listed; one outside the screen says so.
-    form->imgTileData[1].isExist = 0;
+    form->model->editableDocument().imgTileData[1].isExist = 0;
     tile(0)->Hide();
     tileRecord(3).x = 2000;
     showObjects();

@@ -83,10 +83,10 @@ TEST_F(LoadTest, RoundTripIntoALaterRunGivesTheSameProject) {
     addPicture(*form, fixtures::makePng(at("btn_ok.png"), 32, 16, Qt::blue));
     addPicture(*form, fixtures::makePng(at("Bg.PNG"), 40, 30, Qt::green));
     setLayers(*form, {QStringLiteral("0*顶层"), QStringLiteral("1*图层"), QStringLiteral("2*背景层")});
-    form->ScreenW = 800;
-    form->ScreenH = 480;
-    form->mapW = 1500;
-    form->mapH = 1200;
+    form->model->editableDocument().ScreenW = 800;
+    form->model->editableDocument().ScreenH = 480;
+    form->model->editableDocument().mapW = 1500;
+    form->model->editableDocument().mapH = 1200;
     addTile(*form, 0, 10, 20, 0);
     addTile(*form, 1, 100, 50, 2);
     addTile(*form, 0, 7, 7, 1).isExist = 0;
@@ -402,7 +402,7 @@ TEST_F(LoadTest, TheCurrentLayerStaysWithinTheLoadedLayers) {
     };
     for (const Case& c : cases) {
         restart();
-        form->nowSelectLevel = c.before;
+        form->model->editableDocument().nowSelectLevel = c.before;
         write("l.level_Korvalin_dat", c.layers);
         write("l.UI_Korvalin_dat", recordBytes({tileRecord(0)}));
         load("l.UI_Korvalin_dat");

@@ -41,7 +41,7 @@ TEST_F(SaveTest, FreshDesignWritesTheGoldenFiles) {
 TEST_F(SaveTest, RecordFilesCarryEveryByteOfTheRecords) {
     addPicture(*form, fixtures::makePng(at("a.png"), 8, 4));
     writeNameField(addTile(*form, 0, 5, 6).tileName, QStringLiteral("a_much_longer_name"));
-    TImgTileData& renamed = form->imgTileData[1];
+    TImgTileData& renamed = form->model->editableDocument().imgTileData[1];
     writeNameField(renamed.tileName, QStringLiteral("短"));  // the older name's tail stays
     renamed.filler = 0x5A;
     addTile(*form, 0, 7, 8).isExist = 0;
@@ -65,7 +65,7 @@ TEST_F(SaveTest, EveryFileIsOnDiskBeforeTheFirstMessage) {
     addPicture(*form, fixtures::makePng(at("a.png"), 8, 4));
     addTile(*form, 0, 5, 6);
     addBlock(*form, 1, 2);
-    form->document.marks.setTileLocked(1, true);
+    form->model->editableDocument().marks.setTileLocked(1, true);
     const TProjectBytes bytes = projectFileBytes(form->document);
     const QString base = at("menu");
     const std::vector<std::pair<QString, QByteArray>> files = {
@@ -128,7 +128,7 @@ TEST_F(SaveTest, AFailedWriteShowsOnlyTheFailure) {
     addPicture(*form, fixtures::makePng(at("a.png"), 8, 4));
     addTile(*form, 0, 0, 0);
     addBlock(*form, 0, 0);
-    form->document.marks.setBlockLocked(1, true);  // a view file is written last
+    form->model->editableDocument().marks.setBlockLocked(1, true);  // a view file is written last
     struct Case {
         const char* what;
         QString base;

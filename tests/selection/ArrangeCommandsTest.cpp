@@ -217,7 +217,7 @@ TEST_F(ArrangeCommands, TooFewItemsDisableTheCommandAndLeaveNoStep) {
 TEST_F(ArrangeCommands, HiddenAndDeletedTilesStayWhereTheyAre) {
     selectAll();
     // b deleted with its layer after it was selected.
-    form->imgTileData[b->Tag() + 1].isExist = 0;
+    form->model->editableDocument().imgTileData[b->Tag() + 1].isExist = 0;
     b->Hide();
     designer.click(button("btn_alignTop"));
     EXPECT_EQ(form->imgTileData[b->Tag() + 1].y, 40);

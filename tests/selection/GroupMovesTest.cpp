@@ -19,7 +19,7 @@ protected:
         c = addBlock(100, 150, 60, 40);
         // A tile deleted with its layer: its widget stays, hidden.
         gone = addTile(2, 20, 20);
-        form->imgTileData[gone->Tag() + 1].isExist = 0;
+        form->model->editableDocument().imgTileData[gone->Tag() + 1].isExist = 0;
         gone->Hide();
         form->history->clear();
     }
@@ -281,7 +281,7 @@ TEST_F(GroupMoves, SelectLayerSelectsTheShownTilesOfTheSelectedLayer) {
     design::setLayers(*form, {QStringLiteral("0*前景"), QStringLiteral("1*背景层")});
     TImage* front = addTile(1, 300, 300, 0);
     TImage* front2 = addTile(0, 400, 300, 0);
-    for (int tag : {a->Tag(), b->Tag(), gone->Tag()}) form->imgTileData[tag + 1].level = 1;
+    for (int tag : {a->Tag(), b->Tag(), gone->Tag()}) form->model->editableDocument().imgTileData[tag + 1].level = 1;
     designer.clickNode(form->tv_level, form->tv_level->Items().Top(0));
     QTest::keyClick(form->window(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(selected(), itemsOf({front, front2}));

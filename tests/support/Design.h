@@ -17,7 +17,7 @@ namespace design {
 inline int addPicture(TForm1& f, const QString& path) {
     auto png = std::make_shared<TPngImage>();
     png->LoadFromFile(path);
-    const int j = appendPicture(f.loadImages, f.imgLoadCount, png, path);
+    const int j = appendPicture(f.model->editableDocument().loadImages, f.model->editableDocument().imgLoadCount, png, path);
     f.tv_map->Items().AddChild(f.tv_map->Items().GetFirstNode(), numberedNodeText(j, f.GetFileName(path)));
     return j;
 }
@@ -68,11 +68,12 @@ inline TButton* placeBlock(TForm1& f, int x, int y, int w = 100, int h = 100,
 
 // A tile of library picture `picture`; its record.
 inline TImgTileData& addTile(TForm1& f, int picture, int x, int y, int16_t level = 0) {
-    return *f.recordOf(placeTile(f, f.loadImages[picture].imgByteData.get(), picture, x, y, level));
+    TImage* w = placeTile(f, f.loadImages[picture].imgByteData.get(), picture, x, y, level);
+    return f.model->editableDocument().imgTileData[w->Tag() + 1];
 }
 
 inline TLogicTileData& addBlock(TForm1& f, int x, int y, int w = 100, int h = 100) {
-    return *f.recordOf(placeBlock(f, x, y, w, h));
+    return f.model->editableDocument().LogicTileData[placeBlock(f, x, y, w, h)->Tag() + 1];
 }
 
 inline void setLayers(TForm1& f, const QStringList& texts) {

@@ -17,7 +17,7 @@ protected:
     // Appends a w × h picture with this path to the library; its entry number.
     int addPicture(const QString& path, int w, int h) {
         auto pic = std::make_shared<TPngImage>(QImage(w, h, QImage::Format_ARGB32_Premultiplied));
-        return appendPicture(form->loadImages, form->imgLoadCount, pic, path);
+        return appendPicture(form->model->editableDocument().loadImages, form->model->editableDocument().imgLoadCount, pic, path);
     }
 
     // A picture tile of picture n at canvas x, y, shown at x, y less the
@@ -31,8 +31,8 @@ protected:
         return design::placeBlock(*form, x, y, width, height, caption);
     }
 
-    TImgTileData& recordOf(const TImage* w) { return form->imgTileData[w->Tag() + 1]; }
-    TLogicTileData& recordOf(const TButton* b) { return form->LogicTileData[b->Tag() + 1]; }
+    TImgTileData& recordOf(const TImage* w) { return form->model->editableDocument().imgTileData[w->Tag() + 1]; }
+    TLogicTileData& recordOf(const TButton* b) { return form->model->editableDocument().LogicTileData[b->Tag() + 1]; }
 
     // A left press selects; a right press selects and opens the window.
     void leftPress(TImage* w) {

@@ -1,0 +1,16 @@
+// A project read into the model: the design it replaces goes whole.
+#include "model/DesignModel.h"
+
+TProjectReadResult TDesignModel::readProject(const QString& tileFile, const TProjectReadOptions& options) {
+    doc_.marks = {};
+    doc_.tileStack.clear();
+    doc_.blockStack.clear();
+    doc_.blockCaptions.clear();
+    setSelection({});
+    return ::readProject(tileFile, doc_, options);
+}
+
+void TDesignModel::setViewFile(const TViewMarks& marks, const TExportSettings& settings) {
+    doc_.marks = marks;
+    doc_.exportSettings = settings;
+}
