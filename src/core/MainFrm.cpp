@@ -35,6 +35,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     connect(model.get(), &TDesignModel::exportSettingsChanged, this, &TForm1::showExportSettings);
     connect(model.get(), &TDesignModel::sizesChanged, this, &TForm1::showSizes);
     connect(model.get(), &TDesignModel::selectionChanged, this, &TForm1::selectionChanged);
+    connect(model.get(), &TDesignModel::projectChanged, this, [this] { txt_mapName->SetText(model->mapName()); });
     history = new TEditHistory(this);
     recovery = new TRecovery(*this);
     createMenu();

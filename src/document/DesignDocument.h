@@ -40,6 +40,9 @@ struct TDesignDocument {
     QStringList blockCaptions;
     // The name of the project last saved, as the main window shows it.
     QString mapName;
+    // The project's files: the base path they share (the tile file less its
+    // extension), last saved or loaded; empty for a design never on disk.
+    QString projectPath;
     int32_t nowLoadFileSize = 0;
     // Encoding of the project's text files: the code page, or the Unicode
     // encoding of the last text file of a loaded project that had a

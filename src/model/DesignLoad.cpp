@@ -14,3 +14,10 @@ void TDesignModel::setViewFile(const TViewMarks& marks, const TExportSettings& s
     doc_.marks = marks;
     doc_.exportSettings = settings;
 }
+
+void TDesignModel::setProject(const QString& basePath, const QString& mapName) {
+    if (doc_.projectPath == basePath && doc_.mapName == mapName) return;
+    doc_.projectPath = basePath;
+    doc_.mapName = mapName;
+    emit projectChanged();
+}

@@ -131,6 +131,12 @@ public:
     // What the view file beside the project holds, as the load read it.
     void setViewFile(const TViewMarks& marks, const TExportSettings& settings);
 
+    // ---- Which project the design is: the base path of its files and the
+    // name the window shows; said by projectChanged. DesignLoad.cpp.
+    const QString& projectPath() const { return doc_.projectPath; }
+    const QString& mapName() const { return doc_.mapName; }
+    void setProject(const QString& basePath, const QString& mapName);
+
     // ---- The selection; whether it changed. DesignSelection.cpp.
     const TDesignSelection& selection() const { return selection_; }
     bool setSelection(const TDesignSelection& selection);
@@ -155,6 +161,7 @@ signals:
     void exportSettingsChanged();
     void sizesChanged();
     void selectionChanged();
+    void projectChanged();
 
 private:
     std::vector<TItemMove> moves_;  // those of the last placeItems

@@ -94,6 +94,8 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
         return false;
     }
     if (!viewFileMessage.isEmpty()) ShowMessage(viewFileMessage);
+    const TSiblingPaths paths = siblingPaths(tileFile);
+    model->setProject(paths.res.chopped(ProjectExt::kRes.size()), model->mapName());
     btn_loadMap->SetEnabled(false);
     ShowMessage(QStringLiteral("所有数据加载完毕,若重新加载新UI工程，请关闭程序后再打开"));
     return true;

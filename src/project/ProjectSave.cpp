@@ -22,7 +22,7 @@ bool TForm1::saveProject() {
     std::optional<QString> keptViewFile;
     bool written = false;
     try {
-        txt_mapName->SetText(GetFileName(base + ProjectExt::kUi));
+        model->setProject(base, GetFileName(base + ProjectExt::kUi));
 
         // The same bytes the recovery copies write.
         const TProjectBytes bytes = projectFileBytes(document);

@@ -75,6 +75,7 @@ bool TRecovery::restore(const TRecoveryCopy& copy) {
     const int n = int(std::min<qsizetype>(form_.imgLoadCount, copy.picturePaths.size()));
     for (int i = 0; i < n; ++i) form_.model->setPictureFile(i, copy.picturePaths[i]);
     // No project on disk holds this design: it stays unsaved until saved.
+    form_.model->setProject(QString(), form_.model->mapName());
     form_.savedPictureCount = form_.imgLoadCount;
     form_.history->resetClean();
     return true;
