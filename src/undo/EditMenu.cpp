@@ -39,6 +39,5 @@ void TForm1::showAppliedStep() {
     nowSelectLevel = level;
     showSizes();
     showViewMarks();
-    showExportSettings();
     isReplaying = wasReplaying;
 }
