@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/TextHelpers.h"
+#include "exportview/ExportPanel.h"
 #include "model/EditHistory.h"
 #include "undo/EditStep.h"
 #include "unsaved/Recovery.h"
@@ -29,10 +30,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     connect(model.get(), &TDesignModel::stepApplied, this, &TForm1::showAppliedStep);
     // The layer list shows the model's layer texts.
     connect(model.get(), &TDesignModel::layersChanged, this, &TForm1::showLevelTexts);
-    // The canvas, the layer list and the object list show the marks; the
-    // export controls the settings.
+    // The canvas, the layer list and the object list show the marks.
     connect(model.get(), &TDesignModel::marksChanged, this, &TForm1::showViewMarks);
-    connect(model.get(), &TDesignModel::exportSettingsChanged, this, &TForm1::showExportSettings);
     connect(model.get(), &TDesignModel::sizesChanged, this, &TForm1::showSizes);
     connect(model.get(), &TDesignModel::selectionChanged, this, &TForm1::selectionChanged);
     connect(model.get(), &TDesignModel::projectChanged, this, [this] { txt_mapName->SetText(model->mapName()); });

@@ -43,6 +43,7 @@ class TRecovery;
 class QMenu;
 struct TClipItems;
 class TObjectList;
+class TExportPanel;
 
 class TForm1 : public TForm, public TFrameHost {
     Q_OBJECT
@@ -498,11 +499,8 @@ public:
 
     // ---- Coordinate export (export/)
     void btnOutputPostionClick(TObject* Sender);
-    // Remembers the encoding and JSON choices; restores them at start-up.
-    void exportChoiceChanged();
-    void restoreExportChoices();
     // The names, C++ standard and y axis of the export, kept with the
-    // project like the anchor and encoding (export/ExportControls.cpp).
+    // project like the anchor and encoding.
     TLabel* lab_exportClass = nullptr;
     TEdit* txt_exportClass = nullptr;
     TLabel* lab_exportPackage = nullptr;
@@ -511,14 +509,10 @@ public:
     TEdit* txt_exportNamespace = nullptr;
     TComboBox* cmb_cppStandard = nullptr;
     TCheckBox* chb_yUp = nullptr;
+    // The export controls follow the model's settings; a choice in them is
+    // a step (exportview/).
+    std::unique_ptr<TExportPanel> exportPanel;
     void createExportControls();
-    // Takes what the export controls show into the document as one step; a
-    // name that cannot be used is refused with a message and shown as before.
-    void exportSettingsChosen();
-    // The export controls show the document's settings.
-    void showExportSettings();
-    // What the export controls show; the export writes with these.
-    TExportSettings shownExportSettings() const;
 
     // ---- Undo and redo (undo/)
     TMenuItem* M_Undo = nullptr;
@@ -531,8 +525,8 @@ public:
     void M_UndoClick(TObject* Sender);
     void M_RedoClick(TObject* Sender);
     void updateEditMenu();
-    // The layer list, the sizes, the marks and the export controls after a
-    // step of the history was undone or redone.
+    // The layer list, the sizes and the marks after a step of the history
+    // was undone or redone (the export controls follow it themselves).
     void showAppliedStep();
     // The selection and current layer that come back with a step.
     TStepFrame captureFrame() const override;

@@ -5,6 +5,7 @@
 #include "core/MainFrm.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
+#include "exportview/ExportPanel.h"
 #include "marks/MarksTexts.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectFormat.h"
@@ -73,7 +74,7 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
         if (r.ok) {
             showTilePictures();
             showViewMarks();
-            showExportSettings();
+            exportPanel->showSettings();
         }
     } catch (const std::exception&) {
         built = false;

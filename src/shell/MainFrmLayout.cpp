@@ -95,10 +95,6 @@ void TForm1::createControls() {
     cmb_exportEncoding->comboBox()->setEditable(false);
     cmb_exportEncoding->SetItems({QStringLiteral("代码页936"), QStringLiteral("UTF-8")});
     chb_exportJson = CreateControl<TCheckBox>(this, Panel2, "chb_exportJson", 556, 36, 141, 17, QStringLiteral("同时输出JSON"));
-    restoreExportChoices();
-    QObject::connect(cmb_exportEncoding->comboBox(), &QComboBox::currentIndexChanged, this,
-                     [this] { exportChoiceChanged(); });
-    chb_exportJson->OnClick = [this](TObject*) { exportChoiceChanged(); };
     btnOutputPostion =
         CreateControl<TButton>(this, Panel2, "btnOutputPostion", 556, 9, 141, 25, QStringLiteral("输出坐标文本并保存   "));
     btnOutputPostion->OnClick = [this](TObject* s) { btnOutputPostionClick(s); };

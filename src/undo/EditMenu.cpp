@@ -39,6 +39,5 @@ void TForm1::showAppliedStep() {
     model->setCurrentLayer(level);
     showSizes();
     showViewMarks();
-    showExportSettings();
     isReplaying = wasReplaying;
 }

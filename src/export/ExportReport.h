@@ -1,0 +1,24 @@
+#pragma once
+// What the editor's export command tells the designer: the files it would
+// write, and the checks the command-line tool runs, before the dialog.
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "export/ExportFiles.h"
+#include "lint/DesignLint.h"
+
+struct TExportReport {
+    TExportRequest request;
+    // A name kept with the project that cannot be used (it may have been
+    // written by hand): the message, and nothing is written.
+    std::optional<QString> refusal;
+    std::vector<TExportFile> files;
+    std::vector<TLintProblem> errors, warnings;
+};
+
+TExportReport reportExport(const TDesignDocument& doc, const TExportRequest& request);
+// Errors found: the question whether to export all the same, else empty.
+QString exportErrorsQuestion(const TExportReport& report);
+// The message once the files are written under `base`.
+QString exportDoneMessage(const TExportReport& report, const QString& base);
