@@ -5,6 +5,7 @@
 
 #include "clipboard/ClipItems.h"
 #include "clipboard/CopyNames.h"
+#include "canvas/CanvasItemsView.h"
 #include "core/MainFrm.h"
 
 namespace {
@@ -127,7 +128,7 @@ void TForm1::placeCopies(const TClipItems& items, int64_t byX, int64_t byY, cons
     GroupBox2->BeginQuietMoves();
     const std::vector<TItemRef> placed = model->addItems(copies);
     GroupBox2->EndQuietMoves();
-    const QHash<int64_t, TControl*> widgets = canvasWidgetsByKey();
+    const QHash<int64_t, TControl*> widgets = canvasItems->widgetsByKey();
     QRect shown;
     for (const TItemRef& i : placed)
         if (TControl* w = widgets.value(i.key())) shown |= w->BoundsRect();

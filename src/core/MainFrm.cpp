@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "canvas/CanvasItemsView.h"
 #include "core/TextHelpers.h"
 #include "exportview/ExportPanel.h"
 #include "model/EditHistory.h"
@@ -23,10 +24,15 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     // The canvas follows the items the model moves.
     connect(model.get(), &TDesignModel::itemsPlaced, this, &TForm1::showPlacedItems);
     // ... and the items that come, go or change, and their stacking.
-    connect(model.get(), &TDesignModel::itemsAdded, this, &TForm1::showItems);
-    connect(model.get(), &TDesignModel::itemsRemoved, this, &TForm1::showItems);
-    connect(model.get(), &TDesignModel::itemsChanged, this, &TForm1::showItems);
-    connect(model.get(), &TDesignModel::stackChanged, this, &TForm1::showStack);
+    TCanvasItems::THandlers handlers;
+    handlers.tileDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { imgMouseDown(s, b, sh, x, y); };
+    handlers.tileMove = [this](TObject* s, TShiftState sh, int x, int y) { imgMouseMove(s, sh, x, y); };
+    handlers.tileUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { ImgMouseUp(s, b, sh, x, y); };
+    handlers.blockDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { btnMouseDown(s, b, sh, x, y); };
+    handlers.blockMove = [this](TObject* s, TShiftState sh, int x, int y) { btnMouseMove(s, sh, x, y); };
+    handlers.blockUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { btnMouseUp(s, b, sh, x, y); };
+    handlers.blocksShown = [this] { return isLogicVisible; };
+    canvasItems = new TCanvasItems(*model, GroupBox2, SBar_HMapView, SBar_VMapView, std::move(handlers));
     connect(model.get(), &TDesignModel::stepApplied, this, &TForm1::showAppliedStep);
     // The layer list shows the model's layer texts.
     connect(model.get(), &TDesignModel::layersChanged, this, &TForm1::showLevelTexts);

@@ -43,6 +43,7 @@ class TRecovery;
 class QMenu;
 struct TClipItems;
 class TObjectList;
+class TCanvasItems;
 class TExportPanel;
 
 class TForm1 : public TForm, public TFrameHost {
@@ -248,16 +249,8 @@ public:
     // item moved alike by whole screen pixels, the picture on screen moves
     // and only the strip it uncovers is painted; otherwise all of it.
     void showScrolledCanvas(QPoint by, bool allAlike);
-    // Creates a picture tile widget (showing a copy of the picture, if any)
-    // or a block widget on the canvas at 0, 0, named after its tag, with the
-    // mouse handlers bound. canvas/TileWidgets.cpp.
-    TImage* createTileWidget(int tag, const TPngImage* picture);
-    TButton* createBlockWidget(int tag);
-    // The canvas follows the model's items: a widget for each live tile and
-    // block, where and as its record says, none for the others; then the
-    // model's stacking. canvas/CanvasItems.cpp.
-    void showItems(const std::vector<TItemRef>& items);
-    void showStack();
+    // The canvas's item widgets, following the model (canvas/CanvasItemsView.h).
+    TCanvasItems* canvasItems = nullptr;
     // Builds the canvas's items, the layer list and the object list again
     // from the model alone, keeping the selection. shell/ViewsFromModel.cpp.
     void rebuildViews();
@@ -334,8 +327,6 @@ public:
     QRect itemRect(const TItemRef& item) const;
     // The canvas widget of an item, or nullptr; one scan of the canvas.
     TControl* widgetOf(const TItemRef& item) const;
-    // Every tile and block widget of the canvas by its item key.
-    QHash<int64_t, TControl*> canvasWidgetsByKey() const;
     void selectOnly(const TItemRef& item);
     void toggleSelected(const TItemRef& item);
     void clearSelection();

@@ -1,4 +1,5 @@
 // The view of a loaded project, built from the document the reader filled.
+#include "canvas/CanvasItemsView.h"
 #include "core/MainFrm.h"
 #include "core/TextHelpers.h"
 #include "toolkit/ViewPlace.h"
@@ -29,12 +30,12 @@ void TForm1::createLoadImg() {
     // restacking; the pictures come when they are decoded.
     for (int32_t t : model->tileStack()) {
         const TImgTileData& r = imgTileData[t + 1];
-        TImage* img = createTileWidget(t, nullptr);
+        TImage* img = canvasItems->createTileWidget(t, nullptr);
         img->SetBounds(viewplace::viewPlace(r.x, h), viewplace::viewPlace(r.y, v), 0, 0);
     }
     for (int32_t t : model->blockStack()) {
         const TLogicTileData& r = LogicTileData[t + 1];
-        TButton* btn = createBlockWidget(t);
+        TButton* btn = canvasItems->createBlockWidget(t);
         btn->SetBounds(viewplace::viewPlace(r.x, h), viewplace::viewPlace(r.y, v), viewplace::tileSide(r.width),
                        viewplace::tileSide(r.height));
         btn->SetCaption(model->blockCaption(t));
@@ -47,5 +48,5 @@ void TForm1::showTilePictures() {
     std::vector<TItemRef> tiles;
     tiles.reserve(model->tileStack().size());
     for (int32_t t : model->tileStack()) tiles.push_back(TItemRef::tile(t));
-    showItems(tiles);
+    canvasItems->showItems(tiles);
 }

@@ -2,6 +2,7 @@
 // and the view is built from it while the pictures decode.
 #include <QWidget>
 
+#include "canvas/CanvasItemsView.h"
 #include "core/MainFrm.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
@@ -54,8 +55,7 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
         TCanvasRebuild rebuild(GroupBox2->widget());
         model->setSelection({});
         arrangeFollowsSelection();
-        GroupBox2->DestroyChildren(
-            [](const TControl* c) { return dynamic_cast<const TImage*>(c) || dynamic_cast<const TButton*>(c); });
+        canvasItems->clear();
 
         TProjectReadOptions options;
         options.decode = pngPictureDecoder();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "canvas/CanvasItemsView.h"
 #include "core/MainFrm.h"
 #include "toolkit/ViewPlace.h"
 #include "undo/EditStep.h"
@@ -62,7 +63,7 @@ void TForm1::showPlacedItems(const std::vector<TItemMove>& moves) {
         // A nudge of one or a few: their widgets alone.
         for (const TItemMove& m : moves) scanned.insert(m.after.item.key(), widgetOf(m.after.item));
     } else if (!placing) {
-        scanned = canvasWidgetsByKey();
+        scanned = canvasItems->widgetsByKey();
     }
     // The moves come in the order of the places asked for, less the items
     // that are not live: the caller's widgets are found walking along.
@@ -150,7 +151,7 @@ bool TForm1::beginGroupDrag(const TItemRef& pressed, TControl* widget, int X, in
     // on one item does; the selection stays.
     pressItem(pressed, true);
     (pressed.isBlock() ? isAcceptBtnDrag : isAcceptDrag) = true;
-    const QHash<int64_t, TControl*> widgets = canvasWidgetsByKey();
+    const QHash<int64_t, TControl*> widgets = canvasItems->widgetsByKey();
     TGroupDrag d;
     d.widgets.reserve(start.size());
     d.pressed = widget;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "canvas/CanvasItemsView.h"
 #include "core/MainFrm.h"
 #include "toolkit/ViewPlace.h"
 
@@ -74,26 +75,7 @@ TButton* TForm1::selectBtn() const {
     return shownWidget(*this, selectBtnShown_, TItemRef::block(model->selection().btnTag));
 }
 
-QHash<int64_t, TControl*> TForm1::canvasWidgetsByKey() const {
-    QHash<int64_t, TControl*> out;
-    out.reserve(GroupBox2->ControlCount());
-    for (int i = 0; i < GroupBox2->ControlCount(); ++i) {
-        TControl* c = GroupBox2->Controls(i);
-        const bool block = qobject_cast<TButton*>(c);
-        if (!block && !qobject_cast<TImage*>(c)) continue;
-        const int64_t key = (block ? TItemRef::block(c->Tag()) : TItemRef::tile(c->Tag())).key();
-        if (!out.contains(key)) out.insert(key, c);
-    }
-    return out;
-}
-
-TControl* TForm1::widgetOf(const TItemRef& item) const {
-    const auto& children = item.isBlock() ? GroupBox2->windowedChildren() : GroupBox2->graphicChildren();
-    for (TControl* c : children)
-        if (c->Tag() == item.tag && (item.isBlock() ? bool(qobject_cast<TButton*>(c)) : bool(qobject_cast<TImage*>(c))))
-            return c;
-    return nullptr;
-}
+TControl* TForm1::widgetOf(const TItemRef& item) const { return canvasItems->widgetOf(item); }
 
 void TForm1::selectItems(const std::vector<TItemRef>& items) {
     // The outlines are shown again also when the selection stays: its items

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "canvas/CanvasItemsView.h"
 #include "core/MainFrm.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
@@ -207,7 +208,7 @@ void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
         editor_.recordCanvasPosition(replaced, w);
         // A record that stays the same (its entry in the library was waiting
         // for this picture) still shows the picture now there.
-        if (!model_.setRecord(w->Tag() + 1, replaced)) editor_.showItems({TItemRef::tile(w->Tag())});
+        if (!model_.setRecord(w->Tag() + 1, replaced)) editor_.canvasItems->showItems({TItemRef::tile(w->Tag())});
         ShowMessage(kReplaced);
     } catch (...) {
         ShowMessage(kLoadFailed);

@@ -1,4 +1,5 @@
 // The canvas's stacking list, as the re-stacking of tiles uses it.
+#include "canvas/CanvasItemsView.h"
 #include "layers/LayerFixture.h"
 
 TEST_F(LayerTest, SetChildOrderMovesOneChildAndShiftsTheOnesBetween) {
@@ -20,7 +21,7 @@ TEST_F(LayerTest, SetChildOrderMovesOneChildAndShiftsTheOnesBetween) {
         form = std::make_unique<TForm1>(nullptr);
         std::vector<TControl*> tiles;
         for (int i = 0; i < 5; ++i) tiles.push_back(addTile(0));
-        TButton* block = form->createBlockWidget(0);
+        TButton* block = form->canvasItems->createBlockWidget(0);
         form->GroupBox2->SetChildOrder(tiles[size_t(c.child)], c.position);
         std::vector<TControl*> expected;
         for (int i : c.after) expected.push_back(tiles[size_t(i)]);

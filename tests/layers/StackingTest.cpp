@@ -2,6 +2,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 
+#include "canvas/CanvasItemsView.h"
 #include "layers/LayerFixture.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST_F(LayerTest, OrderImgsSortsByLevelWithTheExactExchangeSort) {
         form.reset();
         form = std::make_unique<TForm1>(nullptr);
         form->Show();
-        TButton* block = form->createBlockWidget(0);
+        TButton* block = form->canvasItems->createBlockWidget(0);
         std::vector<TControl*> widgets;
         for (const Tile& t : c.tiles) {
             TImage* w = addTile(t.level);
@@ -143,7 +144,7 @@ TEST_F(LayerTest, TheCanvasDrawsAndPressesTheFrontLayersTile) {
     EXPECT_EQ(form->GroupBox2->lightControlAt(probe), green);
 
     // A block lies above every picture, before and after a re-stack.
-    TButton* block = form->createBlockWidget(0);
+    TButton* block = form->canvasItems->createBlockWidget(0);
     block->SetBounds(at.x(), at.y(), 100, 100);
     for (int pass = 0; pass < 2; ++pass) {
         SCOPED_TRACE(pass);
