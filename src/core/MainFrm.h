@@ -44,6 +44,7 @@ class QMenu;
 struct TClipItems;
 class TObjectList;
 class TExportPanel;
+class TLayerManager;
 
 class TForm1 : public TForm, public TFrameHost {
     Q_OBJECT
@@ -453,6 +454,9 @@ public:
     void placeCopies(const TClipItems& items, int64_t byX, int64_t byY, const std::vector<TItemRef>* originals);
 
     // ---- Layers (layers/)
+    // The layer list's view: its texts, marks and selection follow the
+    // model (layers/LayerManager.h); it lives as long as tv_level.
+    TLayerManager* layerManager = nullptr;
     void renumberLevels();
     void btn_createNewMapLevelClick(TObject* Sender);
     void btn_delNewMapLevelClick(TObject* Sender);
@@ -460,12 +464,6 @@ public:
     void tv_levelChange(TObject* Sender, TTreeNode* Node);
     // A layer's text typed into the list in place (layers/LayerList.cpp).
     void tv_levelEdited(TTreeNode* Node, const QString& text);
-    // The layer list shows the model's layer texts (layers/LayerView.cpp).
-    void showLevelTexts();
-    // Selects the layer at that position, or none for -1.
-    void showLevelSelection(int index);
-    // The same, without running the selection's handler.
-    void selectLevelQuietly(int index);
     void btn_upMapLevelClick(TObject* Sender);
     void btn_downMapLevelClick(TObject* Sender);
     void btn_topMapLevelClick(TObject* Sender);
@@ -525,8 +523,8 @@ public:
     void M_UndoClick(TObject* Sender);
     void M_RedoClick(TObject* Sender);
     void updateEditMenu();
-    // The layer list, the sizes and the marks after a step of the history
-    // was undone or redone (the export controls follow it themselves).
+    // The sizes and the marks after a step of the history was undone or
+    // redone (the layer list and the export controls follow it themselves).
     void showAppliedStep();
     // The selection and current layer that come back with a step.
     TStepFrame captureFrame() const override;
@@ -581,8 +579,6 @@ public:
     // Reads the view file beside the project into the document; the message
     // to show when it could not be used, else empty.
     QString readViewMarks(const QString& tileFile);
-    // The lock and eye of every layer in the layer list.
-    void showLayerMarks();
     // The commands, one step each.
     void setLayerLocked(int position, bool locked);
     void setLayerHidden(int position, bool hidden);
@@ -625,7 +621,7 @@ private:
     void createControls();  // shell/MainFrmLayout.cpp
     void createMenu();      // shell/MainMenu.cpp
     void createViewControls();  // shell/ViewControls.cpp
-    void createLayerMarkColumns();  // marks/LayerMarkColumns.cpp
+    void createLayerManager();      // layers/LayerList.cpp
     void createObjectList();        // objects/ObjectListPage.cpp
 };
 

@@ -1,6 +1,7 @@
 // The view of a loaded project, built from the document the reader filled.
 #include "core/MainFrm.h"
 #include "core/TextHelpers.h"
+#include "layers/LayerManager.h"
 #include "toolkit/ViewPlace.h"
 
 void TForm1::showLoadedPictures() {
@@ -17,8 +18,7 @@ void TForm1::showLoadedPictures() {
 
 void TForm1::showLoadedLayers() {
     // Emptied first, so that no layer stays selected.
-    tv_level->Items().Clear();
-    tv_level->Items().AddChildren(nullptr, document.levelTexts);
+    layerManager->showAnew();
 }
 
 void TForm1::createLoadImg() {

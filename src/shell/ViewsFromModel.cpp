@@ -2,6 +2,7 @@
 // list and the object list show comes from the design, none of it from the
 // widgets they had.
 #include "core/MainFrm.h"
+#include "layers/LayerManager.h"
 
 void TForm1::rebuildViews() {
     const TStepFrame frame = captureFrame();
@@ -12,8 +13,7 @@ void TForm1::rebuildViews() {
     for (int32_t t : model->tileStack()) items.push_back(TItemRef::tile(t));
     for (int32_t t : model->blockStack()) items.push_back(TItemRef::block(t));
     showItems(items);
-    tv_level->Items().Clear();
-    showLevelTexts();
+    layerManager->showAnew();
     restoreFrame(frame);
     showViewMarks();
 }
