@@ -462,8 +462,9 @@ public:
     void btn_delNewMapLevelClick(TObject* Sender);
     void btn_mapLevelRenameClick(TObject* Sender);
     void tv_levelChange(TObject* Sender, TTreeNode* Node);
-    // A layer's text typed into the list in place (layers/LayerList.cpp).
-    void tv_levelEdited(TTreeNode* Node, const QString& text);
+    // A layer's text typed into the list in place, as the list asks for it
+    // when the text differs from the layer's (layers/LayerList.cpp).
+    void tv_levelEdited(int position, const QString& text);
     void btn_upMapLevelClick(TObject* Sender);
     void btn_downMapLevelClick(TObject* Sender);
     void btn_topMapLevelClick(TObject* Sender);

@@ -17,10 +17,7 @@ bool isBlank(const QString& text) {
 
 void TForm1::createLayerManager() {
     TLayerManager::TRequests requests;
-    requests.retext = [this](int position, const QString& text) {
-        TEditStep step(*this, TStepKind::RenameLayer);
-        model->setLayerText(position, text);
-    };
+    requests.retext = [this](int position, const QString& text) { tv_levelEdited(position, text); };
     requests.setHidden = [this](int position, bool hidden) { setLayerHidden(position, hidden); };
     requests.setLocked = [this](int position, bool locked) { setLayerLocked(position, locked); };
     layerManager = new TLayerManager(*model, tv_level, std::move(requests));
@@ -83,9 +80,10 @@ void TForm1::btn_mapLevelRenameClick(TObject*) {
     model->renameLayer(position, name);
 }
 
-void TForm1::tv_levelEdited(TTreeNode* node, const QString& text) {
-    // The list asks for a step of its own (createLayerManager).
-    layerManager->textTyped(node, text);
+void TForm1::tv_levelEdited(int position, const QString& text) {
+    // A text typed into the list in place is a renaming of its own.
+    TEditStep step(*this, TStepKind::RenameLayer);
+    model->setLayerText(position, text);
 }
 
 void TForm1::tv_levelChange(TObject*, TTreeNode*) {

@@ -7,6 +7,7 @@
 TLayerManager::TLayerManager(TDesignModel& model, TTreeView* list, TRequests requests)
     : QObject(list), model_(model), list_(list), requests_(std::move(requests)) {
     createMarkColumns();
+    list_->OnEdited = [this](TObject*, TTreeNode* node, QString& text) { textTyped(node, text); };
     // The marks move with their layers: both are shown when the layers change.
     connect(&model_, &TDesignModel::layersChanged, this, &TLayerManager::showLayers);
     connect(&model_, &TDesignModel::marksChanged, this, &TLayerManager::showMarks);
@@ -61,8 +62,7 @@ QString TLayerManager::shownText(int position) const {
 }
 
 void TLayerManager::textTyped(TTreeNode* node, const QString& text) {
-    // A text typed into the list in place is a renaming of its own.
-    // The text it shows already is none: a change of its eye or lock.
+    // The text the node shows already is no typing: its eye or lock changed.
     if (text == node->Text()) return;
     const int position = node->Index();
     if (position < 0 || position >= model_.layerCount() || model_.layerTexts()[position] == text) return;

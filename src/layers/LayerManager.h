@@ -41,15 +41,14 @@ public:
     // A node's text as the list shows it; empty for no such node.
     QString shownText(int position) const;
 
-    // A text typed into a node in place, before the node takes it: a
-    // request when it changes a layer's text.
-    void textTyped(TTreeNode* node, const QString& text);
-
 protected:
     // Presses on the eye and lock columns (marks/LayerMarkColumns.cpp).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A text typed into a node in place, before the node takes it: a
+    // request when it changes a layer's text.
+    void textTyped(TTreeNode* node, const QString& text);
     void createMarkColumns();  // marks/LayerMarkColumns.cpp
     // Runs show with the list's change handler set aside.
     void quietly(const std::function<void()>& show);
