@@ -338,7 +338,6 @@ std::unique_ptr<TForm1> formOfMostLayers() {
     QStringList texts;
     for (int i = 0; i < ProjectLimits::kMaxLayers; ++i) texts << Project::numberedLayer(i);
     form->model->setLayerTexts(texts);
-    form->showLevelTexts();
     form->model->editableDocument().imgTileCount = 1;
     form->model->editableDocument().imgTileData[1].isExist = 1;
     return form;
@@ -431,7 +430,6 @@ void BM_LayerCommands(benchmark::State& state) {
     QStringList texts;
     for (int i = 0; i < state.range(1); ++i) texts << Project::numberedLayer(i);
     form->model->setLayerTexts(texts);
-    form->showLevelTexts();
     TTreeNodes& layers = form->tv_level->Items();
     form->tv_level->SetSelected(layers.Top(100));
     for (auto _ : state) {

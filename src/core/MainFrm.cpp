@@ -34,8 +34,6 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     handlers.blocksShown = [this] { return isLogicVisible; };
     canvasItems = new TCanvasItems(*model, GroupBox2, SBar_HMapView, SBar_VMapView, std::move(handlers));
     connect(model.get(), &TDesignModel::stepApplied, this, &TForm1::showAppliedStep);
-    // The layer list shows the model's layer texts.
-    connect(model.get(), &TDesignModel::layersChanged, this, &TForm1::showLevelTexts);
     // The canvas, the layer list and the object list show the marks.
     connect(model.get(), &TDesignModel::marksChanged, this, &TForm1::showViewMarks);
     connect(model.get(), &TDesignModel::sizesChanged, this, &TForm1::showSizes);
@@ -83,7 +81,8 @@ void TForm1::initData() {
     // Qt paints every window double-buffered already.
     isLogicVisible = true;
     tv_map->Items().Add(nullptr, QStringLiteral("图片"));
-    tv_level->Items().Add(nullptr, QStringLiteral("0*背景层"));
+    // The layer list shows the model's single layer "0*背景层".
+    createLayerManager();
     canvasLayoutRule();
     TabSheet5->OnResize = [this](TObject* s) { TabSheet5Resize(s); };
     frm_picShow = new TFrm_PicShow(this);
@@ -92,7 +91,6 @@ void TForm1::initData() {
     model->setSizes({960, 640, 960, 640});
     fitScrollRanges();
     loadDeviceProfiles();
-    createLayerMarkColumns();
     showCanvasStatus();
 }
 

@@ -45,6 +45,7 @@ struct TClipItems;
 class TObjectList;
 class TCanvasItems;
 class TExportPanel;
+class TLayerManager;
 
 class TForm1 : public TForm, public TFrameHost {
     Q_OBJECT
@@ -444,19 +445,17 @@ public:
     void placeCopies(const TClipItems& items, int64_t byX, int64_t byY, const std::vector<TItemRef>* originals);
 
     // ---- Layers (layers/)
+    // The layer list's view: its texts, marks and selection follow the
+    // model (layers/LayerManager.h); it lives as long as tv_level.
+    TLayerManager* layerManager = nullptr;
     void renumberLevels();
     void btn_createNewMapLevelClick(TObject* Sender);
     void btn_delNewMapLevelClick(TObject* Sender);
     void btn_mapLevelRenameClick(TObject* Sender);
     void tv_levelChange(TObject* Sender, TTreeNode* Node);
-    // A layer's text typed into the list in place (layers/LayerList.cpp).
-    void tv_levelEdited(TTreeNode* Node, const QString& text);
-    // The layer list shows the model's layer texts (layers/LayerView.cpp).
-    void showLevelTexts();
-    // Selects the layer at that position, or none for -1.
-    void showLevelSelection(int index);
-    // The same, without running the selection's handler.
-    void selectLevelQuietly(int index);
+    // A layer's text typed into the list in place, as the list asks for it
+    // when the text differs from the layer's (layers/LayerList.cpp).
+    void tv_levelEdited(int position, const QString& text);
     void btn_upMapLevelClick(TObject* Sender);
     void btn_downMapLevelClick(TObject* Sender);
     void btn_topMapLevelClick(TObject* Sender);
@@ -516,8 +515,8 @@ public:
     void M_UndoClick(TObject* Sender);
     void M_RedoClick(TObject* Sender);
     void updateEditMenu();
-    // The layer list, the sizes and the marks after a step of the history
-    // was undone or redone (the export controls follow it themselves).
+    // The sizes and the marks after a step of the history was undone or
+    // redone (the layer list and the export controls follow it themselves).
     void showAppliedStep();
     // The selection and current layer that come back with a step.
     TStepFrame captureFrame() const override;
@@ -572,8 +571,6 @@ public:
     // Reads the view file beside the project into the document; the message
     // to show when it could not be used, else empty.
     QString readViewMarks(const QString& tileFile);
-    // The lock and eye of every layer in the layer list.
-    void showLayerMarks();
     // The commands, one step each.
     void setLayerLocked(int position, bool locked);
     void setLayerHidden(int position, bool hidden);
@@ -616,7 +613,7 @@ private:
     void createControls();  // shell/MainFrmLayout.cpp
     void createMenu();      // shell/MainMenu.cpp
     void createViewControls();  // shell/ViewControls.cpp
-    void createLayerMarkColumns();  // marks/LayerMarkColumns.cpp
+    void createLayerManager();      // layers/LayerList.cpp
     void createObjectList();        // objects/ObjectListPage.cpp
 };
 

@@ -2,6 +2,7 @@
 #include <QHash>
 
 #include "core/TextHelpers.h"
+#include "layers/LayerManager.h"
 #include "layers/LayerTiles.h"
 #include "undo/EditStep.h"
 
@@ -14,16 +15,23 @@ bool isBlank(const QString& text) {
 
 }  // namespace
 
+void TForm1::createLayerManager() {
+    TLayerManager::TRequests requests;
+    requests.retext = [this](int position, const QString& text) { tv_levelEdited(position, text); };
+    requests.setHidden = [this](int position, bool hidden) { setLayerHidden(position, hidden); };
+    requests.setLocked = [this](int position, bool locked) { setLayerLocked(position, locked); };
+    layerManager = new TLayerManager(*model, tv_level, std::move(requests));
+}
+
 void TForm1::renumberLevels() {
     model->renumberLevels();
-    showLevelTexts();
+    layerManager->showLayers();
 }
 
 void TForm1::btn_createNewMapLevelClick(TObject*) {
     TEditStep step(*this, TStepKind::NewLayer);
     const int before = model->layerCount();
-    TTreeNode* selected = tv_level->Selected();
-    const int selectedAt = selected ? selected->Index() : -1;
+    const int selectedAt = layerManager->selected();
     model->addLayerAtTop();
     if (before == 0) {
         // The only layer: new tiles go to it.
@@ -33,7 +41,7 @@ void TForm1::btn_createNewMapLevelClick(TObject*) {
     // Every layer moved one place down; the selected one stays selected, and
     // new tiles keep going to the layer that was current.
     if (selectedAt >= 0) {
-        selectLevelQuietly(selectedAt + 1);
+        layerManager->selectQuietly(selectedAt + 1);
         model->setCurrentLayer(selectedAt + 1);
     } else if (nowSelectLevel >= 0 && nowSelectLevel < before) {
         model->setCurrentLayer(nowSelectLevel + 1);
@@ -42,19 +50,18 @@ void TForm1::btn_createNewMapLevelClick(TObject*) {
 
 void TForm1::btn_delNewMapLevelClick(TObject*) {
     TEditStep step(*this, TStepKind::DeleteLayer);
-    TTreeNode* node = tv_level->Selected();
-    if (!node) {
+    const int d = layerManager->selected();
+    if (d < 0) {
         ShowMessage(layers::kNoLayerSelected);
         return;
     }
-    if (node->Index() == tv_level->Items().TopCount() - 1) {
+    if (d == tv_level->Items().TopCount() - 1) {
         ShowMessage(QStringLiteral("背景层不可删除"));
         return;
     }
-    const int d = node->Index();
     model->deleteLayer(d);  // its tiles leave the canvas with it
     // The following layer becomes selected and current.
-    showLevelSelection(d);
+    layerManager->showSelection(d);
     orderImgs();
 }
 
@@ -65,18 +72,16 @@ void TForm1::btn_mapLevelRenameClick(TObject*) {
         ShowMessage(QStringLiteral("图层名不可为空"));
         return;
     }
-    TTreeNode* node = tv_level->Selected();
-    if (!node) {
+    const int position = layerManager->selected();
+    if (position < 0) {
         ShowMessage(layers::kNoLayerSelected);
         return;
     }
-    model->renameLayer(node->Index(), name);
+    model->renameLayer(position, name);
 }
 
-void TForm1::tv_levelEdited(TTreeNode* node, const QString& text) {
+void TForm1::tv_levelEdited(int position, const QString& text) {
     // A text typed into the list in place is a renaming of its own.
-    const int position = node->Index();
-    if (position < 0 || position >= model->layerCount() || model->layerTexts()[position] == text) return;
     TEditStep step(*this, TStepKind::RenameLayer);
     model->setLayerText(position, text);
 }
@@ -84,8 +89,8 @@ void TForm1::tv_levelEdited(TTreeNode* node, const QString& text) {
 void TForm1::tv_levelChange(TObject*, TTreeNode*) {
     // With no layer selected (the list emptied for a load, or the selection
     // cleared) new tiles keep going to the layer that was current.
-    TTreeNode* node = tv_level->Selected();
-    if (!node) return;
-    model->setCurrentLayer(node->Index());
-    txt_renamelevel->SetText(TDesignModel::layerName(node->Text()));
+    const int position = layerManager->selected();
+    if (position < 0) return;
+    model->setCurrentLayer(position);
+    txt_renamelevel->SetText(TDesignModel::layerName(layerManager->shownText(position)));
 }

@@ -1,4 +1,5 @@
 // Moving layers up, down, to the top and to the bottom.
+#include "layers/LayerManager.h"
 #include "layers/LayerTiles.h"
 #include "undo/EditStep.h"
 
@@ -11,12 +12,11 @@ bool towardsTop(LayerMove m) { return m == LayerMove::Up || m == LayerMove::ToTo
 bool isRefused(LayerMove m, int p, int n) { return towardsTop(m) ? p == 0 : p == n - 1; }
 
 void moveSelectedLayer(TForm1& form, LayerMove m) {
-    TTreeNode* node = form.tv_level->Selected();
-    if (!node) {
+    const int p = form.layerManager->selected();
+    if (p < 0) {
         ShowMessage(layers::kNoLayerSelected);
         return;
     }
-    const int p = node->Index();
     if (isRefused(m, p, form.model->layerCount())) {
         ShowMessage(towardsTop(m) ? QStringLiteral("已经在顶层") : QStringLiteral("已经在底层"));
         // A refused one-place move still puts tiles placed since the last
@@ -25,7 +25,7 @@ void moveSelectedLayer(TForm1& form, LayerMove m) {
         return;
     }
     const int to = form.model->moveLayer(m, p);
-    form.showLevelSelection(to);  // the moved layer becomes the current one
+    form.layerManager->showSelection(to);  // the moved layer becomes the current one
     form.orderImgs();
 }
 

@@ -1,6 +1,7 @@
 // Locks and hidden layers on the canvas: hidden tiles are not shown, locked
 // items let the mouse through to what lies beneath them.
 #include "core/MainFrm.h"
+#include "layers/LayerManager.h"
 #include "marks/MarksTexts.h"
 #include "toolkit/ViewPlace.h"
 
@@ -39,7 +40,8 @@ void TForm1::showViewMarks() {
     }
     for (TControl* c : GroupBox2->windowedChildren())
         if (auto* btn = qobject_cast<TButton*>(c)) btn->SetPassesMouse(isLocked(btn));
-    showLayerMarks();
+    // Also for marks read into the document whole, as a load does.
+    layerManager->showMarks();
     objectsChanged();
 }
 

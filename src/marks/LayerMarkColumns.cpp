@@ -1,51 +1,24 @@
 // The eye and the lock of each layer in the layer list. A press on either
-// switches it as one step and leaves the selected layer as it is.
+// asks for it to be switched and leaves the selected layer as it is.
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
-#include "core/MainFrm.h"
+#include "layers/LayerManager.h"
 #include "marks/LayerMarkColumns.h"
 #include "marks/MarkIcons.h"
 #include "marks/MarksTexts.h"
+#include "model/DesignModel.h"
+#include "toolkit/widgets/ComCtrls.h"
 
 namespace {
 
 constexpr int kStateRole = Qt::UserRole + 7;
 
-class MarkClicks : public QObject {
-public:
-    MarkClicks(TForm1& form, QTreeWidget* tree) : QObject(tree), form_(form), tree_(tree) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        const QEvent::Type t = e->type();
-        if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick && t != QEvent::MouseButtonRelease)
-            return QObject::eventFilter(o, e);
-        auto* m = static_cast<QMouseEvent*>(e);
-        const QModelIndex at = tree_->indexAt(m->position().toPoint());
-        const int column = at.column();
-        if (!at.isValid() || at.parent().isValid() || (column != layerMarks::kEyeColumn && column != layerMarks::kLockColumn))
-            return QObject::eventFilter(o, e);
-        // The whole click belongs to the mark: no selection, no editing.
-        if (t != QEvent::MouseButtonRelease && m->button() == Qt::LeftButton) {
-            const int position = at.row();
-            const TLayerMarks now = form_.document.marks.layer(position);
-            if (column == layerMarks::kEyeColumn) form_.setLayerHidden(position, !now.hidden);
-            else form_.setLayerLocked(position, !now.locked);
-        }
-        return true;
-    }
-
-private:
-    TForm1& form_;
-    QTreeWidget* tree_;
-};
-
 }  // namespace
 
-void TForm1::createLayerMarkColumns() {
-    QTreeWidget* tree = tv_level->treeWidget();
+void TLayerManager::createMarkColumns() {
+    QTreeWidget* tree = list_->treeWidget();
     tree->setColumnCount(3);
     QHeaderView* header = tree->header();
     header->setStretchLastSection(false);
@@ -55,16 +28,37 @@ void TForm1::createLayerMarkColumns() {
         header->resizeSection(column, layerMarks::kColumnWidth);
     }
     tree->setIconSize(QSize(markIcons::kSize, markIcons::kSize));
-    tree->viewport()->installEventFilter(new MarkClicks(*this, tree));
-    showLayerMarks();
+    tree->viewport()->installEventFilter(this);
 }
 
-void TForm1::showLayerMarks() {
-    const TTreeNodes& items = tv_level->Items();
+bool TLayerManager::eventFilter(QObject* o, QEvent* e) {
+    const QEvent::Type t = e->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonDblClick && t != QEvent::MouseButtonRelease)
+        return QObject::eventFilter(o, e);
+    auto* m = static_cast<QMouseEvent*>(e);
+    const QModelIndex at = list_->treeWidget()->indexAt(m->position().toPoint());
+    const int column = at.column();
+    if (!at.isValid() || at.parent().isValid() || (column != layerMarks::kEyeColumn && column != layerMarks::kLockColumn))
+        return QObject::eventFilter(o, e);
+    // The whole click belongs to the mark: no selection, no editing.
+    if (t != QEvent::MouseButtonRelease && m->button() == Qt::LeftButton) {
+        const int position = at.row();
+        const TLayerMarks now = model_.document().marks.layer(position);
+        if (column == layerMarks::kEyeColumn) {
+            if (requests_.setHidden) requests_.setHidden(position, !now.hidden);
+        } else if (requests_.setLocked) {
+            requests_.setLocked(position, !now.locked);
+        }
+    }
+    return true;
+}
+
+void TLayerManager::showMarks() {
+    const TTreeNodes& items = list_->Items();
     for (int i = 0; i < items.TopCount(); ++i) {
         QTreeWidgetItem* item = items.Top(i)->item();
         if (!item) continue;
-        const TLayerMarks m = document.marks.layer(i);
+        const TLayerMarks m = model_.document().marks.layer(i);
         // Nodes are made anew by the layer commands; set what changed only.
         const int state = 4 | (m.hidden ? 1 : 0) | (m.locked ? 2 : 0);
         if (item->data(layerMarks::kEyeColumn, kStateRole).toInt() == state) continue;

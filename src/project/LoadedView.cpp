@@ -2,6 +2,7 @@
 #include "canvas/CanvasItemsView.h"
 #include "core/MainFrm.h"
 #include "core/TextHelpers.h"
+#include "layers/LayerManager.h"
 #include "toolkit/ViewPlace.h"
 
 void TForm1::showLoadedPictures() {
@@ -18,8 +19,7 @@ void TForm1::showLoadedPictures() {
 
 void TForm1::showLoadedLayers() {
     // Emptied first, so that no layer stays selected.
-    tv_level->Items().Clear();
-    tv_level->Items().AddChildren(nullptr, document.levelTexts);
+    layerManager->showAnew();
 }
 
 void TForm1::createLoadImg() {

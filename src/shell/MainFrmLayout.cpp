@@ -157,7 +157,6 @@ void TForm1::createControls() {
         tv_level->SetAnchors(akLeft | akTop | akRight | akBottom);
     }
     tv_level->OnChange = [this](TObject* s, TTreeNode* n) { tv_levelChange(s, n); };
-    tv_level->OnEdited = [this](TObject*, TTreeNode* n, QString& text) { tv_levelEdited(n, text); };
 
     // ---- The design canvas over the lower left of the design page
     img_canvas = CreateControl<TImage>(this, Panel2, "img_canvas", 36, 296, 170, 121);

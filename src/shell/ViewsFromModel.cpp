@@ -3,12 +3,12 @@
 // widgets they had.
 #include "canvas/CanvasItemsView.h"
 #include "core/MainFrm.h"
+#include "layers/LayerManager.h"
 
 void TForm1::rebuildViews() {
     const TStepFrame frame = captureFrame();
     canvasItems->rebuild();
-    tv_level->Items().Clear();
-    showLevelTexts();
+    layerManager->showAnew();
     restoreFrame(frame);
     showViewMarks();
 }

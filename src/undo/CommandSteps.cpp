@@ -4,16 +4,16 @@
 #include <algorithm>
 
 #include "core/MainFrm.h"
+#include "layers/LayerManager.h"
 #include "model/MoveItemsCommand.h"
 #include "model/RecordCommand.h"
 #include "undo/EditStep.h"
 
 TStepFrame TForm1::captureFrame() const {
     TStepFrame f;
-    TTreeNode* level = tv_level->Selected();
     const TDesignSelection& s = model->selection();
     f.selection = {selectImg() ? s.imgTag : -1, selectBtn() ? s.btnTag : -1, s.isSelectImg, s.isSelectBtn,
-                   level ? level->Index() : -1, {}};
+                   layerManager->selected(), {}};
     f.selection.items.reserve(s.set.items().size());
     for (const TItemRef& i : s.set.items()) f.selection.items.push_back(i.key());
     f.currentLayer = nowSelectLevel;
@@ -31,7 +31,7 @@ void TForm1::restoreFrame(const TStepFrame& f) {
 }
 
 void TForm1::restoreSelection(const TSelection& s) {
-    showLevelSelection(s.selectedLevel);
+    layerManager->showSelection(s.selectedLevel);
     TDesignSelection d;
     // A tile or block pressed last whose widget is gone is none.
     d.imgTag = s.imgTag >= 0 && widgetOf(TItemRef::tile(s.imgTag)) ? s.imgTag : -1;

@@ -32,11 +32,7 @@ void TForm1::updateEditMenu() {
 void TForm1::showAppliedStep() {
     const bool wasReplaying = isReplaying;
     isReplaying = true;
-    const int32_t level = nowSelectLevel;
-    showLevelTexts();
-    // A layer list built again runs its handler; the step's current layer is
-    // the one to keep.
-    model->setCurrentLayer(level);
+    // The layer list follows the step itself.
     showSizes();
     showViewMarks();
     isReplaying = wasReplaying;

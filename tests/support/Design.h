@@ -78,8 +78,7 @@ inline TLogicTileData& addBlock(TForm1& f, int x, int y, int w = 100, int h = 10
 
 inline void setLayers(TForm1& f, const QStringList& texts) {
     f.tv_level->Items().Clear();
-    f.model->setLayerTexts(texts);
-    f.showLevelTexts();
+    f.model->setLayerTexts(texts);  // the list follows the model
 }
 
 inline QStringList layerTexts(TForm1& f) {
