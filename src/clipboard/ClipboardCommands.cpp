@@ -46,8 +46,9 @@ bool tablesTake(const TForm1& form, const TClipItems& items) {
 // it lacks: nothing is imported.
 std::optional<QHash<QString, int>> picturesForPaste(TForm1& form, const TClipItems& items) {
     QHash<QString, int> library;  // path to its first entry, as GetImgPathID finds it
-    library.reserve(form.imgLoadCount);
-    for (int i = form.imgLoadCount - 1; i >= 0; --i) library.insert(form.loadImages[i].imgPath, i);
+    const TDesignDocument& doc = form.model->document();
+    library.reserve(doc.imgLoadCount);
+    for (int i = doc.imgLoadCount - 1; i >= 0; --i) library.insert(doc.loadImages[i].imgPath, i);
     std::vector<bool> used(size_t(items.pictures.size()), false);
     for (const TClipTile& t : items.tiles)
         if (t.picture >= 0) used[size_t(t.picture)] = true;
@@ -58,8 +59,8 @@ std::optional<QHash<QString, int>> picturesForPaste(TForm1& form, const TClipIte
     auto libraryFile = [&](const QString& key) {
         if (!byFile) {
             byFile.emplace();
-            for (int i = 0; i < form.imgLoadCount; ++i)
-                if (form.loadImages[i].imgByteData) byFile->insert(TForm1::pictureFileKey(form.loadImages[i].imgPath), i);
+            for (int i = 0; i < doc.imgLoadCount; ++i)
+                if (doc.loadImages[i].imgByteData) byFile->insert(TDesignModel::pictureFileKey(doc.loadImages[i].imgPath), i);
         }
         return byFile->value(key, -1);
     };
@@ -69,7 +70,7 @@ std::optional<QHash<QString, int>> picturesForPaste(TForm1& form, const TClipIte
     for (qsizetype i = 0; i < items.pictures.size(); ++i) {
         const QString& path = items.pictures[i];
         if (!used[size_t(i)] || library.contains(path) || otherSpellings.contains(path)) continue;
-        const QString key = TForm1::pictureFileKey(path);
+        const QString key = TDesignModel::pictureFileKey(path);
         if (const int entry = libraryFile(key); entry >= 0) {
             library.insert(path, entry);
         } else if (const auto first = firstSpelling.constFind(key); first != firstSpelling.constEnd()) {
@@ -79,15 +80,14 @@ std::optional<QHash<QString, int>> picturesForPaste(TForm1& form, const TClipIte
             missing.append(path);
         }
     }
-    if (qsizetype(form.imgLoadCount) + missing.size() > TImgDataTable::kSize) return std::nullopt;
+    if (qsizetype(doc.imgLoadCount) + missing.size() > TImgDataTable::kSize) return std::nullopt;
 
     QStringList unreadable;
     int last = -1;
     for (const QString& path : missing) {
         int entry = -1;
         try {
-            entry = form.takeInPicture(path);
-            form.addPictureNode(entry);
+            entry = form.takeInPicture(path);  // the picture tree lists it
             last = entry;
         } catch (const std::exception&) {
             if (entry < 0) unreadable << lastPathComponent(path);

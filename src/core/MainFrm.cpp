@@ -10,6 +10,7 @@
 #include "undo/EditStep.h"
 #include "unsaved/Recovery.h"
 #include "library/Frm_PicShowPas.h"
+#include "library/PictureLibrary.h"
 #include "toolkit/widgets/DialogWarmup.h"
 #include "windows/Frm_LogicTilesAdjust.h"
 #include "windows/Frm_PicAdjust.h"
@@ -39,6 +40,8 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     connect(model.get(), &TDesignModel::sizesChanged, this, &TForm1::showSizes);
     connect(model.get(), &TDesignModel::selectionChanged, this, &TForm1::selectionChanged);
     connect(model.get(), &TDesignModel::projectChanged, this, [this] { txt_mapName->SetText(model->mapName()); });
+    // An imported picture is no step of the history, yet a save would write it.
+    connect(model.get(), &TDesignModel::pictureAdded, this, &TForm1::unsavedChanged);
     history = new TEditHistory(this);
     recovery = new TRecovery(*this);
     createMenu();
@@ -86,6 +89,7 @@ void TForm1::initData() {
     canvasLayoutRule();
     TabSheet5->OnResize = [this](TObject* s) { TabSheet5Resize(s); };
     frm_picShow = new TFrm_PicShow(this);
+    pictureLibrary = new TPictureLibrary(*model, tv_map, frm_picShow, this);
     frm_PicsAdjust = new TFrm_PicsAdjust(*this, *model);
     frm_LogicTileAdjust = new TFrm_LogicTileAdjust(*this, *model);
     model->setSizes({960, 640, 960, 640});

@@ -31,6 +31,7 @@
 #include "toolkit/widgets/StdCtrls.h"
 
 class TFrm_PicShow;
+class TPictureLibrary;
 class TEditHistory;
 class THistoryCommand;
 class TEditStep;
@@ -194,25 +195,19 @@ public:
     // budget of a load, for imports and pastes too.
     qint64 decodedPicturesBudget = ProjectLimits::kDecodedPicturesBytes;
     qint64 decodedBudgetLeft() const;
-    // Reads the picture at path into the library, within what is left of
-    // the budget; its number. No checks beyond that, no node in the tree and
-    // no messages: throws EInvalidGraphic when the picture cannot be read or
+    // Reads the picture at path into the library through the model, within
+    // what is left of the budget; its number. No checks beyond that and no
+    // messages: throws EInvalidGraphic when the picture cannot be read or
     // does not fit, std::runtime_error when the library is full.
     int takeInPicture(const QString& path);
-    // A path's file as one name, whatever the spelling: its canonical path,
-    // or the path itself when there is no such file.
-    static QString pictureFileKey(const QString& path);
-    // The entry with a picture read from the same file as path, under any
-    // spelling; -1 for none.
-    int entryOfSameFile(const QString& path) const;
+    // The picture tree and the preview window follow the model's library.
+    TPictureLibrary* pictureLibrary = nullptr;
     void tv_mapChange(TObject* Sender, TTreeNode* Node);
     void tv_mapCustomDrawItem(TTreeView* Sender, TTreeNode* Node, bool selected, TCustomDrawColors& colors,
                               bool& DefaultDraw);
     void tv_mapClick(TObject* Sender);
     void tv_mapCustomDraw(TObject* Sender);
     void previewPicture(int n);
-    // Adds the node of picture n to the picture tree, in number order.
-    void addPictureNode(int n);
 
     // ---- Design canvas (canvas/)
     void tv_mapDblClick(TObject* Sender);
@@ -477,9 +472,8 @@ public:
     QStringList keptViewFilesTold;
     void btn_loadMapClick(TObject* Sender);
     // The view of the document a load read (project/LoadedView.cpp): the
-    // readable pictures under the root "资源", the layer list, and the
-    // canvas; the size boxes are showSizes'.
-    void showLoadedPictures();
+    // layer list and the canvas; the picture tree is the picture library's
+    // and the size boxes are showSizes'.
     void showLoadedLayers();
     // Creates the widgets of the live tiles, stacked by layer, and of the
     // live blocks; showTilePictures then gives the tiles their pictures,

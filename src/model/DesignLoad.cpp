@@ -7,7 +7,9 @@ TProjectReadResult TDesignModel::readProject(const QString& tileFile, const TPro
     doc_.blockStack.clear();
     doc_.blockCaptions.clear();
     setSelection({});
-    return ::readProject(tileFile, doc_, options);
+    const TProjectReadResult read = ::readProject(tileFile, doc_, options);
+    if (read.pictureListRead) emit libraryChanged();
+    return read;
 }
 
 void TDesignModel::setViewFile(const TViewMarks& marks, const TExportSettings& settings) {

@@ -3,6 +3,7 @@
 // its edit operations change; each operation says what changed, so that the
 // canvas and the lists can follow just that.
 #include <QObject>
+#include <memory>
 #include <vector>
 
 #include "document/DesignDocument.h"
@@ -126,7 +127,8 @@ public:
 
     // ---- Reading a project (DesignLoad.cpp): the design is replaced by
     // what the files hold. Its marks, stacking, captions and selection are
-    // forgotten first; `options` may show the design as it is read.
+    // forgotten first; `options` may show the design as it is read. Once
+    // the picture list was read, says libraryChanged.
     TProjectReadResult readProject(const QString& tileFile, const TProjectReadOptions& options);
     // What the view file beside the project holds, as the load read it.
     void setViewFile(const TViewMarks& marks, const TExportSettings& settings);
@@ -142,6 +144,22 @@ public:
     bool setSelection(const TDesignSelection& selection);
     // The selected items whose records are live, in selection order.
     std::vector<TItemRef> selectedItems() const;
+
+    // ---- The picture library. DesignPictures.cpp.
+    // Takes a decoded picture in under path: the entry of that path that
+    // waits for its picture (a loaded project's picture that could not be
+    // read) gets it and keeps the number its tiles refer to; else it is
+    // appended. Says so with pictureAdded; the entry's number, or -1 when
+    // the library is full (nothing changes then).
+    int takeInPicture(std::shared_ptr<TPngImage> picture, const QString& path);
+    // What the library's decoded pictures leave of this budget, at least 0.
+    qint64 decodedBytesLeft(qint64 budget) const;
+    // A path's file as one name, whatever the spelling: its canonical path,
+    // or the path itself when there is no such file.
+    static QString pictureFileKey(const QString& path);
+    // The entry with a picture read from the same file as path, under any
+    // spelling; -1 for none.
+    int entryOfSameFile(const QString& path) const;
 
 signals:
     void itemsPlaced(const std::vector<TItemMove>& moves);
@@ -162,6 +180,10 @@ signals:
     void sizesChanged();
     void selectionChanged();
     void projectChanged();
+    // Picture n came into the library, appended or into its waiting entry.
+    void pictureAdded(int n);
+    // The library is another one as a whole: a load read it.
+    void libraryChanged();
 
 private:
     std::vector<TItemMove> moves_;  // those of the last placeItems

@@ -1,21 +1,8 @@
 // The view of a loaded project, built from the document the reader filled.
 #include "canvas/CanvasItemsView.h"
 #include "core/MainFrm.h"
-#include "core/TextHelpers.h"
 #include "layers/LayerManager.h"
 #include "toolkit/ViewPlace.h"
-
-void TForm1::showLoadedPictures() {
-    tv_map->Items().Clear();
-    TTreeNode* root = tv_map->Items().Add(nullptr, QStringLiteral("资源"));
-    // A picture that could not be read keeps its entry but gets no node:
-    // nothing can be placed from it.
-    QStringList nodes;
-    nodes.reserve(imgLoadCount);
-    for (int i = 0; i < imgLoadCount; ++i)
-        if (loadImages[i].imgByteData) nodes.append(numberedNodeText(i, GetFileName(loadImages[i].imgPath)));
-    tv_map->Items().AddChildren(root, nodes);
-}
 
 void TForm1::showLoadedLayers() {
     // Emptied first, so that no layer stays selected.

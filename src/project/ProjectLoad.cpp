@@ -69,8 +69,7 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
                 createLoadImg();
             }
         };
-        r = model->readProject(tileFile, options);
-        if (r.pictureListRead) showLoadedPictures();
+        r = model->readProject(tileFile, options);  // the picture tree follows its library
         if (r.ok) {
             showTilePictures();
             showViewMarks();

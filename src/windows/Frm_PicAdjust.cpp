@@ -8,6 +8,7 @@
 #include "core/MainFrm.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
+#include "library/PictureLibrary.h"
 #include "toolkit/StrictInt.h"
 #include "undo/EditStep.h"
 #include "windows/AdjustControls.h"
@@ -172,8 +173,9 @@ void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
         const QString f = OpenDialog1->FileName;
         // The entry of a loaded project's picture that could not be read
         // waits for its picture: replacing with its path fills it.
+        const TDesignDocument& doc = model_.document();
         const int known = editor_.GetImgPathID(f);
-        if (known >= 0 && editor_.loadImages[known].imgByteData) {
+        if (known >= 0 && doc.loadImages[known].imgByteData) {
             ShowMessage(kSamePicture);
             return;
         }
@@ -188,16 +190,19 @@ void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
             return;
         }
         // The library would have no entry for the new picture: leave the tile.
-        if (known < 0 && editor_.imgLoadCount >= TImgDataTable::kSize) {
+        if (known < 0 && doc.imgLoadCount >= TImgDataTable::kSize) {
             ShowMessage(TableFull::kPictures);
             return;
         }
         txt_imgPath->SetText(f);
 
-        TDesignDocument& doc = model_.editableDocument();  // until the library is the model's
-        const int e = storePicture(doc.loadImages, doc.imgLoadCount, picture, f);
+        int e = -1;
+        {
+            // Listed in the picture tree only while its page is the one shown.
+            TPictureLibrary::TUnlisted unlisted(*editor_.pictureLibrary, editor_.pageCtl_Res->TabIndex() != 0);
+            e = model_.takeInPicture(picture, f);
+        }
         editor_.previewPicture(e);
-        if (editor_.pageCtl_Res->TabIndex() == 0) editor_.addPictureNode(e);
         const TImgTileData* r = editor_.recordOf(w);
         if (!r) throw ENoTile();
         // The tile shows the new picture at its size.

@@ -1,0 +1,85 @@
+#include "library/PictureLibrary.h"
+
+#include <QScreen>
+#include <QTreeWidget>
+
+#include "core/TextHelpers.h"
+#include "library/Frm_PicShowPas.h"
+#include "model/DesignModel.h"
+#include "toolkit/PngImage.h"
+#include "toolkit/widgets/ComCtrls.h"
+
+TPictureLibrary::TPictureLibrary(TDesignModel& model, TTreeView* tree, TFrm_PicShow* preview, QObject* parent)
+    : QObject(parent), model_(model), tree_(tree), preview_(preview) {
+    connect(&model_, &TDesignModel::pictureAdded, this, [this](int n) {
+        if (!unlisted_) addNode(n);
+    });
+    connect(&model_, &TDesignModel::libraryChanged, this, &TPictureLibrary::showAll);
+}
+
+int TPictureLibrary::numberOf(const TTreeNode* node) const {
+    bool ok = false;
+    const int n = splitter_.SplitString(QStringLiteral("*"), node->Text()).value(0).toInt(&ok, 10);
+    return ok ? n : -1;
+}
+
+void TPictureLibrary::addNode(int n) {
+    TTreeNode* root = tree_->Items().GetFirstNode();
+    if (!root) return;  // the tree always has its root; without one there is nowhere to list
+    const QString text = numberedNodeText(n, fileNameWithoutExtension(model_.document().loadImages[n].imgPath));
+    for (int i = 0; i < root->Count(); ++i) {
+        TTreeNode* node = root->Item(i);
+        if (numberOf(node) > n) {
+            tree_->Items().Insert(node, text);
+            return;
+        }
+    }
+    tree_->Items().AddChild(root, text);
+}
+
+void TPictureLibrary::showAll() {
+    tree_->Items().Clear();
+    TTreeNode* root = tree_->Items().Add(nullptr, QStringLiteral("资源"));
+    // A picture that could not be read keeps its entry but gets no node:
+    // nothing can be placed from it.
+    const TDesignDocument& doc = model_.document();
+    QStringList nodes;
+    nodes.reserve(doc.imgLoadCount);
+    for (int i = 0; i < doc.imgLoadCount; ++i)
+        if (doc.loadImages[i].imgByteData)
+            nodes.append(numberedNodeText(i, fileNameWithoutExtension(doc.loadImages[i].imgPath)));
+    tree_->Items().AddChildren(root, nodes);
+}
+
+void TPictureLibrary::previewSelected() {
+    const TTreeNode* node = tree_->Selected();
+    if (node && node->Text().contains(u'*')) preview(numberOf(node));  // the root holds no number
+}
+
+void TPictureLibrary::colourNode(bool selected, TCustomDrawColors& colors) {
+    if (!selected) return;
+    colors.brush = Qt::red;
+    colors.font = Qt::blue;
+}
+
+void TPictureLibrary::preview(int n) {
+    const TDesignDocument& doc = model_.document();
+    // Only pictures of the library can be shown.
+    if (n < 0 || n >= doc.imgLoadCount || !doc.loadImages[n].imgByteData) return;
+    preview_->ShowPicture(doc.loadImages[n].imgByteData->image());
+    // Over the left panel, its right edge at the picture tree's and its top
+    // at the tree's top, so that the canvas stays in view; on the screen as
+    // far as the screen allows.
+    QWidget* tree = tree_->treeWidget();
+    QRect frame(QPoint(), preview_->window()->frameGeometry().size());
+    frame.moveTopRight(tree->mapToGlobal(QPoint(tree->width() - 1, 0)));
+    if (const QScreen* screen = tree->screen()) {
+        const QRect room = screen->availableGeometry();
+        if (frame.right() > room.right()) frame.moveRight(room.right());
+        if (frame.left() < room.left()) frame.moveLeft(room.left());
+        if (frame.bottom() > room.bottom()) frame.moveBottom(room.bottom());
+        if (frame.top() < room.top()) frame.moveTop(room.top());
+    }
+    preview_->SetPosition(frame.left(), frame.top());
+    preview_->Show();
+}
