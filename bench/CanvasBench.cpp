@@ -232,7 +232,7 @@ void BM_Canvas_PlaceLastTile(benchmark::State& state) {
     f.tv_map->SetSelected(root->Item(0));
     for (auto _ : state) {
         state.PauseTiming();
-        f.model->removeItems({TItemRef::tile(f.imgTileCount - 1)});
+        f.model->removeItems({TItemRef::tile(f.doc().imgTileCount - 1)});
         f.model->editableDocument().imgTileData[f.model->editableDocument().imgTileCount] = TImgTileData{};
         f.model->editableDocument().imgTileCount = f.model->editableDocument().imgTileCount - 1;
         Scene::settle();
@@ -240,7 +240,7 @@ void BM_Canvas_PlaceLastTile(benchmark::State& state) {
         f.tv_mapDblClick(f.tv_map);
         Scene::paintPending();
     }
-    if (f.imgTileCount != kTiles) state.SkipWithError("the tile was not placed");
+    if (f.doc().imgTileCount != kTiles) state.SkipWithError("the tile was not placed");
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ inline void buildDesign(TForm1& f, int items, int layers = 1) {
     auto spread = [&](int limit) { return int(random() % unsigned(limit)); };
     for (int i = 0; i < items; ++i) {
         const QSize s = realpictures::sizeOf(i);
-        design::placeTile(f, f.loadImages[i].imgByteData.get(), i, spread(2000 - s.width()), spread(1500 - s.height()),
+        design::placeTile(f, f.doc().loadImages[i].imgByteData.get(), i, spread(2000 - s.width()), spread(1500 - s.height()),
                           i % layers);
     }
     for (int i = 0; i < items; ++i) design::placeBlock(f, spread(2000 - 100), spread(1500 - 100));

@@ -73,7 +73,7 @@ void timedCommand(benchmark::State& state, Qt::Key key, Qt::KeyboardModifiers mo
         s.press(key, mods);
         canvasscene::Scene::paintPending();
         state.PauseTiming();
-        if (f.imgTileCount != kTableEntries || f.logicTileCount != kTableEntries) {
+        if (f.doc().imgTileCount != kTableEntries || f.doc().logicTileCount != kTableEntries) {
             state.SkipWithError("no copies made");
             break;
         }

@@ -157,13 +157,13 @@ void BM_Floor_Fill(benchmark::State& state) {
         std::vector<QStringList> rows;
         rows.reserve(2 * kItems);
         for (int k = 1; k <= kItems; ++k) {
-            const TLogicTileData& b = s.form->LogicTileData[k];
+            const TLogicTileData& b = s.form->doc().LogicTileData[k];
             rows.push_back({readNameField(b.tileName), QStringLiteral("自定义UI图块"), QString(), QString(),
                             QStringLiteral("%1, %2").arg(b.x).arg(b.y), QString()});
         }
         for (int k = 1; k <= kItems; ++k) {
-            const TImgTileData& t = s.form->imgTileData[k];
-            rows.push_back({readNameField(t.tileName), QStringLiteral("图块"), s.form->document.levelTexts.value(t.level),
+            const TImgTileData& t = s.form->doc().imgTileData[k];
+            rows.push_back({readNameField(t.tileName), QStringLiteral("图块"), s.form->doc().levelTexts.value(t.level),
                             QStringLiteral("pic_%1.png").arg(t.imgIndex), QStringLiteral("%1, %2").arg(t.x).arg(t.y),
                             QString()});
         }

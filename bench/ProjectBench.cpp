@@ -159,7 +159,7 @@ void BM_Load(benchmark::State& state) {
         if (counter.paints == 0) state.SkipWithError("the canvas was not painted");
         canvas->removeEventFilter(&counter);
         state.SetIterationTime(seconds(t0, t1));
-        if (form->imgLoadCount != kMax || form->GroupBox2->ControlCount() != 2 * kMax)
+        if (form->doc().imgLoadCount != kMax || form->GroupBox2->ControlCount() != 2 * kMax)
             state.SkipWithError("the project did not load whole");
         dialogs().messages.clear();
     }
@@ -237,7 +237,7 @@ void BM_LoadEndToEnd(benchmark::State& state) {
         // (the message box's style, fonts and icon), as a user's first load does.
         if (first < 0) first = took;
         boxes = driver.boxes;
-        if (form->imgLoadCount != kMax) state.SkipWithError("the project did not load whole");
+        if (form->doc().imgLoadCount != kMax) state.SkipWithError("the project did not load whole");
     }
     setDialogSeam(&dialogs());
     state.counters["message_boxes"] = boxes;
@@ -388,8 +388,8 @@ BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 void BM_ExportTexts(benchmark::State& state) {
     auto form = loadedForm();
     for (auto _ : state)
-        benchmark::DoNotOptimize(buildExportTexts(form->loadImages, form->imgLoadCount, form->imgTileData,
-                                                  form->imgTileCount, form->LogicTileData, form->logicTileCount,
+        benchmark::DoNotOptimize(buildExportTexts(form->doc().loadImages, form->doc().imgLoadCount, form->doc().imgTileData,
+                                                  form->doc().imgTileCount, form->doc().LogicTileData, form->doc().logicTileCount,
                                                   TExportAnchor::Centre));
 }
 BENCHMARK(BM_ExportTexts)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -397,8 +397,8 @@ BENCHMARK(BM_ExportTexts)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 // Writing the same two files' bytes through a temporary file.
 void BM_ExportFloor(benchmark::State& state) {
     auto form = loadedForm();
-    const TExportTexts t = buildExportTexts(form->loadImages, form->imgLoadCount, form->imgTileData,
-                                            form->imgTileCount, form->LogicTileData, form->logicTileCount,
+    const TExportTexts t = buildExportTexts(form->doc().loadImages, form->doc().imgLoadCount, form->doc().imgTileData,
+                                            form->doc().imgTileCount, form->doc().LogicTileData, form->doc().logicTileCount,
                                             TExportAnchor::Centre);
     const QByteArray java = textFileBytes(t.java), cpp = textFileBytes(t.cpp);
     const QString base = project().dir.filePath("UIPosFloor");

@@ -68,7 +68,7 @@ void reverseLevels(TForm1& f) {
 bool inLayerOrder(TForm1& f) {
     int previous = INT_MAX;
     for (TControl* c : f.GroupBox2->graphicChildren()) {
-        const int level = f.imgTileData[c->Tag() + 1].level;
+        const int level = f.doc().imgTileData[c->Tag() + 1].level;
         if (level > previous) return false;
         previous = level;
     }

@@ -38,7 +38,7 @@ struct Scene {
         std::mt19937 random(2001);
         auto spread = [&](int limit) { return int(random() % unsigned(limit)); };
         for (int i = 0; i < kTiles; ++i)
-            design::placeTile(f, f.loadImages[i].imgByteData.get(), i, spread(1800), spread(1400), i < 1000 ? 0 : 1);
+            design::placeTile(f, f.doc().loadImages[i].imgByteData.get(), i, spread(1800), spread(1400), i < 1000 ? 0 : 1);
         for (int i = 0; i < kTiles; ++i) design::placeBlock(f, spread(1900), spread(1400));
         f.orderImgs();
         f.history->clear();

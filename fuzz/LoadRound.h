@@ -37,9 +37,9 @@ inline Round loadAndSave(const Project& p, const QString& saveBase, ScriptedDial
     dialogs.answerFile(p.chosen);
     form->btn_loadMapClick(form->btn_loadMap);
     QCoreApplication::processEvents();  // lays out and paints the canvas that was built
-    round.pictures = form->imgLoadCount;
-    round.tiles = form->imgTileCount;
-    round.blocks = form->logicTileCount;
+    round.pictures = form->doc().imgLoadCount;
+    round.tiles = form->doc().imgTileCount;
+    round.blocks = form->doc().logicTileCount;
     auto fail = [&](const QString& what) {
         if (round.failure.isEmpty()) round.failure = what;
     };
@@ -81,10 +81,10 @@ inline Round loadAndSave(const Project& p, const QString& saveBase, ScriptedDial
         // the save should have written go through the same encoding.
         QStringList kept = lines;
         for (int i = 0; i < round.pictures && i < kept.size() && i < p.pictureLines.size(); ++i)
-            if (!form->loadImages[i].imgByteData) kept[i] = p.pictureLines[i];
-        kept = decodeLines(encodeLines(kept, form->projectTextEncoding)).lines;
+            if (!form->doc().loadImages[i].imgByteData) kept[i] = p.pictureLines[i];
+        kept = decodeLines(encodeLines(kept, form->doc().projectTextEncoding)).lines;
         for (int i = 0; i < round.pictures && i < kept.size() && i < lines.size(); ++i)
-            if (!form->loadImages[i].imgByteData && lines[i] != kept[i])
+            if (!form->doc().loadImages[i].imgByteData && lines[i] != kept[i])
                 fail(QStringLiteral("picture list line %1: \"%2\" saved for \"%3\"").arg(i).arg(lines[i], kept[i]));
         check(QStringLiteral("tile records"), p.tiles, qsizetype(round.tiles) * 288, saveBase + ".UI_Korvalin_dat");
         if (round.blocks >= 1)

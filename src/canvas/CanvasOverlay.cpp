@@ -54,13 +54,13 @@ const TDeviceProfile* TForm1::shownDevice() const {
     const int i = canvasView.device;
     if (i < 0 || i >= int(canvasView.devices.size())) return nullptr;
     const TDeviceProfile& d = canvasView.devices[size_t(i)];
-    return d.width == ScreenW && d.height == ScreenH ? &d : nullptr;
+    return d.width == doc().ScreenW && d.height == doc().ScreenH ? &d : nullptr;
 }
 
 void TForm1::paintCanvasOverlay(QPainter& p, const QRegion& region) {
     const QRect exposed = region.boundingRect();
     const ToScreen s{canvasView.zoom, QPoint(SBar_HMapView->Position(), SBar_VMapView->Position())};
-    const QSizeF background(std::max(mapW, 0), std::max(mapH, 0));
+    const QSizeF background(std::max(doc().mapW, 0), std::max(doc().mapH, 0));
     p.save();
     p.setClipRect(exposed);
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -78,7 +78,7 @@ void TForm1::paintCanvasOverlay(QPainter& p, const QRegion& region) {
 
     // The phone's screen from the background's origin, its unsafe margins
     // shaded.
-    const QRect screen = s.rect(0, 0, std::max(ScreenW, 0), std::max(ScreenH, 0));
+    const QRect screen = s.rect(0, 0, std::max(doc().ScreenW, 0), std::max(doc().ScreenH, 0));
     if (const TDeviceProfile* d = shownDevice()) {
         const TSafeInsets& m = d->safe;
         const QRect safe = s.rect(m.left, m.top, d->width - m.left - m.right, d->height - m.top - m.bottom);
@@ -121,10 +121,10 @@ QRegion TForm1::canvasOverlayArea() const {
         area += QRect(f.left() - 1, f.top() - 1, 3, f.height() + 2).intersected(all);
         area += QRect(f.right() - 1, f.top() - 1, 3, f.height() + 2).intersected(all);
     };
-    const QRect bg = s.rect(0, 0, std::max(mapW, 0), std::max(mapH, 0));
+    const QRect bg = s.rect(0, 0, std::max(doc().mapW, 0), std::max(doc().mapH, 0));
     area += QRegion(all) - QRegion(bg.intersected(all));
     frame(bg);
-    const QRect screen = s.rect(0, 0, std::max(ScreenW, 0), std::max(ScreenH, 0));
+    const QRect screen = s.rect(0, 0, std::max(doc().ScreenW, 0), std::max(doc().ScreenH, 0));
     frame(screen);
     if (const TDeviceProfile* d = shownDevice()) {
         const TSafeInsets& m = d->safe;

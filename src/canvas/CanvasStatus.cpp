@@ -46,8 +46,8 @@ void TForm1::showCanvasStatus() {
                 r = std::max<int64_t>(r, int64_t(rec.x) + rec.width);
                 b = std::max<int64_t>(b, int64_t(rec.y) + rec.height);
             };
-            if (i.isBlock()) box(LogicTileData[k]);
-            else box(imgTileData[k]);
+            if (i.isBlock()) box(doc().LogicTileData[k]);
+            else box(doc().imgTileData[k]);
         }
     if (live >= 2) {
         selected = QStringLiteral("%1项  ").arg(live) +

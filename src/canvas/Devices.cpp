@@ -30,7 +30,7 @@ void TForm1::syncDeviceChoice() {
     // list shows the first profile of that size, or none.
     const auto& list = canvasView.devices;
     const auto same = std::find_if(list.begin(), list.end(),
-                                   [&](const TDeviceProfile& d) { return d.width == ScreenW && d.height == ScreenH; });
+                                   [&](const TDeviceProfile& d) { return d.width == doc().ScreenW && d.height == doc().ScreenH; });
     canvasView.device = same == list.end() ? -1 : int(same - list.begin());
     cmb_device->SetItemIndex(canvasView.device + 1);
 }

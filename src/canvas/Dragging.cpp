@@ -27,7 +27,7 @@ void TForm1::imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
         frm_PicsAdjust->openForTile(img);
         return;
     }
-    const TImgTileData& r = imgTileData[img->Tag() + 1];
+    const TImgTileData& r = doc().imgTileData[img->Tag() + 1];
     if (!r.isVisible || !r.isExist) return;  // selected, but it does not drag
     oldMouseClickX = X;
     oldMouseClickY = Y;

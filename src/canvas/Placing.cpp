@@ -10,14 +10,14 @@ void TForm1::tv_mapDblClick(TObject*) {
     if (!node || !node->Text().contains(u'*')) return;  // the root is no picture
     bool ok = false;
     const int n = editorLogic->SplitString(QStringLiteral("*"), node->Text()).value(0).toInt(&ok, 10);
-    if (!ok || n < 0 || n >= imgLoadCount) return;
+    if (!ok || n < 0 || n >= doc().imgLoadCount) return;
     if (!mayPlaceOnCurrentLayer()) return;
-    if (imgTileCount >= TImgTileTable::kLast) {
+    if (doc().imgTileCount >= TImgTileTable::kLast) {
         ShowMessage(TableFull::kTiles);
         return;
     }
     // At the view's top left corner, as large as its picture.
-    const QSize size = loadImages[n].imgByteData->image().size();
+    const QSize size = doc().loadImages[n].imgByteData->image().size();
     TNewItem tile;
     TImgTileData& r = tile.tile;
     r.x = viewplace::canvasPlace(0, SBar_HMapView->Position());
@@ -25,11 +25,11 @@ void TForm1::tv_mapDblClick(TObject*) {
     r.width = size.width();
     r.height = size.height();
     r.imgIndex = int16_t(n);
-    r.level = int16_t(nowSelectLevel);
+    r.level = int16_t(doc().nowSelectLevel);
     r.isVisible = 1;
     r.logicSt = 0;
     r.isExist = 1;
-    writeNameField(r.tileName, QStringLiteral("img_ui") + QString::number(imgTileCount + 1));
+    writeNameField(r.tileName, QStringLiteral("img_ui") + QString::number(doc().imgTileCount + 1));
     followPlacedItem(model->addItems({tile}).front());
     previewPicture(n);
 }
@@ -38,7 +38,7 @@ void TForm1::tv_logicAreaDblClick(TObject*) {
     TEditStep step(*this, TStepKind::PlaceBlock);
     TTreeNode* node = tv_logicArea->Selected();
     if (!node) return;
-    if (logicTileCount >= TLogicTileTable::kLast) {
+    if (doc().logicTileCount >= TLogicTileTable::kLast) {
         ShowMessage(TableFull::kBlocks);
         return;
     }
@@ -55,7 +55,7 @@ void TForm1::tv_logicAreaDblClick(TObject*) {
     r.logicSt = node->Index();
     r.isCustomLogic = node->Index() >= tv_logicArea->Items().Count() - 1 ? 1 : 0;
     r.isExist = 1;
-    writeNameField(r.tileName, QStringLiteral("custom_UI") + QString::number(logicTileCount + 1));
+    writeNameField(r.tileName, QStringLiteral("custom_UI") + QString::number(doc().logicTileCount + 1));
     const TItemRef placed = model->addItems({block}).front();
     widgetOf(placed)->SetVisible(true);  // placed: shown whatever the blocks' switch says
     followPlacedItem(placed);

@@ -80,8 +80,8 @@ void TForm1::beginSnapping(const TControl* dragged) {
         if (r && !moving(c, TItemRef::block(c->Tag())) && c->Visible() && r->isExist && !isLocked(btn))
             add({double(r->x), double(r->y), double(r->width), double(r->height)});
     }
-    lines.addBox({0, 0, double(ScreenW), double(ScreenH)});
-    lines.addBox({0, 0, double(mapW), double(mapH)});
+    lines.addBox({0, 0, double(doc().ScreenW), double(doc().ScreenH)});
+    lines.addBox({0, 0, double(doc().mapW), double(doc().mapH)});
     lines.finish();
 }
 

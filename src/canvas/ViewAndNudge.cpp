@@ -71,10 +71,10 @@ void TForm1::btn_createMapSizeClick(TObject*) { sizesStep(TStepKind::MapSize, tx
 
 void TForm1::showSizes() {
     if (sizesShown == TSizesShown::Numbers) {
-        txt_screenW->SetText(QString::number(ScreenW));
-        txt_screenH->SetText(QString::number(ScreenH));
-        txt_mapW->SetText(QString::number(mapW));
-        txt_mapH->SetText(QString::number(mapH));
+        txt_screenW->SetText(QString::number(doc().ScreenW));
+        txt_screenH->SetText(QString::number(doc().ScreenH));
+        txt_mapW->SetText(QString::number(doc().mapW));
+        txt_mapH->SetText(QString::number(doc().mapH));
     }
     if (sizesShown != TSizesShown::TypedInPart) fitScrollRanges();  // with the frames of the screen and the background
 }
@@ -83,8 +83,8 @@ void TForm1::fitScrollRanges() {
     // The canvas shows as many background pixels as fit at the zoom. A
     // maximum below the position moves the position, which scrolls the canvas.
     auto fitting = [&](int canvasSize) { return int(std::floor(canvasSize / canvasView.zoom + 1e-9)); };
-    SBar_HMapView->SetMax(scrollRange(mapW, fitting(GroupBox2->Width())));
-    SBar_VMapView->SetMax(scrollRange(mapH, fitting(GroupBox2->Height())));
+    SBar_HMapView->SetMax(scrollRange(doc().mapW, fitting(GroupBox2->Width())));
+    SBar_VMapView->SetMax(scrollRange(doc().mapH, fitting(GroupBox2->Height())));
     canvasOverlayChanged();  // the background's frame
 }
 
@@ -108,11 +108,11 @@ void TForm1::scrollTiles(bool horizontal) {
         TControl* c = GroupBox2->Controls(i);
         if (auto* img = qobject_cast<TImage*>(c)) {
             // Tiles removed with their layer keep their place.
-            const TImgTileData& r = imgTileData[img->Tag() + 1];
+            const TImgTileData& r = doc().imgTileData[img->Tag() + 1];
             if (r.isExist && r.isVisible) place(img, r.x, r.y);
             else allAlike = allAlike && !img->Visible();
         } else if (auto* btn = qobject_cast<TButton*>(c)) {
-            const TLogicTileData& r = LogicTileData[btn->Tag() + 1];
+            const TLogicTileData& r = doc().LogicTileData[btn->Tag() + 1];
             place(btn, r.x, r.y);
         }
     }

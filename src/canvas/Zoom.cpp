@@ -53,8 +53,8 @@ void TForm1::M_ZoomActualClick(TObject*) { zoomTo(1.0, GroupBox2->widget()->rect
 
 void TForm1::btn_fitViewClick(TObject*) {
     // The whole background, from its top-left corner.
-    if (mapW > 0 && mapH > 0)
-        zoomTo(std::min(double(GroupBox2->Width()) / mapW, double(GroupBox2->Height()) / mapH), QPointF(0, 0));
+    if (doc().mapW > 0 && doc().mapH > 0)
+        zoomTo(std::min(double(GroupBox2->Width()) / doc().mapW, double(GroupBox2->Height()) / doc().mapH), QPointF(0, 0));
     SBar_HMapView->SetPosition(0);
     SBar_VMapView->SetPosition(0);
 }

@@ -27,11 +27,11 @@ constexpr int kDuplicateOffset = 10;
 // Whether the tile and block tables have room for every item; says which
 // is full when one has not.
 bool tablesTake(const TForm1& form, const TClipItems& items) {
-    if (qsizetype(form.imgTileCount) + qsizetype(items.tiles.size()) > TImgTileTable::kLast) {
+    if (qsizetype(form.doc().imgTileCount) + qsizetype(items.tiles.size()) > TImgTileTable::kLast) {
         ShowMessage(TableFull::kTiles);
         return false;
     }
-    if (qsizetype(form.logicTileCount) + qsizetype(items.blocks.size()) > TLogicTileTable::kLast) {
+    if (qsizetype(form.doc().logicTileCount) + qsizetype(items.blocks.size()) > TLogicTileTable::kLast) {
         ShowMessage(TableFull::kBlocks);
         return false;
     }
@@ -124,7 +124,7 @@ std::vector<TClipTile> tilesHere(const TForm1& form, const TClipItems& items, co
             else if (layerAt.contains(name))
                 level = layerAt.value(name);
         }
-        t.level = int16_t(level.value_or(form.nowSelectLevel));
+        t.level = int16_t(level.value_or(form.doc().nowSelectLevel));
         tiles.push_back(std::move(t));
     }
     return tiles;

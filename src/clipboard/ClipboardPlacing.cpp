@@ -23,7 +23,7 @@ TClipItems TForm1::selectedClipItems(std::vector<TItemRef>* originals) const {
     // Tiles as they lie, back to front, so that copies lie alike.
     for (int32_t tag : model->tileStack()) {
         if (!chosen.remove(TItemRef::tile(tag).key())) continue;
-        const TImgTileData& r = imgTileData[tag + 1];
+        const TImgTileData& r = doc().imgTileData[tag + 1];
         TClipTile t;
         t.x = r.x;
         t.y = r.y;
@@ -35,14 +35,14 @@ TClipItems TForm1::selectedClipItems(std::vector<TItemRef>* originals) const {
         t.imgIndex = r.imgIndex;
         t.name = readNameField(r.tileName);
         std::optional<QString> path, layer;
-        if (r.imgIndex >= 0 && r.imgIndex < imgLoadCount) path = loadImages[r.imgIndex].imgPath;
+        if (r.imgIndex >= 0 && r.imgIndex < doc().imgLoadCount) path = doc().loadImages[r.imgIndex].imgPath;
         if (r.level >= 0 && r.level < layers.size()) layer = layerNameOfText(layers[r.level]);
         out.addTile(std::move(t), path, layer);
         if (originals) originals->push_back(TItemRef::tile(tag));
     }
     for (int32_t tag : model->blockStack()) {
         if (!chosen.remove(TItemRef::block(tag).key())) continue;
-        const TLogicTileData& r = LogicTileData[tag + 1];
+        const TLogicTileData& r = doc().LogicTileData[tag + 1];
         TClipBlock b;
         b.x = r.x;
         b.y = r.y;
@@ -59,7 +59,7 @@ TClipItems TForm1::selectedClipItems(std::vector<TItemRef>* originals) const {
 }
 
 void TForm1::placeCopies(const TClipItems& items, int64_t byX, int64_t byY, const std::vector<TItemRef>* originals) {
-    TCopyNames names(document);
+    TCopyNames names(doc());
     // The stackings as they grow copy by copy, for the copies' places.
     std::vector<int32_t> tiles = model->tileStack(), blocks = model->blockStack();
     QHash<int32_t, int16_t> copyLevels;
@@ -74,7 +74,7 @@ void TForm1::placeCopies(const TClipItems& items, int64_t byX, int64_t byY, cons
     auto inItsLayer = [&](int16_t level) {
         for (int i = int(tiles.size()) - 1; i >= 0; --i) {
             const int32_t tag = tiles[size_t(i)];
-            const TImgTileData& r = imgTileData[tag + 1];
+            const TImgTileData& r = doc().imgTileData[tag + 1];
             const bool shown = copyLevels.contains(tag) || (r.isExist && r.isVisible);
             if (shown && (copyLevels.contains(tag) ? copyLevels.value(tag) : r.level) >= level) return i + 1;
         }
@@ -83,7 +83,7 @@ void TForm1::placeCopies(const TClipItems& items, int64_t byX, int64_t byY, cons
 
     std::vector<TNewItem> copies;
     copies.reserve(items.tiles.size() + items.blocks.size());
-    int32_t tag = imgTileCount;
+    int32_t tag = doc().imgTileCount;
     for (const TClipTile& t : items.tiles) {
         TNewItem c;
         TImgTileData& r = c.tile;
@@ -105,7 +105,7 @@ void TForm1::placeCopies(const TClipItems& items, int64_t byX, int64_t byY, cons
         ++next;
         copies.push_back(std::move(c));
     }
-    int32_t blockTag = logicTileCount;
+    int32_t blockTag = doc().logicTileCount;
     for (const TClipBlock& b : items.blocks) {
         TNewItem c;
         c.block = true;

@@ -138,17 +138,17 @@ QString TForm1::GetFileName(const QString& str) const { return fileNameWithoutEx
 const TImgTileData* TForm1::recordOf(const TImage* widget) const {
     if (!widget) return nullptr;
     const int k = widget->Tag() + 1;
-    return TImgTileTable::inRange(k) ? &imgTileData[k] : nullptr;
+    return TImgTileTable::inRange(k) ? &doc().imgTileData[k] : nullptr;
 }
 
 const TLogicTileData* TForm1::recordOf(const TButton* widget) const {
     if (!widget) return nullptr;
     const int k = widget->Tag() + 1;
-    return TLogicTileTable::inRange(k) ? &LogicTileData[k] : nullptr;
+    return TLogicTileTable::inRange(k) ? &doc().LogicTileData[k] : nullptr;
 }
 
 int32_t TForm1::GetImgPathID(const QString& str) const {
-    for (int i = 0; i < imgLoadCount; ++i)
-        if (loadImages[i].imgPath == str) return i;
+    for (int i = 0; i < doc().imgLoadCount; ++i)
+        if (doc().loadImages[i].imgPath == str) return i;
     return -1;
 }

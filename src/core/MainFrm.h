@@ -136,23 +136,9 @@ public:
     TEditorLogic* editorLogic = nullptr;
     bool isAcceptDrag = false;
     bool isAcceptBtnDrag = false;
-    // The design lives in the model; these names read the fields of its
-    // document. Only the model's operations write them.
+    // The design lives in the model, and only its operations write it.
     std::unique_ptr<TDesignModel> model = std::make_unique<TDesignModel>();
-    const TDesignDocument& document = model->document();
-    const int32_t& imgLoadCount = document.imgLoadCount;
-    const int32_t& imgTileCount = document.imgTileCount;
-    const int32_t& logicTileCount = document.logicTileCount;
-    const TImgDataTable& loadImages = document.loadImages;
-    const TImgTileTable& imgTileData = document.imgTileData;
-    const TImgTileTable& tmpImgTileData = document.tmpImgTileData;
-    const TLogicTileTable& LogicTileData = document.LogicTileData;
-    const TLogicTileTable& tmpLogicTileData = document.tmpLogicTileData;
-    const int32_t& ScreenW = document.ScreenW;
-    const int32_t& ScreenH = document.ScreenH;
-    const int32_t& mapW = document.mapW;
-    const int32_t& mapH = document.mapH;
-    const int32_t& nowSelectLevel = document.nowSelectLevel;
+    const TDesignDocument& doc() const { return model->document(); }
     bool isOpenKeyPadAdjust = false;
     bool isFirstOpenKeyPadAdjust = false;
     bool isLogicVisible = false;
@@ -160,8 +146,6 @@ public:
     int32_t oldMouseClickY = 0;
     int32_t oldBtnClickX = 0;
     int32_t oldBtnClickY = 0;
-    const int32_t& nowLoadFileSize = document.nowLoadFileSize;
-    const TextEncoding& projectTextEncoding = document.projectTextEncoding;
 
     // ---- Start-up and editor state (core/)
     void FormCreate(TObject* Sender);

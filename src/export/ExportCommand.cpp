@@ -33,7 +33,7 @@ void TForm1::createExportControls() {
 }
 
 void TForm1::btnOutputPostionClick(TObject*) {
-    const TExportReport report = reportExport(document, exportPanel->request());
+    const TExportReport report = reportExport(doc(), exportPanel->request());
     if (report.refusal) {
         ShowMessage(*report.refusal);
         return;

@@ -43,8 +43,8 @@ void TForm1::btn_createNewMapLevelClick(TObject*) {
     if (selectedAt >= 0) {
         layerManager->selectQuietly(selectedAt + 1);
         model->setCurrentLayer(selectedAt + 1);
-    } else if (nowSelectLevel >= 0 && nowSelectLevel < before) {
-        model->setCurrentLayer(nowSelectLevel + 1);
+    } else if (doc().nowSelectLevel >= 0 && doc().nowSelectLevel < before) {
+        model->setCurrentLayer(doc().nowSelectLevel + 1);
     }
 }
 

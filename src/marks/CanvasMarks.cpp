@@ -7,21 +7,21 @@
 
 bool TForm1::isLocked(const TImage* img) const {
     const TImgTileData* r = recordOf(img);
-    return r && (document.marks.tileLocked(img->Tag() + 1) || document.marks.layer(r->level).locked);
+    return r && (doc().marks.tileLocked(img->Tag() + 1) || doc().marks.layer(r->level).locked);
 }
 
 bool TForm1::isLocked(const TButton* btn) const {
-    return btn && document.marks.blockLocked(btn->Tag() + 1);
+    return btn && doc().marks.blockLocked(btn->Tag() + 1);
 }
 
 bool TForm1::isLockedItem(const TItemRef& item) const {
     const int k = item.tag + 1;
-    if (item.isBlock()) return document.marks.blockLocked(k);
-    return document.marks.tileLocked(k) ||
-           (TImgTileTable::inRange(k) && document.marks.layer(imgTileData[k].level).locked);
+    if (item.isBlock()) return doc().marks.blockLocked(k);
+    return doc().marks.tileLocked(k) ||
+           (TImgTileTable::inRange(k) && doc().marks.layer(doc().imgTileData[k].level).locked);
 }
 
-bool TForm1::isOnHiddenLayer(const TImgTileData& r) const { return document.marks.layer(r.level).hidden; }
+bool TForm1::isOnHiddenLayer(const TImgTileData& r) const { return doc().marks.layer(r.level).hidden; }
 
 void TForm1::showViewMarks() {
     const int h = SBar_HMapView->Position(), v = SBar_VMapView->Position();
@@ -46,7 +46,7 @@ void TForm1::showViewMarks() {
 }
 
 bool TForm1::mayPlaceOnCurrentLayer() {
-    const TLayerMarks current = document.marks.layer(nowSelectLevel);
+    const TLayerMarks current = doc().marks.layer(doc().nowSelectLevel);
     if (current.hidden) {
         ShowMessage(marksTexts::kLayerHiddenNoPlace);
         return false;

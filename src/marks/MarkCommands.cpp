@@ -18,7 +18,7 @@ void markStep(TForm1& form, TStepKind kind, TMarkCommand::Target target, int ind
 
 void TForm1::setLayerLocked(int position, bool locked) {
     if (position < 0 || position >= model->layerCount()) return;
-    const TLayerMarks was = document.marks.layer(position);
+    const TLayerMarks was = doc().marks.layer(position);
     TLayerMarks m = was;
     m.locked = locked;
     markStep(*this, locked ? TStepKind::LockLayer : TStepKind::UnlockLayer, TMarkCommand::Target::Layer, position, was, m);
@@ -26,20 +26,20 @@ void TForm1::setLayerLocked(int position, bool locked) {
 
 void TForm1::setLayerHidden(int position, bool hidden) {
     if (position < 0 || position >= model->layerCount()) return;
-    const TLayerMarks was = document.marks.layer(position);
+    const TLayerMarks was = doc().marks.layer(position);
     TLayerMarks m = was;
     m.hidden = hidden;
     markStep(*this, hidden ? TStepKind::HideLayer : TStepKind::ShowLayer, TMarkCommand::Target::Layer, position, was, m);
 }
 
 void TForm1::setTileLocked(int k, bool locked) {
-    if (k < 1 || k > imgTileCount || !TImgTileTable::inRange(k)) return;
+    if (k < 1 || k > doc().imgTileCount || !TImgTileTable::inRange(k)) return;
     markStep(*this, locked ? TStepKind::LockTile : TStepKind::UnlockTile, TMarkCommand::Target::Tile, k,
-             {document.marks.tileLocked(k), false}, {locked, false});
+             {doc().marks.tileLocked(k), false}, {locked, false});
 }
 
 void TForm1::setBlockLocked(int k, bool locked) {
-    if (k < 1 || k > logicTileCount || !TLogicTileTable::inRange(k)) return;
+    if (k < 1 || k > doc().logicTileCount || !TLogicTileTable::inRange(k)) return;
     markStep(*this, locked ? TStepKind::LockBlock : TStepKind::UnlockBlock, TMarkCommand::Target::Block, k,
-             {document.marks.blockLocked(k), false}, {locked, false});
+             {doc().marks.blockLocked(k), false}, {locked, false});
 }

@@ -66,7 +66,7 @@ TObjectList::TObjectList(TComponent* AOwner, TForm1& form)
     filter_->setClearButtonEnabled(true);
     layout->addWidget(filter_);
     layout->addWidget(view_);
-    model_ = new TObjectListModel(form.document, this);
+    model_ = new TObjectListModel(form.doc(), this);
     view_->setModel(model_);
     view_->setRootIsDecorated(false);
     view_->setUniformRowHeights(true);
@@ -109,13 +109,13 @@ void TObjectList::changed() {
 void TObjectList::refresh() {
     stale_ = false;
     std::vector<int> tiles, blocks;
-    tiles.reserve(size_t(form_.imgTileCount));
-    blocks.reserve(size_t(form_.logicTileCount));
+    tiles.reserve(size_t(form_.doc().imgTileCount));
+    blocks.reserve(size_t(form_.doc().logicTileCount));
     for (const TControl* c : form_.GroupBox2->graphicChildren())
         if (qobject_cast<const TImage*>(c)) tiles.push_back(c->Tag() + 1);
     for (const TControl* c : form_.GroupBox2->windowedChildren())
         if (qobject_cast<const TButton*>(c)) blocks.push_back(c->Tag() + 1);
-    model_->setRows(objectRows(form_.document, tiles, blocks));
+    model_->setRows(objectRows(form_.doc(), tiles, blocks));
     followSelection();
 }
 
@@ -173,12 +173,12 @@ bool TObjectList::markPressed(const QPoint& at) {
     if (!i.isValid()) return false;
     const TObjectRow r = model_->rowAt(i.row());
     if (i.column() == TObjectListModel::ColLock) {
-        if (r.block) form_.setBlockLocked(r.k, !form_.document.marks.blockLocked(r.k));
-        else form_.setTileLocked(r.k, !form_.document.marks.tileLocked(r.k));
+        if (r.block) form_.setBlockLocked(r.k, !form_.doc().marks.blockLocked(r.k));
+        else form_.setTileLocked(r.k, !form_.doc().marks.tileLocked(r.k));
         return true;
     }
     if (i.column() == TObjectListModel::ColEye && !r.block) {
-        form_.setLayerHidden(r.level, !form_.document.marks.layer(r.level).hidden);
+        form_.setLayerHidden(r.level, !form_.doc().marks.layer(r.level).hidden);
         return true;
     }
     return false;

@@ -16,12 +16,12 @@ void TForm1::createLoadImg() {
     // Created back to front in the model's stacking, so that nothing needs
     // restacking; the pictures come when they are decoded.
     for (int32_t t : model->tileStack()) {
-        const TImgTileData& r = imgTileData[t + 1];
+        const TImgTileData& r = doc().imgTileData[t + 1];
         TImage* img = canvasItems->createTileWidget(t, nullptr);
         img->SetBounds(viewplace::viewPlace(r.x, h), viewplace::viewPlace(r.y, v), 0, 0);
     }
     for (int32_t t : model->blockStack()) {
-        const TLogicTileData& r = LogicTileData[t + 1];
+        const TLogicTileData& r = doc().LogicTileData[t + 1];
         TButton* btn = canvasItems->createBlockWidget(t);
         btn->SetBounds(viewplace::viewPlace(r.x, h), viewplace::viewPlace(r.y, v), viewplace::tileSide(r.width),
                        viewplace::tileSide(r.height));

@@ -83,7 +83,7 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
     // first, then each record file.
     QStringList unreadable;
     for (const int j : r.unreadablePictures) {
-        const TImgData& e = loadImages[j];
+        const TImgData& e = doc().loadImages[j];
         unreadable << e.listedLine.value_or(lastPathComponent(e.imgPath));
     }
     if (!unreadable.isEmpty()) ShowMessage(Messages::unreadablePictures(unreadable));
@@ -110,7 +110,7 @@ QString TForm1::readViewMarks(const QString& tileFile) {
     model->setViewFile({}, {});
     const auto view = folder.find(lastPathComponent(paths.view));
     if (!view) return QString();
-    const TViewMarksRead read = readViewMarksFile(*view, model->layerCount(), imgTileCount, logicTileCount);
+    const TViewMarksRead read = readViewMarksFile(*view, model->layerCount(), doc().imgTileCount, doc().logicTileCount);
     if (read.marks) {
         model->setViewFile(*read.marks, read.exportSettings);
         return QString();

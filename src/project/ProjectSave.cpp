@@ -9,7 +9,7 @@
 void TForm1::btn_saveMapClick(TObject*) { saveProject(); }
 
 bool TForm1::saveProject() {
-    if (imgTileCount < 1) {
+    if (doc().imgTileCount < 1) {
         ShowMessage(QStringLiteral("地图没有任何图块不允许保存"));
         return false;
     }
@@ -25,7 +25,7 @@ bool TForm1::saveProject() {
         model->setProject(base, GetFileName(base + ProjectExt::kUi));
 
         // The same bytes the recovery copies write.
-        const TProjectBytes bytes = projectFileBytes(document);
+        const TProjectBytes bytes = projectFileBytes(doc());
         writeFileSafely(base + ProjectExt::kRes, bytes.res);
         writeFileSafely(base + ProjectExt::kLevelWritten, bytes.level);
         writeFileSafely(base + ProjectExt::kEx, bytes.ex);
@@ -33,7 +33,7 @@ bool TForm1::saveProject() {
         saved << savedb(base + ProjectExt::kUi, data(bytes.ui), int32_t(bytes.ui.size()));
         if (bytes.hasBlocks) saved << savedb(base + ProjectExt::kCustomUi, data(bytes.customUi), int32_t(bytes.customUi.size()));
         // Last, so that the five files never wait for it.
-        keptViewFile = writeViewMarksFile(base, document);
+        keptViewFile = writeViewMarksFile(base, doc());
         markDesignOnDisk();
         written = true;
     } catch (const std::exception&) {

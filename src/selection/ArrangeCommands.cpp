@@ -48,7 +48,7 @@ void TForm1::alignSelection(TAlignEdge edge) {
     if (places.empty()) return;
     const std::vector<TArrangeBox> boxes = boxesOf(places);
     // One item aligns to the screen; several to what "对齐到" names.
-    const TArrangeBox screen{0, 0, ScreenW, ScreenH};
+    const TArrangeBox screen{0, 0, doc().ScreenW, doc().ScreenH};
     TArrangeBox to = boundsOf(boxes);
     if (places.size() == 1 || alignTo == TAlignTo::Screen) to = screen;
     else if (alignTo == TAlignTo::FirstSelected) to = boxes.front();
@@ -76,9 +76,9 @@ void TForm1::sizeSelection(bool width) {
 
 void TForm1::M_SelectLayerClick(TObject*) {
     TTreeNode* layer = tv_level->Selected();
-    const int level = layer ? layer->Index() : nowSelectLevel;
+    const int level = layer ? layer->Index() : doc().nowSelectLevel;
     std::vector<TItemRef> items;
     for (const TItemRef& i : shownItemsIn(std::nullopt))
-        if (!i.isBlock() && imgTileData[i.tag + 1].level == level) items.push_back(i);
+        if (!i.isBlock() && doc().imgTileData[i.tag + 1].level == level) items.push_back(i);
     selectItems(items);
 }

@@ -37,7 +37,7 @@ bool TForm1::isMovableItem(const TItemRef& item) const {
     // Locked items and tiles of hidden layers stay where they are, too.
     if (!isLiveItem(item) || isLockedItem(item)) return false;
     if (item.isBlock()) return true;
-    const TImgTileData& r = imgTileData[item.tag + 1];
+    const TImgTileData& r = doc().imgTileData[item.tag + 1];
     return r.isVisible && !isOnHiddenLayer(r);
 }
 

@@ -76,13 +76,13 @@ std::vector<TItemRef> TForm1::shownItemsIn(const std::optional<QRectF>& area) co
         const auto* img = qobject_cast<const TImage*>(c);
         if (!img || !c->Visible()) continue;
         const TItemRef item = TItemRef::tile(c->Tag());
-        if (isMovableItem(item) && touches(imgTileData[item.tag + 1])) out.push_back(item);
+        if (isMovableItem(item) && touches(doc().imgTileData[item.tag + 1])) out.push_back(item);
     }
     for (const TControl* c : GroupBox2->windowedChildren()) {
         const auto* btn = qobject_cast<const TButton*>(c);
         if (!btn || !c->Visible()) continue;
         const TItemRef item = TItemRef::block(c->Tag());
-        if (isLiveItem(item) && touches(LogicTileData[item.tag + 1])) out.push_back(item);
+        if (isLiveItem(item) && touches(doc().LogicTileData[item.tag + 1])) out.push_back(item);
     }
     return out;
 }

@@ -48,8 +48,8 @@ QRect TForm1::itemRect(const TItemRef& item) const {
     using viewplace::clampSize;
     const int k = item.tag + 1;
     auto rect = [](const auto& r) { return QRect(clampPlace(r.x), clampPlace(r.y), clampSize(r.width), clampSize(r.height)); };
-    if (item.isBlock()) return TLogicTileTable::inRange(k) ? rect(LogicTileData[k]) : QRect();
-    return TImgTileTable::inRange(k) ? rect(imgTileData[k]) : QRect();
+    if (item.isBlock()) return TLogicTileTable::inRange(k) ? rect(doc().LogicTileData[k]) : QRect();
+    return TImgTileTable::inRange(k) ? rect(doc().imgTileData[k]) : QRect();
 }
 
 std::vector<TItemRef> TForm1::selectedItems() const { return model->selectedItems(); }

@@ -28,8 +28,8 @@ void TForm1::paintSelectionOverlay(QPainter& p, const QRegion& region) {
     const double z = canvasView.zoom;
     const double areaLeft = exposed.x() / z + s.scroll.x() - 1, areaTop = exposed.y() / z + s.scroll.y() - 1;
     const double areaRight = (exposed.right() + 1) / z + s.scroll.x() + 1, areaBottom = (exposed.bottom() + 1) / z + s.scroll.y() + 1;
-    const TImgTileData* tiles = reinterpret_cast<const TImgTileData*>(imgTileData.bytes());
-    const TLogicTileData* blocks = reinterpret_cast<const TLogicTileData*>(LogicTileData.bytes());
+    const TImgTileData* tiles = reinterpret_cast<const TImgTileData*>(doc().imgTileData.bytes());
+    const TLogicTileData* blocks = reinterpret_cast<const TLogicTileData*>(doc().LogicTileData.bytes());
     int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
     int live = 0;
     // Few areas are met one by one; many, as the rectangle around them.
@@ -39,7 +39,7 @@ void TForm1::paintSelectionOverlay(QPainter& p, const QRegion& region) {
     else areas.push_back(exposed);
     for (const TItemRef& i : selectedSet().items()) {
         const int k = i.tag + 1;
-        if (k < 1 || k > (i.isBlock() ? logicTileCount : imgTileCount) || k > kTableEntries) continue;
+        if (k < 1 || k > (i.isBlock() ? doc().logicTileCount : doc().imgTileCount) || k > kTableEntries) continue;
         int64_t x, y, w, h;
         bool shown;
         if (i.isBlock()) {

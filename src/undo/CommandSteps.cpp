@@ -16,7 +16,7 @@ TStepFrame TForm1::captureFrame() const {
                    layerManager->selected(), {}};
     f.selection.items.reserve(s.set.items().size());
     for (const TItemRef& i : s.set.items()) f.selection.items.push_back(i.key());
-    f.currentLayer = nowSelectLevel;
+    f.currentLayer = doc().nowSelectLevel;
     return f;
 }
 
@@ -82,9 +82,9 @@ void writeRecordAsStep(TForm1& form, TStepKind kind, int k, const Record& record
 }  // namespace
 
 void TForm1::recordStep(TStepKind kind, int k, const TImgTileData& record) {
-    writeRecordAsStep(*this, kind, k, record, TImgTileData(imgTileData[k]));
+    writeRecordAsStep(*this, kind, k, record, TImgTileData(doc().imgTileData[k]));
 }
 
 void TForm1::recordStep(TStepKind kind, int k, const TLogicTileData& record) {
-    writeRecordAsStep(*this, kind, k, record, TLogicTileData(LogicTileData[k]));
+    writeRecordAsStep(*this, kind, k, record, TLogicTileData(doc().LogicTileData[k]));
 }

@@ -83,7 +83,7 @@ TEditStep::TEditStep(TForm1& form, TStepKind kind) : form_(form), kind_(kind), h
     if (form_.isReplaying || form_.stepDepth > 1) return;
     pause_.emplace(form_);
     open_ = true;
-    document_.emplace(form_.document);
+    document_.emplace(form_.doc());
     frame_ = form_.captureFrame();
 }
 
@@ -113,7 +113,7 @@ TEditStep::~TEditStep() {
     }
     // What the step did to the layers or the tiles may hide or lock tiles.
     form_.showViewMarks();
-    TDocumentDelta doc = TDocumentDelta::between(*document_, form_.document);
+    TDocumentDelta doc = TDocumentDelta::between(*document_, form_.doc());
     // Only a change of the design is a step; a press that only selects is
     // not. A refused command that still re-stacked the canvas belongs to the
     // step before it, so that a redo of that step stacks the same way.

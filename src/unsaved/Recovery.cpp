@@ -54,7 +54,7 @@ void TRecovery::designChanged(bool modified) {
 TRecoverySchedule::Outcome TRecovery::writeCopy() {
     if (!store_ || !form_.isModified()) return TRecoverySchedule::Outcome::Written;
     try {
-        store_->write(form_.document);
+        store_->write(form_.doc());
         failureShown_ = false;
         return TRecoverySchedule::Outcome::Written;
     } catch (const std::exception&) {
@@ -72,11 +72,11 @@ bool TRecovery::restore(const TRecoveryCopy& copy) {
     // The pictures were read from the copy's folder; they belong where they
     // came from, so that importing one of them again is refused as before
     // and the export names them as before.
-    const int n = int(std::min<qsizetype>(form_.imgLoadCount, copy.picturePaths.size()));
+    const int n = int(std::min<qsizetype>(form_.doc().imgLoadCount, copy.picturePaths.size()));
     for (int i = 0; i < n; ++i) form_.model->setPictureFile(i, copy.picturePaths[i]);
     // No project on disk holds this design: it stays unsaved until saved.
     form_.model->setProject(QString(), form_.model->mapName());
-    form_.savedPictureCount = form_.imgLoadCount;
+    form_.savedPictureCount = form_.doc().imgLoadCount;
     form_.history->resetClean();
     return true;
 }

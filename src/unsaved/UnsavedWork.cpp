@@ -5,7 +5,7 @@
 #include "unsaved/Recovery.h"
 #include "unsaved/UnsavedTexts.h"
 
-bool TForm1::isModified() const { return !history->isClean() || imgLoadCount != savedPictureCount; }
+bool TForm1::isModified() const { return !history->isClean() || doc().imgLoadCount != savedPictureCount; }
 
 void TForm1::unsavedChanged() {
     const bool modified = isModified();
@@ -15,7 +15,7 @@ void TForm1::unsavedChanged() {
 }
 
 void TForm1::markDesignOnDisk() {
-    savedPictureCount = imgLoadCount;
+    savedPictureCount = doc().imgLoadCount;
     history->setClean();  // raises changed, which clears the mark and the copy
 }
 

@@ -111,8 +111,8 @@ void TFrm_PicsAdjust::openForTile(TImage* widget) {
     txt_level->SetText(QString::number(r->level));
     cmb_logicSt->SetText(cmb_logicSt->Items().value(r->logicSt));
     // A record whose picture is not in the library shows no path and no name.
-    const bool known = r->imgIndex >= 0 && r->imgIndex < editor_.imgLoadCount;
-    const TImgData* p = known ? &editor_.loadImages[r->imgIndex] : nullptr;
+    const bool known = r->imgIndex >= 0 && r->imgIndex < editor_.doc().imgLoadCount;
+    const TImgData* p = known ? &editor_.doc().loadImages[r->imgIndex] : nullptr;
     txt_imgPath->SetText(p ? p->imgPath : QString());
     SetCaption(p ? readNameField(p->imgName) : QString());
     lab_realX->SetCaption(numberCaption(kRealX, r->x, 2));

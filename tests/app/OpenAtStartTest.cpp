@@ -36,7 +36,7 @@ TEST_F(OpenAtStartTest, LoadsAsTheButtonWould) {
             form->loadProjectFrom(at("menu.UI_Korvalin_dat"));
         }
         messages.push_back(dialogs.messages);
-        counts.push_back(form->imgLoadCount * 100 + form->imgTileCount * 10 + form->logicTileCount);
+        counts.push_back(form->doc().imgLoadCount * 100 + form->doc().imgTileCount * 10 + form->doc().logicTileCount);
         EXPECT_FALSE(form->btn_loadMap->Enabled());
     }
     EXPECT_EQ(messages[0], messages[1]);

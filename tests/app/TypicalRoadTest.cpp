@@ -61,7 +61,7 @@ TEST(TypicalRoad, DesignSaveLoadInALaterRunAndExport) {
         dialogs.answerFile(p);
         d.click(form->btn_loadImg);
     }
-    ASSERT_EQ(form->imgLoadCount, 3);
+    ASSERT_EQ(form->doc().imgLoadCount, 3);
     TTreeNode* pictures = form->tv_map->Items()[0];
     ASSERT_EQ(pictures->Count(), 3);
     EXPECT_EQ(pictures->Item(0)->Text(), "0*a");
@@ -72,10 +72,10 @@ TEST(TypicalRoad, DesignSaveLoadInALaterRunAndExport) {
     d.doubleClickNode(form->tv_map, pictures->Item(1));  // T1: b
     d.doubleClickNode(form->tv_map, pictures->Item(2));  // T2: c, in front
     d.drag({5, 5}, {205, 105}, Qt::MiddleButton);
-    ASSERT_EQ(form->imgTileCount, 3);
-    EXPECT_EQ(form->imgTileData[1].x, 100);
-    EXPECT_EQ(form->imgTileData[1].y, 50);
-    EXPECT_EQ(form->imgTileData[3].x, 200);
+    ASSERT_EQ(form->doc().imgTileCount, 3);
+    EXPECT_EQ(form->doc().imgTileData[1].x, 100);
+    EXPECT_EQ(form->doc().imgTileData[1].y, 50);
+    EXPECT_EQ(form->doc().imgTileData[3].x, 200);
 
     // 3. Nudge T1 with the keyboard.
     d.drag({25, 15}, {25, 15});  // a press selects it
@@ -85,8 +85,8 @@ TEST(TypicalRoad, DesignSaveLoadInALaterRunAndExport) {
     d.keys("DDS");
     d.click(form->btn_OpenKeyPadAdjust);
     d.keys("DDDD");  // nudging is off now
-    EXPECT_EQ(form->imgTileData[2].x, 2);
-    EXPECT_EQ(form->imgTileData[2].y, 1);
+    EXPECT_EQ(form->doc().imgTileData[2].x, 2);
+    EXPECT_EQ(form->doc().imgTileData[2].y, 1);
 
     // 4. Custom UI blocks, above every picture.
     d.chooseTab(form->pageCtl_Res, 1);
@@ -95,25 +95,25 @@ TEST(TypicalRoad, DesignSaveLoadInALaterRunAndExport) {
     d.doubleClickNode(form->tv_logicArea, form->tv_logicArea->Items()[0]);
     d.drag({50, 50}, {400, 370});
     d.chooseTab(form->pageCtl_Res, 0);
-    ASSERT_EQ(form->logicTileCount, 2);
-    EXPECT_EQ(form->LogicTileData[1].x, 300);
-    EXPECT_EQ(form->LogicTileData[2].y, 320);
+    ASSERT_EQ(form->doc().logicTileCount, 2);
+    EXPECT_EQ(form->doc().LogicTileData[1].x, 300);
+    EXPECT_EQ(form->doc().LogicTileData[2].y, 320);
 
     // 5. Two new layers; name the top one and give it a tile; send it to the bottom.
     d.click(form->btn_createNewMapLevel);
     d.click(form->btn_createNewMapLevel);
     ASSERT_EQ(form->tv_level->Items().Count(), 3);
     d.clickNode(form->tv_level, form->tv_level->Items()[0]);
-    EXPECT_EQ(form->nowSelectLevel, 0);
+    EXPECT_EQ(form->doc().nowSelectLevel, 0);
     d.type(form->txt_renamelevel, QStringLiteral("前景"));
     d.click(form->btn_mapLevelRename);
     d.doubleClickNode(form->tv_map, pictures->Item(0));  // T3: a, on layer 0
-    EXPECT_EQ(form->imgTileData[4].level, 0);
+    EXPECT_EQ(form->doc().imgTileData[4].level, 0);
     d.click(form->btn_bottomMapLevel);
     const QStringList layers = {"0*图层", "1*背景层", "2*前景"};
     for (int i = 0; i < 3; ++i) EXPECT_EQ(form->tv_level->Items()[i]->Text(), layers[i]);
-    EXPECT_EQ(form->imgTileData[4].level, 2);
-    EXPECT_EQ(form->imgTileData[1].level, 1);
+    EXPECT_EQ(form->doc().imgTileData[4].level, 2);
+    EXPECT_EQ(form->doc().imgTileData[1].level, 1);
 
     // 6. The picture tile window: a layer number, and a name.
     d.rightPress({210, 110});
@@ -121,12 +121,12 @@ TEST(TypicalRoad, DesignSaveLoadInALaterRunAndExport) {
     EXPECT_EQ(form->frm_PicsAdjust->txt_level->Text(), "1");
     d.type(form->frm_PicsAdjust->txt_level, "-1");
     d.click(form->frm_PicsAdjust->btn_SaveLevel);
-    EXPECT_EQ(form->imgTileData[3].level, -1);
+    EXPECT_EQ(form->doc().imgTileData[3].level, -1);
     d.rightPress({105, 55});
     d.type(form->frm_PicsAdjust->txtRename, "  btn_start ");
     d.click(form->frm_PicsAdjust->btnRename);
     d.click(form->frm_PicsAdjust->btn_Hide);
-    EXPECT_EQ(readNameField(form->imgTileData[1].tileName), "btn_start");
+    EXPECT_EQ(readNameField(form->doc().imgTileData[1].tileName), "btn_start");
 
     // 7. The block window: a name that the block shows at once.
     d.rightPress({310, 210});
@@ -152,8 +152,8 @@ TEST(TypicalRoad, DesignSaveLoadInALaterRunAndExport) {
     EXPECT_EQ(dialogs.messages, (QStringList{"保存 " + base + ".UI_Korvalin_dat 成功",
                                              "保存 " + base + ".Custom_UI_Korvalin_dat 成功"}));
     EXPECT_EQ(form->txt_mapName->Text(), "menu");
-    const QByteArray tiles(reinterpret_cast<const char*>(form->imgTileData.bytes()), 4 * 288);
-    const QByteArray blocks(reinterpret_cast<const char*>(form->LogicTileData.bytes()), 2 * 284);
+    const QByteArray tiles(reinterpret_cast<const char*>(form->doc().imgTileData.bytes()), 4 * 288);
+    const QByteArray blocks(reinterpret_cast<const char*>(form->doc().LogicTileData.bytes()), 2 * 284);
 
     // 10. A later run loads the project.
     form.reset();
@@ -166,14 +166,14 @@ TEST(TypicalRoad, DesignSaveLoadInALaterRunAndExport) {
     ASSERT_EQ(dialogs.messages.size(), 3) << dialogs.messages.join(" | ").toStdString();
     EXPECT_EQ(dialogs.messages.last(), "所有数据加载完毕,若重新加载新UI工程，请关闭程序后再打开");
     EXPECT_FALSE(form->btn_loadMap->Enabled());
-    EXPECT_EQ(form->imgLoadCount, 3);
+    EXPECT_EQ(form->doc().imgLoadCount, 3);
     EXPECT_EQ(form->tv_map->Items()[0]->Text(), "资源");
     EXPECT_EQ(form->tv_map->Items()[0]->Item(2)->Text(), "2*c");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(form->tv_level->Items()[i]->Text(), layers[i]);
-    EXPECT_EQ(form->imgTileCount, 4);
-    EXPECT_EQ(form->logicTileCount, 2);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(form->imgTileData.bytes()), 4 * 288), tiles);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(form->LogicTileData.bytes()), 2 * 284), blocks);
+    EXPECT_EQ(form->doc().imgTileCount, 4);
+    EXPECT_EQ(form->doc().logicTileCount, 2);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(form->doc().imgTileData.bytes()), 4 * 288), tiles);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(form->doc().LogicTileData.bytes()), 2 * 284), blocks);
     EXPECT_EQ(form->txt_mapW->Text(), "960");
 
     // Widgets at their places; stacked by layer: T3 (2) at the back, T2 (-1) in front.

@@ -13,10 +13,10 @@ class CanvasTest : public FormTest {
 protected:
     // Imports a w × h picture (right half transparent); returns its entry.
     int importPicture(int w, int h, QColor colour = Qt::red) {
-        const QString path = fixtures::makePng(dir.filePath(QStringLiteral("pic%1.png").arg(form->imgLoadCount)), w, h, colour);
+        const QString path = fixtures::makePng(dir.filePath(QStringLiteral("pic%1.png").arg(form->doc().imgLoadCount)), w, h, colour);
         dialogs.answerFile(path);
         form->btn_loadImg->Click();
-        return form->imgLoadCount - 1;
+        return form->doc().imgLoadCount - 1;
     }
     // Double-clicks the node of picture n.
     TImage* placeTile(int n) {

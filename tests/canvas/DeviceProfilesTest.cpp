@@ -136,8 +136,8 @@ TEST_F(DeviceProfiles, AProfileSetsTheScreenSizeAsOneStepAndTheProjectKeepsOnlyT
     EXPECT_EQ(form->cmb_device->ItemIndex(), tall + 1);
     EXPECT_EQ(form->txt_screenW->Text(), "2532");
     EXPECT_EQ(form->txt_screenH->Text(), "1170");
-    EXPECT_EQ(form->ScreenW, 2532);
-    EXPECT_EQ(form->ScreenH, 1170);
+    EXPECT_EQ(form->doc().ScreenW, 2532);
+    EXPECT_EQ(form->doc().ScreenH, 1170);
     ASSERT_NE(form->shownDevice(), nullptr);
     EXPECT_GT(form->shownDevice()->safe.left, 0);
     EXPECT_EQ(form->history->count(), 1);
@@ -150,7 +150,7 @@ TEST_F(DeviceProfiles, AProfileSetsTheScreenSizeAsOneStepAndTheProjectKeepsOnlyT
     // The list follows the screen size however it changes: undone, the
     // profile of 960 × 640 shows, with nothing to shade.
     QTest::keyClick(form->window(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(form->ScreenW, 960);
+    EXPECT_EQ(form->doc().ScreenW, 960);
     ASSERT_NE(form->shownDevice(), nullptr);
     EXPECT_EQ(form->shownDevice()->safe, TSafeInsets{});
     EXPECT_EQ(form->cmb_device->Text(), QStringLiteral("经典 3:2 960×640 横屏"));

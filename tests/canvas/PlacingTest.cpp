@@ -21,7 +21,7 @@ TEST_F(Placing, FirstTileStandsAtTheCornerWithItsRecord) {
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, r.center());
 
-    ASSERT_EQ(form->imgTileCount, 1);
+    ASSERT_EQ(form->doc().imgTileCount, 1);
     ASSERT_EQ(form->GroupBox2->ControlCount(), 1);
     auto* img = qobject_cast<TImage*>(form->GroupBox2->Controls(0));
     ASSERT_TRUE(img);
@@ -33,7 +33,7 @@ TEST_F(Placing, FirstTileStandsAtTheCornerWithItsRecord) {
     EXPECT_TRUE(img->Visible());
     EXPECT_EQ(img->Picture().size(), QSize(24, 16));
 
-    const TImgTileData& rec = form->imgTileData[1];
+    const TImgTileData& rec = form->doc().imgTileData[1];
     EXPECT_EQ(rec.tag, 0);
     EXPECT_EQ(rec.x, 0);
     EXPECT_EQ(rec.y, 0);
@@ -59,12 +59,12 @@ TEST_F(Placing, FirstTileStandsAtTheCornerWithItsRecord) {
 TEST_F(Placing, FirstBlockIsAHundredSquareCaptionedByItsNode) {
     TButton* btn = placeBlock();
     ASSERT_TRUE(btn);
-    ASSERT_EQ(form->logicTileCount, 1);
+    ASSERT_EQ(form->doc().logicTileCount, 1);
     EXPECT_EQ(btn->Name(), QStringLiteral("logicTile_0"));
     EXPECT_EQ(btn->Tag(), 0);
     EXPECT_EQ(btn->BoundsRect(), QRect(0, 0, 100, 100));
     EXPECT_EQ(btn->Caption(), QStringLiteral("自定义UI"));
-    const TLogicTileData& rec = form->LogicTileData[1];
+    const TLogicTileData& rec = form->doc().LogicTileData[1];
     EXPECT_EQ(rec.tag, 0);
     EXPECT_EQ(rec.x, 0);
     EXPECT_EQ(rec.y, 0);
@@ -100,8 +100,8 @@ TEST_F(Placing, TilesAndBlocksAreCountedApart) {
     TImage* second = placeTile(0);  // the same picture again
     TImage* third = placeTile(1);
     TButton* block = placeBlock();
-    EXPECT_EQ(form->imgTileCount, 3);
-    EXPECT_EQ(form->logicTileCount, 2);
+    EXPECT_EQ(form->doc().imgTileCount, 3);
+    EXPECT_EQ(form->doc().logicTileCount, 2);
     EXPECT_EQ(third->Tag(), 2);
     EXPECT_EQ(third->Name(), QStringLiteral("gameImg_2"));
     EXPECT_EQ(readNameField(recordOf(third).tileName), QStringLiteral("img_ui3"));
@@ -131,7 +131,7 @@ TEST_F(Placing, NothingWithoutAPictureNode) {
     form->tv_mapDblClick(form->tv_map);  // nothing selected
     form->tv_map->SetSelected(form->tv_map->Items()[0]);
     form->tv_mapDblClick(form->tv_map);  // the root
-    EXPECT_EQ(form->imgTileCount, 0);
+    EXPECT_EQ(form->doc().imgTileCount, 0);
     EXPECT_EQ(form->GroupBox2->ControlCount(), 0);
     EXPECT_EQ(form->selectImg(), nullptr);
 }
@@ -165,8 +165,8 @@ TEST_F(Placing, FullTablesRefuseAndCreateNothing) {
     importPicture(4, 4);
     for (int i = 0; i < kTableEntries; ++i) placeTile(0);
     for (int i = 0; i < kTableEntries; ++i) placeBlock();
-    ASSERT_EQ(form->imgTileCount, 2001);
-    ASSERT_EQ(form->logicTileCount, 2001);
+    ASSERT_EQ(form->doc().imgTileCount, 2001);
+    ASSERT_EQ(form->doc().logicTileCount, 2001);
     ASSERT_TRUE(dialogs.messages.isEmpty());
     TImage* lastTile = form->selectImg();
     TButton* lastBlock = form->selectBtn();
@@ -176,8 +176,8 @@ TEST_F(Placing, FullTablesRefuseAndCreateNothing) {
     placeTile(0);
     placeBlock();
     EXPECT_EQ(dialogs.messages, (QStringList{TableFull::kTiles, TableFull::kBlocks}));
-    EXPECT_EQ(form->imgTileCount, 2001);
-    EXPECT_EQ(form->logicTileCount, 2001);
+    EXPECT_EQ(form->doc().imgTileCount, 2001);
+    EXPECT_EQ(form->doc().logicTileCount, 2001);
     EXPECT_EQ(form->GroupBox2->ControlCount(), 4002);
     EXPECT_EQ(form->selectImg(), lastTile);
     EXPECT_EQ(form->selectBtn(), lastBlock);

@@ -26,7 +26,7 @@ protected:
     QPoint scroll() const { return {form->SBar_HMapView->Position(), form->SBar_VMapView->Position()}; }
     TImage* tile(QSize size, QPoint at) {
         const int n = importPicture(size.width(), size.height());
-        return design::placeTile(*form, form->loadImages[n].imgByteData.get(), n, at.x(), at.y());
+        return design::placeTile(*form, form->doc().loadImages[n].imgByteData.get(), n, at.x(), at.y());
     }
     // Puts an item at a background place, as a drag would.
     void put(TImage* img, QPoint at) {

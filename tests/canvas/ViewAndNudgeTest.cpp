@@ -53,8 +53,8 @@ TEST_F(View, BackgroundSizeSetsTheScrollMaxima) {
         setMapSize(c.w, c.h);
         EXPECT_EQ(dialogs.messages, c.messages);
         EXPECT_EQ(maxima(), c.maxima);
-        EXPECT_EQ(form->mapW, c.mapW);
-        EXPECT_EQ(form->mapH, c.mapH);
+        EXPECT_EQ(form->doc().mapW, c.mapW);
+        EXPECT_EQ(form->doc().mapH, c.mapH);
         EXPECT_EQ(form->SBar_HMapView->Min(), 0);
     }
 }
@@ -64,14 +64,14 @@ TEST_F(View, ScreenSizeIsKeptAsTyped) {
     form->txt_screenH->SetText("720");
     form->btn_createScreen->Click();
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(form->ScreenW, 1280);
-    EXPECT_EQ(form->ScreenH, 720);
+    EXPECT_EQ(form->doc().ScreenW, 1280);
+    EXPECT_EQ(form->doc().ScreenH, 720);
     form->txt_screenW->SetText("800");
     form->txt_screenH->SetText("6 4");
     form->btn_createScreen->Click();
     EXPECT_EQ(dialogs.messages, QStringList{kBadInput});
-    EXPECT_EQ(form->ScreenW, 800);
-    EXPECT_EQ(form->ScreenH, 720);
+    EXPECT_EQ(form->doc().ScreenW, 800);
+    EXPECT_EQ(form->doc().ScreenH, 720);
     EXPECT_EQ(maxima(), QPoint(492, 240));  // the view does not change
 }
 

@@ -138,7 +138,7 @@ TEST_F(Zoom, ScrollRangesCountTheBackgroundPixelsThatFit) {
     // The canvas is 468 × 400 at the design size.
     const Case cases[] = {{1, {1532, 1100}}, {2, {1766, 1300}}, {0.5, {1064, 700}}, {0.25, {128, 0}}};
     importPicture(10, 10);
-    design::placeTile(*form, form->loadImages[0].imgByteData.get(), 0, 150, 90);
+    design::placeTile(*form, form->doc().loadImages[0].imgByteData.get(), 0, 150, 90);
     TImage* img = design::widgetWithTag<TImage>(*form, 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.zoom);
@@ -179,7 +179,7 @@ TEST_F(Zoom, PicturesArePixelExactEnlargedAndSmoothReduced) {
     ASSERT_TRUE(checker.save(path, "PNG"));
     dialogs.answerFile(path);
     form->btn_loadImg->Click();
-    design::placeTile(*form, form->loadImages[0].imgByteData.get(), 0, 16, 16);
+    design::placeTile(*form, form->doc().loadImages[0].imgByteData.get(), 0, 16, 16);
 
     for (double z : {1.0, 4.0, 8.0, 0.5, 0.25}) {
         SCOPED_TRACE(z);

@@ -62,8 +62,8 @@ TEST_F(ClipboardTest, DuplicatePlacesCopiesBesideTheirOriginalsAsOneStep) {
 
     // A copy of a copy counts on.
     ctrl(Qt::Key_D);
-    EXPECT_EQ(readNameField(form->imgTileData[5].tileName), QStringLiteral("img_ui1_3"));
-    EXPECT_EQ(form->imgTileData[5].x, 30);
+    EXPECT_EQ(readNameField(form->doc().imgTileData[5].tileName), QStringLiteral("img_ui1_3"));
+    EXPECT_EQ(form->doc().imgTileData[5].x, 30);
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
@@ -74,7 +74,7 @@ TEST_F(ClipboardTest, CopiesOfHiddenBlocksAreHidden) {
     ctrl(Qt::Key_D);
     ctrl(Qt::Key_C);
     ctrl(Qt::Key_V);
-    ASSERT_EQ(form->logicTileCount, 3);
+    ASSERT_EQ(form->doc().logicTileCount, 3);
     for (int tag : {1, 2}) EXPECT_FALSE(design::widgetWithTag<TButton>(*form, tag)->Visible());
     designer.click(form->btn_logicVisible);
     for (int tag : {1, 2}) EXPECT_TRUE(design::widgetWithTag<TButton>(*form, tag)->Visible());
@@ -181,9 +181,9 @@ TEST_F(ClipboardTest, PasteAtThePointerOfAZoomedView) {
     form->SBar_VMapView->SetPosition(30);
     pointTo(QPoint(75, 60));  // view units: background 115, 90
     ctrl(Qt::Key_V);
-    ASSERT_EQ(form->imgTileCount, 3);
-    EXPECT_EQ(form->imgTileData[3].x, 115);
-    EXPECT_EQ(form->imgTileData[3].y, 90);
+    ASSERT_EQ(form->doc().imgTileCount, 3);
+    EXPECT_EQ(form->doc().imgTileData[3].x, 115);
+    EXPECT_EQ(form->doc().imgTileData[3].y, 90);
     EXPECT_EQ(design::widgetWithTag<TImage>(*form, 2)->BoundsRect(), QRect(75, 60, 30, 20));
 }
 
@@ -334,7 +334,7 @@ TEST_F(ClipboardTest, AFullTableTakesNoneOfTheItems) {
         select(k.items);
         ctrl(Qt::Key_C);
         // Records past the design's are free entries, as deleted ones.
-        const int32_t was = form->document.*k.count;
+        const int32_t was = form->doc().*k.count;
         form->model->editableDocument().*k.count = k.setTo;
         const TProjectBytes before = saved();
         dialogs.messages.clear();
@@ -354,7 +354,7 @@ TEST_F(ClipboardTest, AFullLibraryTakesNoneOfThePictures) {
     ctrl(Qt::Key_C);
     // The picture now stands under another path: this one is missing.
     form->model->editableDocument().loadImages[0].imgPath = dir.filePath(QStringLiteral("moved.png"));
-    while (form->imgLoadCount < kTableEntries)
+    while (form->doc().imgLoadCount < kTableEntries)
         appendPictureEntry(form->model->editableDocument().loadImages, form->model->editableDocument().imgLoadCount, QStringLiteral("/art/%1.png").arg(form->model->editableDocument().imgLoadCount), 1, 1, false);
     const TProjectBytes before = saved();
     dialogs.messages.clear();
@@ -376,7 +376,7 @@ TEST_F(ClipboardTest, PasteIntoAnotherProjectImportsPicturesAndKeepsLayers) {
     auto second = std::make_unique<TForm1>(nullptr);
     TForm1& g = *second;
     g.Show();
-    const QString p1 = form->loadImages[1].imgPath;
+    const QString p1 = form->doc().loadImages[1].imgPath;
     design::addPicture(g, p1);
     design::setLayers(g, {QStringLiteral("0*界面层"), QStringLiteral("1*特效层"), QStringLiteral("2*背景层")});
     design::addTile(g, 0, 5, 5, 2);
@@ -385,9 +385,9 @@ TEST_F(ClipboardTest, PasteIntoAnotherProjectImportsPicturesAndKeepsLayers) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(g.window()));
     Designer other(&g);
     other.clickNode(g.tv_level, g.tv_level->Items().Top(1));  // new tiles go to "特效层"
-    ASSERT_EQ(g.nowSelectLevel, 1);
-    QFile::remove(form->loadImages[2].imgPath);
-    const TProjectBytes before = projectFileBytes(g.document);
+    ASSERT_EQ(g.doc().nowSelectLevel, 1);
+    QFile::remove(form->doc().loadImages[2].imgPath);
+    const TProjectBytes before = projectFileBytes(g.doc());
     const TProjectBytes source = saved();
 
     dialogs.messages.clear();
@@ -396,14 +396,14 @@ TEST_F(ClipboardTest, PasteIntoAnotherProjectImportsPicturesAndKeepsLayers) {
     QTest::keyClick(otherCanvas, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
 
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("不可识别的图片")});
-    ASSERT_EQ(g.imgLoadCount, 2);  // both missing ones tried, the one that reads taken in
-    EXPECT_EQ(g.loadImages[1].imgPath, form->loadImages[0].imgPath);
-    EXPECT_TRUE(g.loadImages[1].imgByteData);
+    ASSERT_EQ(g.doc().imgLoadCount, 2);  // both missing ones tried, the one that reads taken in
+    EXPECT_EQ(g.doc().loadImages[1].imgPath, form->doc().loadImages[0].imgPath);
+    EXPECT_TRUE(g.doc().loadImages[1].imgByteData);
     TProjectBytes expected = with(before, source,
                                   {{TItemRef::tile(0), 10, 10, QStringLiteral("img_ui1_2"), 1, 2},
                                    {TItemRef::tile(1), 200, 40, QStringLiteral("img_ui2"), 0, 1},
                                    {TItemRef::block(0), 100, 150, QStringLiteral("custom_UI1")}});
-    TProjectBytes got = projectFileBytes(g.document);
+    TProjectBytes got = projectFileBytes(g.doc());
     expected.res = got.res;  // the picture list as the import left it, checked above
     EXPECT_EQ(got, expected);
     EXPECT_EQ(tileOrder(g), (std::vector<int>{0, 1, 2}));
@@ -411,12 +411,12 @@ TEST_F(ClipboardTest, PasteIntoAnotherProjectImportsPicturesAndKeepsLayers) {
 
     // Undo takes the items away; the imported picture stays, as an import does.
     QTest::keyClick(otherCanvas, Qt::Key_Z, Qt::ControlModifier);
-    TProjectBytes undone = projectFileBytes(g.document);
+    TProjectBytes undone = projectFileBytes(g.doc());
     EXPECT_EQ(undone.ui, before.ui);
     EXPECT_EQ(undone.hasBlocks, false);
-    EXPECT_EQ(g.imgLoadCount, 2);
+    EXPECT_EQ(g.doc().imgLoadCount, 2);
     QTest::keyClick(otherCanvas, Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(projectFileBytes(g.document), got);
+    EXPECT_EQ(projectFileBytes(g.doc()), got);
     second.reset();
 }
 
@@ -459,17 +459,17 @@ TEST_F(ClipboardTest, SpellingsOfOneFileArePastedAsOnePicture) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const int tiles = form->imgTileCount;
+        const int tiles = form->doc().imgTileCount;
         dialogs.messages.clear();
         putOnClipboard(tilesNaming(c.paths));
         ctrl(Qt::Key_V, Qt::ShiftModifier);
         EXPECT_TRUE(dialogs.messages.isEmpty());
-        ASSERT_EQ(form->imgLoadCount, 4);
-        EXPECT_EQ(form->loadImages[3].imgPath, spellings.first());
+        ASSERT_EQ(form->doc().imgLoadCount, 4);
+        EXPECT_EQ(form->doc().loadImages[3].imgPath, spellings.first());
         EXPECT_EQ(form->tv_map->Items()[0]->Count(), 4);
-        ASSERT_EQ(form->imgTileCount, tiles + int(c.entries.size()));
+        ASSERT_EQ(form->doc().imgTileCount, tiles + int(c.entries.size()));
         for (size_t i = 0; i < c.entries.size(); ++i)
-            EXPECT_EQ(form->imgTileData[tiles + 1 + int(i)].imgIndex, c.entries[i]) << i;
+            EXPECT_EQ(form->doc().imgTileData[tiles + 1 + int(i)].imgIndex, c.entries[i]) << i;
     }
 }
 
@@ -508,13 +508,13 @@ TEST_F(ClipboardTest, PastedPicturesStayWithinTheBudgetAndAreNamedInOneMessage) 
         }
         // Room for two more pictures.
         form->decodedPicturesBudget = form->decodedPicturesBudget - form->decodedBudgetLeft() + 2 * one;
-        const int tiles = form->imgTileCount, entries = form->imgLoadCount, steps = form->history->count();
+        const int tiles = form->doc().imgTileCount, entries = form->doc().imgLoadCount, steps = form->history->count();
         putOnClipboard(tilesNaming(paths));
         dialogs.messages.clear();
         ctrl(Qt::Key_V);
         EXPECT_EQ(dialogs.messages, QStringList{k.message});
-        EXPECT_EQ(form->imgLoadCount, entries + 2);
-        EXPECT_EQ(form->imgTileCount, tiles + 2);
+        EXPECT_EQ(form->doc().imgLoadCount, entries + 2);
+        EXPECT_EQ(form->doc().imgTileCount, tiles + 2);
         EXPECT_EQ(form->history->count(), steps + 1);
         EXPECT_EQ(form->decodedBudgetLeft(), 0);
     }

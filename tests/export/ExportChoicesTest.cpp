@@ -50,7 +50,7 @@ TEST_F(ExportChoicesTest, Utf8AndJsonChosenWithKeysAndMouse) {
     TExportRequest expected;
     expected.encoding = TCodeEncoding::Utf8;
     expected.json = true;
-    for (const TExportFile& f : exportFiles(form->document, expected)) {
+    for (const TExportFile& f : exportFiles(form->doc(), expected)) {
         SCOPED_TRACE(f.suffix.toStdString());
         EXPECT_EQ(readAll(base + f.suffix), f.bytes);
     }

@@ -51,8 +51,8 @@ TEST_F(ExportTest, WritesBothFilesUnderTheTypedNameAndTheyCompile) {
     EXPECT_EQ(dialogs.requests[0].filter, QString());
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("保存 ") + base + QStringLiteral(".java 和 ") + base +
                                             QStringLiteral(".h 成功")});
-    const TExportTexts expected = buildExportTexts(form->loadImages, form->imgLoadCount, form->imgTileData,
-                                                   form->imgTileCount, form->LogicTileData, form->logicTileCount,
+    const TExportTexts expected = buildExportTexts(form->doc().loadImages, form->doc().imgLoadCount, form->doc().imgTileData,
+                                                   form->doc().imgTileCount, form->doc().LogicTileData, form->doc().logicTileCount,
                                                    TExportAnchor::Centre);
     EXPECT_EQ(readAll(at("UIPos.java.java")), textFileBytes(expected.java));
     EXPECT_EQ(readAll(at("UIPos.java.h")), textFileBytes(expected.cpp));

@@ -68,14 +68,14 @@ TEST_F(ExportSettingsTest, EachChoiceIsAStepThatMarksTheProjectUnsaved) {
     ASSERT_FALSE(form->isModified());
 
     chooseAll();
-    EXPECT_EQ(form->document.exportSettings, changed());
+    EXPECT_EQ(form->doc().exportSettings, changed());
     EXPECT_TRUE(form->isModified());
     EXPECT_EQ(form->M_Undo->Caption(), QStringLiteral("撤销 修改输出设置"));
     // Leaving a box unchanged is no step.
     enter(form->txt_exportClass, QStringLiteral("MenuPos"));
 
     for (int i = 0; i < 6; ++i) form->M_Undo->Click();
-    EXPECT_EQ(form->document.exportSettings, TExportSettings{});
+    EXPECT_EQ(form->doc().exportSettings, TExportSettings{});
     EXPECT_FALSE(form->isModified());
     EXPECT_EQ(form->txt_exportClass->Text(), QStringLiteral("UIPos"));
     EXPECT_EQ(form->txt_exportNamespace->Text(), QString());
@@ -85,7 +85,7 @@ TEST_F(ExportSettingsTest, EachChoiceIsAStepThatMarksTheProjectUnsaved) {
     EXPECT_FALSE(form->RadioButton3->Checked());
 
     for (int i = 0; i < 6; ++i) form->M_Redo->Click();
-    EXPECT_EQ(form->document.exportSettings, changed());
+    EXPECT_EQ(form->doc().exportSettings, changed());
     EXPECT_EQ(form->txt_exportPackage->Text(), QStringLiteral("game.menu"));
     EXPECT_TRUE(form->chb_yUp->Checked());
     EXPECT_TRUE(form->RadioButton3->Checked());
@@ -111,7 +111,7 @@ TEST_F(ExportSettingsTest, ANameThatCannotBeUsedIsRefusedWithAMessage) {
         enter(edit, QString::fromUtf8(c.typed));
         EXPECT_EQ(dialogs.messages, QStringList{exportNameProblemZh(*checkExportName(c.kind, QString::fromUtf8(c.typed)))});
         EXPECT_EQ(edit->Text(), before);
-        EXPECT_EQ(form->document.exportSettings, TExportSettings{});
+        EXPECT_EQ(form->doc().exportSettings, TExportSettings{});
         EXPECT_FALSE(form->isModified());
     }
 }
@@ -131,7 +131,7 @@ TEST_F(ExportSettingsTest, KeptWithTheProjectAndExportedAsTheToolExportsIt) {
     designer.form = form.get();
     dialogs.answerFile(base + ProjectExt::kUi);
     designer.click(form->btn_loadMap);
-    EXPECT_EQ(form->document.exportSettings, changed());
+    EXPECT_EQ(form->doc().exportSettings, changed());
     EXPECT_EQ(form->txt_exportClass->Text(), QStringLiteral("MenuPos"));
     EXPECT_EQ(form->cmb_cppStandard->Text(), QStringLiteral("C++11"));
     EXPECT_TRUE(form->chb_yUp->Checked());

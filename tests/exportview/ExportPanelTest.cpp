@@ -47,7 +47,7 @@ TEST_F(ExportPanelTest, SettingsTheModelTakesShowWithoutAStep) {
         SCOPED_TRACE(s.className.toStdString());
         ASSERT_TRUE(form->model->setExportSettings(s));
         expectShown(s);
-        EXPECT_EQ(form->document.exportSettings, s);
+        EXPECT_EQ(form->doc().exportSettings, s);
         EXPECT_EQ(form->history->count(), 0);
         EXPECT_FALSE(form->isModified());
     }
@@ -59,12 +59,12 @@ TEST_F(ExportPanelTest, ATypedNameIsOneStepThatUndoShowsAgain) {
     QTest::keyClick(form->txt_exportNamespace->lineEdit(), Qt::Key_Return);
     TExportSettings typed;
     typed.cppNamespace = QStringLiteral("game::menu");
-    EXPECT_EQ(form->document.exportSettings, typed);
+    EXPECT_EQ(form->doc().exportSettings, typed);
     EXPECT_EQ(form->history->count(), 1);
     EXPECT_EQ(form->M_Undo->Caption(), QStringLiteral("撤销 修改输出设置"));
 
     form->M_Undo->Click();
-    EXPECT_EQ(form->document.exportSettings, TExportSettings{});
+    EXPECT_EQ(form->doc().exportSettings, TExportSettings{});
     expectShown(TExportSettings{});
     EXPECT_FALSE(form->history->canUndo());
     EXPECT_FALSE(form->isModified());

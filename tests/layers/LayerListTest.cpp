@@ -55,7 +55,7 @@ TEST_F(LayerTest, CreatingKeepsTheCurrentLayerOnItsLayer) {
         if (c.selected >= 0) select(c.selected);
         const QString box = form->txt_renamelevel->Text();
         press(form->btn_createNewMapLevel);
-        EXPECT_EQ(form->nowSelectLevel, c.currentAfter);
+        EXPECT_EQ(form->doc().nowSelectLevel, c.currentAfter);
         if (c.selected >= 0) {
             EXPECT_EQ(selectedPosition(), c.currentAfter);
             EXPECT_EQ(form->txt_renamelevel->Text(), c.names[c.selected]);
@@ -88,23 +88,23 @@ TEST_F(LayerTest, DeletingRemovesTheLayersTilesAndShiftsTheOnesBelow) {
             live.emplace_back(w);
             liveTags.push_back(w->Tag());
         }
-        const int count = form->imgTileCount;
+        const int count = form->doc().imgTileCount;
         select(c.d);
         press(form->btn_delNewMapLevel);
 
         EXPECT_TRUE(dialogs.messages.isEmpty());
         EXPECT_EQ(layerTexts(), numbered(c.namesAfter));
         EXPECT_EQ(selectedPosition(), c.selectedAfter);
-        EXPECT_EQ(form->nowSelectLevel, c.selectedAfter);
+        EXPECT_EQ(form->doc().nowSelectLevel, c.selectedAfter);
         EXPECT_EQ(form->txt_renamelevel->Text(), c.boxAfter);
-        EXPECT_EQ(form->imgTileCount, count);
+        EXPECT_EQ(form->doc().imgTileCount, count);
         for (size_t i = 0; i < live.size(); ++i) {
             const int before = int(i) - 1;
             SCOPED_TRACE("tile on level " + std::to_string(before));
             EXPECT_EQ(levelOf(dead[i]), before);
             EXPECT_TRUE(dead[i]->Visible());
             if (c.levelsAfter[i] == kGone) {
-                const TImgTileData& gone = form->imgTileData[liveTags[i] + 1];
+                const TImgTileData& gone = form->doc().imgTileData[liveTags[i] + 1];
                 EXPECT_EQ(gone.isExist, 0);
                 EXPECT_EQ(gone.level, before);  // kept for an undo
                 EXPECT_TRUE(live[i].isNull());  // off the canvas
@@ -137,12 +137,12 @@ TEST_F(LayerTest, DeletingIsRefusedWithoutSelectionOrOnTheLastLayer) {
         TImage* a = addTile(0);
         TImage* back = addTile(2);  // in front until a re-stack
         if (c.selected >= 0) select(c.selected);
-        const int current = form->nowSelectLevel;
+        const int current = form->doc().nowSelectLevel;
         dialogs.messages.clear();
         press(form->btn_delNewMapLevel);
         EXPECT_EQ(dialogs.messages, QStringList{c.message});
         EXPECT_EQ(layerTexts(), numbered({"A", "B", kBackground}));
-        EXPECT_EQ(form->nowSelectLevel, current);
+        EXPECT_EQ(form->doc().nowSelectLevel, current);
         EXPECT_EQ(levelOf(back), 2);
         EXPECT_EQ(record(back).isExist, 1);
         EXPECT_EQ(stack().back(), back);  // not re-stacked
@@ -210,17 +210,17 @@ TEST_F(LayerTest, SelectingALayerMakesItCurrentAndShowsItsName) {
     const QRect row = tree->visualItemRect(form->tv_level->Items().Top(1)->item());
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(selectedPosition(), 1);
-    EXPECT_EQ(form->nowSelectLevel, 1);
+    EXPECT_EQ(form->doc().nowSelectLevel, 1);
     EXPECT_EQ(form->txt_renamelevel->Text(), kBackground);
 
     // No node selected any more (cleared, or the list emptied for a load):
     // the current layer and the box stay as they were.
     form->tv_level->SetSelected(nullptr);
-    EXPECT_EQ(form->nowSelectLevel, 1);
+    EXPECT_EQ(form->doc().nowSelectLevel, 1);
     EXPECT_EQ(form->txt_renamelevel->Text(), kBackground);
     select(0);
     form->tv_level->Items().Clear();
-    EXPECT_EQ(form->nowSelectLevel, 0);
+    EXPECT_EQ(form->doc().nowSelectLevel, 0);
     EXPECT_EQ(form->txt_renamelevel->Text(), "A");
 }
 
@@ -239,19 +239,19 @@ TEST_F(LayerTest, ATextTypedIntoTheListIsARenamingThatUndoTakesBack) {
     QCoreApplication::processEvents();
     const QStringList typed{QStringLiteral("按钮层"), QStringLiteral("1*背景层")};
     EXPECT_EQ(layerTexts(), typed);
-    EXPECT_EQ(form->document.levelTexts, typed);
+    EXPECT_EQ(form->doc().levelTexts, typed);
     EXPECT_EQ(form->M_Undo->Caption(), QStringLiteral("撤销 图层命名"));
     EXPECT_EQ(form->history->count(), 1);
 
     form->M_Undo->Click();
     EXPECT_EQ(layerTexts(), numbered({"A", kBackground}));
-    EXPECT_EQ(form->document.levelTexts, layerTexts());
+    EXPECT_EQ(form->doc().levelTexts, layerTexts());
     form->M_Redo->Click();
     EXPECT_EQ(layerTexts(), typed);
     // The next command numbers it as any other name.
     press(form->btn_createNewMapLevel);
     EXPECT_EQ(layerTexts(), numbered({"图层", "按钮层", kBackground}));
-    EXPECT_EQ(form->document.levelTexts, layerTexts());
+    EXPECT_EQ(form->doc().levelTexts, layerTexts());
 }
 
 // A layer file edited by hand can hold texts without "*" or no line at all.
@@ -263,13 +263,13 @@ TEST_F(LayerTest, HandEditedTextsAreTakenAsNames) {
     EXPECT_EQ(form->txt_renamelevel->Text(), "abc");
     press(form->btn_createNewMapLevel);
     EXPECT_EQ(layerTexts(), QStringList({"0*图层", "1*abc", "2*x", "3*"}));
-    EXPECT_EQ(form->nowSelectLevel, 1);
+    EXPECT_EQ(form->doc().nowSelectLevel, 1);
     EXPECT_EQ(levelOf(onX), 2);
 
     press(form->btn_delNewMapLevel);  // "abc"
     EXPECT_EQ(layerTexts(), QStringList({"0*图层", "1*x", "2*"}));
     EXPECT_EQ(form->txt_renamelevel->Text(), "x");
-    EXPECT_EQ(form->nowSelectLevel, 1);
+    EXPECT_EQ(form->doc().nowSelectLevel, 1);
     EXPECT_EQ(levelOf(onX), 1);
     EXPECT_EQ(levelOf(onLast), 2);
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -289,7 +289,7 @@ TEST_F(LayerTest, AnEmptyListRefusesEverythingButCreating) {
     form->model->editableDocument().nowSelectLevel = 5;  // named a layer of the list before
     press(form->btn_createNewMapLevel);
     EXPECT_EQ(layerTexts(), QStringList{"0*图层"});
-    EXPECT_EQ(form->nowSelectLevel, 0);
+    EXPECT_EQ(form->doc().nowSelectLevel, 0);
     // No layer moved, so no tile changes layer.
     EXPECT_EQ(levelOf(tile), 0);
     EXPECT_EQ(levelOf(other), 3);

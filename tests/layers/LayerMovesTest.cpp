@@ -48,7 +48,7 @@ TEST_F(LayerTest, MovesKeepEveryTileWithItsLayer) {
         EXPECT_TRUE(dialogs.messages.isEmpty());
         EXPECT_EQ(layerTexts(), numbered(c.namesAfter));
         EXPECT_EQ(selectedPosition(), c.selectedAfter);
-        EXPECT_EQ(form->nowSelectLevel, c.selectedAfter);
+        EXPECT_EQ(form->doc().nowSelectLevel, c.selectedAfter);
         EXPECT_EQ(form->txt_renamelevel->Text(), c.names[c.selected]);
         for (size_t i = 0; i < live.size(); ++i) {
             SCOPED_TRACE("tile on level " + std::to_string(int(i) - 1));
@@ -99,7 +99,7 @@ TEST_F(LayerTest, RefusedMovesChangeNothingButOnePlaceMovesReStack) {
         TImage* front = addTile(frontLevel);
         TImage* back = addTile(c.layers - 1);  // placed since the last re-stack: in front
         if (c.selected >= 0) select(c.selected);
-        const int current = form->nowSelectLevel;
+        const int current = form->doc().nowSelectLevel;
         const QString box = form->txt_renamelevel->Text();
 
         (form.get()->*c.command)(nullptr);
@@ -108,7 +108,7 @@ TEST_F(LayerTest, RefusedMovesChangeNothingButOnePlaceMovesReStack) {
         dialogs.messages.clear();
         EXPECT_EQ(layerTexts(), numbered(names));
         EXPECT_EQ(selectedPosition(), c.selected);
-        EXPECT_EQ(form->nowSelectLevel, current);
+        EXPECT_EQ(form->doc().nowSelectLevel, current);
         EXPECT_EQ(form->txt_renamelevel->Text(), box);
         EXPECT_EQ(levelOf(front), frontLevel);
         EXPECT_EQ(levelOf(back), c.layers - 1);
@@ -142,9 +142,9 @@ TEST_F(LayerTest, ALayerMovedBelowTheBackgroundBecomesTheUndeletableOne) {
     press(form->btn_delNewMapLevel);
     EXPECT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(layerTexts(), numbered({"Y", "X"}));
-    EXPECT_EQ(form->nowSelectLevel, 1);
+    EXPECT_EQ(form->doc().nowSelectLevel, 1);
     EXPECT_EQ(form->txt_renamelevel->Text(), "X");
-    EXPECT_EQ(form->imgTileData[backgroundTag + 1].isExist, 0);
+    EXPECT_EQ(form->doc().imgTileData[backgroundTag + 1].isExist, 0);
     EXPECT_EQ(form->widgetOf(TItemRef::tile(backgroundTag)), nullptr);
     EXPECT_EQ(levelOf(onX), 1);
     EXPECT_EQ(levelOf(onY), 0);

@@ -40,8 +40,8 @@ TEST_F(PictureImport, FirstPictureIsEntryZeroWithNodeAndPreview) {
     import(path);
 
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    ASSERT_EQ(form->imgLoadCount, 1);
-    const TImgData& e = form->loadImages[0];
+    ASSERT_EQ(form->doc().imgLoadCount, 1);
+    const TImgData& e = form->doc().loadImages[0];
     EXPECT_EQ(e.idex, 0);
     EXPECT_EQ(e.imgPath, path);
     EXPECT_EQ(readNameField(e.imgName), QStringLiteral("Button.png"));
@@ -78,7 +78,7 @@ TEST_F(PictureImport, NodesAreNumberedByEntryInImportOrder) {
     import(noExt);
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(pictureNodes(), (QStringList{"0*a", "1*b", "2*c", "3*btn_ok", "4*"}));
-    EXPECT_EQ(form->imgLoadCount, 5);
+    EXPECT_EQ(form->doc().imgLoadCount, 5);
 }
 
 TEST_F(PictureImport, SamePathTwiceIsRefusedAlsoForTheFirstPicture) {
@@ -95,7 +95,7 @@ TEST_F(PictureImport, SamePathTwiceIsRefusedAlsoForTheFirstPicture) {
 
         import(paths.last());
         EXPECT_EQ(dialogs.messages, QStringList{kSamePicture});
-        EXPECT_EQ(form->imgLoadCount, before);
+        EXPECT_EQ(form->doc().imgLoadCount, before);
         EXPECT_EQ(pictureNodes(), nodes);
     }
 }
@@ -107,7 +107,7 @@ TEST_F(PictureImport, PathDifferingOnlyInLetterCaseIsAnotherPicture) {
     import(lower);
     import(upper);
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(form->imgLoadCount, 2);
+    EXPECT_EQ(form->doc().imgLoadCount, 2);
     EXPECT_EQ(pictureNodes(), (QStringList{"0*red", "1*RED"}));
     EXPECT_EQ(form->GetImgPathID(upper), 1);
 }
@@ -138,7 +138,7 @@ TEST_F(PictureImport, RefusalsLeaveLibraryAndTreeAlone) {
         // The dialog always comes first, the page test after it.
         EXPECT_EQ(dialogs.requests.size(), 1u);
         EXPECT_EQ(dialogs.messages, c.messages);
-        EXPECT_EQ(form->imgLoadCount, 1);
+        EXPECT_EQ(form->doc().imgLoadCount, 1);
         EXPECT_EQ(pictureNodes(), QStringList{QStringLiteral("0*first")});
     }
     EXPECT_EQ(dialogs.requests.back().filter, QStringLiteral("*.png|*.png"));
@@ -148,10 +148,10 @@ TEST_F(PictureImport, FullLibraryRefusesWithItsMessage) {
     auto picture = std::make_shared<TPngImage>(QImage(2, 2, QImage::Format_ARGB32_Premultiplied));
     for (int i = 0; i < TImgDataTable::kSize; ++i)
         appendPicture(form->model->editableDocument().loadImages, form->model->editableDocument().imgLoadCount, picture, QStringLiteral("/lib/%1.png").arg(i));
-    ASSERT_EQ(form->imgLoadCount, 2001);
+    ASSERT_EQ(form->doc().imgLoadCount, 2001);
     import(png(QStringLiteral("one_more.png"), 4, 4));
     EXPECT_EQ(dialogs.messages, QStringList{TableFull::kPictures});
-    EXPECT_EQ(form->imgLoadCount, 2001);
+    EXPECT_EQ(form->doc().imgLoadCount, 2001);
     EXPECT_EQ(root()->Count(), 0);
     EXPECT_FALSE(preview()->Showing());
 
@@ -163,8 +163,8 @@ TEST_F(PictureImport, FullLibraryRefusesWithItsMessage) {
     dialogs.messages.clear();
     import(waiting);
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(form->imgLoadCount, 2001);
-    EXPECT_EQ(form->loadImages[7].frameWidth, 3);
+    EXPECT_EQ(form->doc().imgLoadCount, 2001);
+    EXPECT_EQ(form->doc().loadImages[7].frameWidth, 3);
     EXPECT_EQ(pictureNodes(), QStringList{QStringLiteral("7*waiting")});
 }
 
@@ -172,7 +172,7 @@ TEST_F(PictureImport, APictureMissingAtLoadFillsItsEntryWhenImportedLater) {
     png(QStringLiteral("a.png"), 4, 4);
     png(QStringLiteral("c.png"), 4, 4);
     design::loadPictureList(*form, dialogs, dir.path() + u'/', "a.png\r\ngone.png\r\nc.png\r\n");
-    ASSERT_EQ(form->imgLoadCount, 3);
+    ASSERT_EQ(form->doc().imgLoadCount, 3);
     ASSERT_EQ(pictureNodes(), (QStringList{"0*a", "2*c"}));
     const QString gone = dir.filePath(QStringLiteral("gone.png"));
 
@@ -180,15 +180,15 @@ TEST_F(PictureImport, APictureMissingAtLoadFillsItsEntryWhenImportedLater) {
     dialogs.messages.clear();
     import(gone);
     EXPECT_EQ(dialogs.messages, QStringList{kUnrecognisable});
-    EXPECT_FALSE(form->loadImages[1].imgByteData);
+    EXPECT_FALSE(form->doc().loadImages[1].imgByteData);
 
     // Put back into the folder: it takes its old number, between the others.
     png(QStringLiteral("gone.png"), 7, 5);
     dialogs.messages.clear();
     import(gone);
     EXPECT_TRUE(dialogs.messages.isEmpty());
-    EXPECT_EQ(form->imgLoadCount, 3);
-    const TImgData& e = form->loadImages[1];
+    EXPECT_EQ(form->doc().imgLoadCount, 3);
+    const TImgData& e = form->doc().loadImages[1];
     ASSERT_TRUE(e.imgByteData);
     EXPECT_EQ(e.idex, 1);
     EXPECT_EQ(e.imgPath, gone);
@@ -204,15 +204,15 @@ TEST_F(PictureImport, APictureMissingAtLoadFillsItsEntryWhenImportedLater) {
     QTest::mouseClick(vp, Qt::LeftButton, {}, at);
     QTest::mouseDClick(vp, Qt::LeftButton, {}, at);
     QTest::mouseRelease(vp, Qt::LeftButton, {}, at);
-    ASSERT_EQ(form->imgTileCount, 1);
-    EXPECT_EQ(form->imgTileData[1].imgIndex, 1);
+    ASSERT_EQ(form->doc().imgTileCount, 1);
+    EXPECT_EQ(form->doc().imgTileData[1].imgIndex, 1);
     ASSERT_TRUE(form->selectImg());
     EXPECT_EQ(form->selectImg()->Picture().size(), QSize(7, 5));
 
     // Now it is in the library.
     import(gone);
     EXPECT_EQ(dialogs.messages, QStringList{kSamePicture});
-    EXPECT_EQ(form->imgLoadCount, 3);
+    EXPECT_EQ(form->doc().imgLoadCount, 3);
     EXPECT_EQ(pictureNodes(), (QStringList{"0*a", "1*gone", "2*c"}));
 }
 
@@ -287,7 +287,7 @@ TEST_F(PictureImport, ThePreviewFitsLargePicturesAndLeavesTheCanvasInView) {
         {"a line", {4000, 1}, {256, 1}},
     };
     for (const Case& c : cases) import(png(QString::fromUtf8(c.what) + QStringLiteral(".png"), c.picture.width(), c.picture.height()));
-    ASSERT_EQ(form->imgLoadCount, int(std::size(cases)));
+    ASSERT_EQ(form->doc().imgLoadCount, int(std::size(cases)));
     root()->Expand();
     QTreeWidget* tree = form->tv_map->treeWidget();
     QWidget* canvas = form->GroupBox2->widget();
@@ -315,7 +315,7 @@ TEST_F(PictureImport, OneFileUnderAnotherSpellingIsTheSamePicture) {
     QDir(dir.path()).mkdir(QStringLiteral("sub"));
     QFile::link(path, dir.filePath(QStringLiteral("link.png")));
     import(path);
-    ASSERT_EQ(form->imgLoadCount, 1);
+    ASSERT_EQ(form->doc().imgLoadCount, 1);
     const QString d = dir.path();
     for (const QString& spelling : {d + QStringLiteral("/./pic.png"), d + QStringLiteral("/sub/../pic.png"),
                                     d + QStringLiteral("//pic.png"), dir.filePath(QStringLiteral("link.png")),
@@ -324,7 +324,7 @@ TEST_F(PictureImport, OneFileUnderAnotherSpellingIsTheSamePicture) {
         dialogs.messages.clear();
         import(spelling);
         EXPECT_EQ(dialogs.messages, QStringList{kSamePicture});
-        EXPECT_EQ(form->imgLoadCount, 1);
+        EXPECT_EQ(form->doc().imgLoadCount, 1);
         EXPECT_EQ(pictureNodes(), QStringList{QStringLiteral("0*pic")});
     }
 }
@@ -343,7 +343,7 @@ TEST_F(PictureImport, ImportsTakeFromTheBudgetOfDecodedPictures) {
 
     import(png(QStringLiteral("c.png"), 40, 30));
     EXPECT_EQ(dialogs.messages, QStringList{kUnrecognisable});
-    EXPECT_EQ(form->imgLoadCount, 2);
+    EXPECT_EQ(form->doc().imgLoadCount, 2);
     EXPECT_EQ(pictureNodes(), (QStringList{"0*a", "1*b"}));
 
     dialogs.messages.clear();

@@ -13,14 +13,14 @@ void undoKey(TForm1& f) { QTest::keyClick(f.window(), Qt::Key_Z, Qt::ControlModi
 void redoKey(TForm1& f) { QTest::keyClick(f.window(), Qt::Key_Y, Qt::ControlModifier); }
 
 TEST_F(MarksTest, HidingALayerHidesItsTilesOnTheCanvasOnlyAndUndoShowsThemAgain) {
-    const TProjectBytes files = projectFileBytes(form->document);
+    const TProjectBytes files = projectFileBytes(form->doc());
     TTreeNode* selected = form->tv_level->Selected();
     clickLayerEye(1);
     EXPECT_EQ(layerLetters(), ".H.");
     EXPECT_EQ(shownTiles(), "1010");
     EXPECT_EQ(form->M_Undo->Caption(), QStringLiteral("撤销 隐藏图层"));
     // A view aid: the tiles are still in every file a save writes.
-    EXPECT_EQ(projectFileBytes(form->document), files);
+    EXPECT_EQ(projectFileBytes(form->doc()), files);
     // The eye does not choose the layer.
     EXPECT_EQ(form->tv_level->Selected(), selected);
 
@@ -166,13 +166,13 @@ TEST_F(MarksTest, NoTileIsPlacedOnAHiddenOrLockedLayer) {
         const QString undoText = form->M_Undo->Caption();
         dialogs.messages.clear();
         designer.doubleClickNode(form->tv_map, form->tv_map->Items().GetFirstNode()->Item(0));
-        EXPECT_EQ(form->imgTileCount, 4);
+        EXPECT_EQ(form->doc().imgTileCount, 4);
         EXPECT_EQ(dialogs.messages, QStringList{c.message});
         EXPECT_EQ(form->M_Undo->Caption(), undoText);
         clickLayerMark(1, c.column);
     }
     designer.doubleClickNode(form->tv_map, form->tv_map->Items().GetFirstNode()->Item(0));
-    EXPECT_EQ(form->imgTileCount, 5);
+    EXPECT_EQ(form->doc().imgTileCount, 5);
     EXPECT_EQ(tileRecord(4).level, 1);
 }
 

@@ -83,7 +83,7 @@ public:
     std::string layerLetters() {
         std::string s;
         for (int i = 0; i < form->tv_level->Items().TopCount(); ++i) {
-            const TLayerMarks l = form->document.marks.layer(i);
+            const TLayerMarks l = form->doc().marks.layer(i);
             s += l.locked && l.hidden ? 'B' : l.locked ? 'L' : l.hidden ? 'H' : '.';
         }
         return s;
@@ -91,7 +91,7 @@ public:
     // Which tiles the canvas shows, by tag: 1 shown, 0 not.
     std::string shownTiles() {
         std::string s;
-        for (int tag = 0; tag < form->imgTileCount; ++tag) s += tile(tag) && tile(tag)->Visible() ? '1' : '0';
+        for (int tag = 0; tag < form->doc().imgTileCount; ++tag) s += tile(tag) && tile(tag)->Visible() ? '1' : '0';
         return s;
     }
 

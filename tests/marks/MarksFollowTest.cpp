@@ -75,15 +75,15 @@ TEST_F(MarksTest, EachMarkIsOneStepThatUndoTakesBack) {
          "撤销 隐藏图层"},
     };
     for (const Case& c : cases) {
-        const TViewMarks before = form->document.marks;
+        const TViewMarks before = form->doc().marks;
         const int steps = form->history->index();
         c.command(*this);
         EXPECT_EQ(form->history->index(), steps + 1) << c.what;
         EXPECT_EQ(form->M_Undo->Caption(), QString::fromUtf8(c.undoText)) << c.what;
-        EXPECT_FALSE(form->document.marks == before) << c.what;
+        EXPECT_FALSE(form->doc().marks == before) << c.what;
         EXPECT_TRUE(form->isModified()) << c.what;
         QTest::keyClick(form->window(), Qt::Key_Z, Qt::ControlModifier);
-        EXPECT_EQ(form->document.marks, before) << c.what;
+        EXPECT_EQ(form->doc().marks, before) << c.what;
         EXPECT_EQ(shownTiles(), "1111") << c.what;
     }
 }

@@ -108,7 +108,7 @@ TEST_F(ViewFileTest, ASaveAfterEachCommandWritesTheFiveFilesAsBeforeAndTheViewFi
         // The save reports the two record files, as it always did.
         EXPECT_EQ(dialogs.messages.size(), 2) << c.what;
         const QList<QByteArray> now = fiveFiles();
-        const TProjectBytes expected = projectFileBytes(form->document);
+        const TProjectBytes expected = projectFileBytes(form->doc());
         EXPECT_EQ(now, (QList<QByteArray>{expected.res, expected.level, expected.ex, expected.ui, expected.customUi})) << c.what;
         if (c.marksOnly) {
             EXPECT_EQ(now, before) << c.what;
@@ -128,7 +128,7 @@ TEST_F(ViewFileTest, ALoadBringsBackTheMarksOfTheSave) {
     form->setBlockLocked(1, true);
     save();
     reopen();
-    EXPECT_EQ(form->imgTileCount, 4);
+    EXPECT_EQ(form->doc().imgTileCount, 4);
     EXPECT_EQ(layerLetters(), "LH.");
     EXPECT_EQ(shownTiles(), "1010");
     EXPECT_TRUE(form->isLocked(tile(2)));
@@ -138,7 +138,7 @@ TEST_F(ViewFileTest, ALoadBringsBackTheMarksOfTheSave) {
     EXPECT_FALSE(form->isModified());
     // The press goes through the locked block to the canvas.
     designer.drag(inside(block(0)), inside(block(0), {20, 20}));
-    EXPECT_EQ(form->LogicTileData[1].x, 250);
+    EXPECT_EQ(form->doc().LogicTileData[1].x, 250);
 }
 
 TEST_F(ViewFileTest, AMissingDamagedOrNewerViewFileLoadsTheProjectAsWithoutIt) {
@@ -165,8 +165,8 @@ TEST_F(ViewFileTest, AMissingDamagedOrNewerViewFileLoadsTheProjectAsWithoutIt) {
         QStringList expected = plain;
         expected.insert(expected.size() - 1, c.message);
         EXPECT_EQ(dialogs.messages, expected) << c.what;
-        EXPECT_EQ(form->imgTileCount, 4) << c.what;
-        EXPECT_EQ(form->logicTileCount, 2) << c.what;
+        EXPECT_EQ(form->doc().imgTileCount, 4) << c.what;
+        EXPECT_EQ(form->doc().logicTileCount, 2) << c.what;
         EXPECT_EQ(form->tv_level->Items().TopCount(), 3) << c.what;
         EXPECT_EQ(layerLetters(), "...") << c.what;
         EXPECT_EQ(shownTiles(), "1111") << c.what;

@@ -139,7 +139,7 @@ TEST_F(LoadStopTest, AFileThatStopsTheLoadLeavesWhatWasReadBeforeIt) {
         EXPECT_EQ(pictureNodeTexts(*form), c.pictures);
         EXPECT_EQ(layerTexts(*form), c.layers);
         EXPECT_EQ(form->txt_mapW->Text(), c.mapW);
-        EXPECT_EQ(form->imgTileCount, c.tileFileRead ? 1 : 0);
+        EXPECT_EQ(form->doc().imgTileCount, c.tileFileRead ? 1 : 0);
         EXPECT_TRUE(canvasWidgets<TControl>(*form).empty());
         EXPECT_TRUE(form->btn_loadMap->Enabled());
     }
@@ -160,10 +160,10 @@ TEST_F(LoadStopTest, TilesOfALoadByMouseMoveByMouse) {
     EXPECT_FALSE(form->history->canUndo());
 
     d.drag({15, 25}, {115, 75});
-    EXPECT_EQ(std::tuple(form->imgTileData[1].x, form->imgTileData[1].y), std::tuple(110, 70));
+    EXPECT_EQ(std::tuple(form->doc().imgTileData[1].x, form->doc().imgTileData[1].y), std::tuple(110, 70));
     EXPECT_EQ(widgetWithTag<TImage>(*form, 0)->BoundsRect(), QRect(110, 70, 32, 16));
     form->M_Undo->Click();
-    EXPECT_EQ(std::tuple(form->imgTileData[1].x, form->imgTileData[1].y), std::tuple(10, 20));
+    EXPECT_EQ(std::tuple(form->doc().imgTileData[1].x, form->doc().imgTileData[1].y), std::tuple(10, 20));
     EXPECT_FALSE(form->history->canUndo());
 }
 

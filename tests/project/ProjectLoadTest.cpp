@@ -99,8 +99,8 @@ TEST_F(LoadTest, RoundTripIntoALaterRunGivesTheSameProject) {
     save("menu");
     ASSERT_EQ(dialogs.messages.size(), 2);
 
-    const QByteArray tiles(reinterpret_cast<const char*>(form->imgTileData.bytes()), 4 * 288);
-    const QByteArray blocks(reinterpret_cast<const char*>(form->LogicTileData.bytes()), 3 * 284);
+    const QByteArray tiles(reinterpret_cast<const char*>(form->doc().imgTileData.bytes()), 4 * 288);
+    const QByteArray blocks(reinterpret_cast<const char*>(form->doc().LogicTileData.bytes()), 3 * 284);
     restart();
     form->SBar_HMapView->SetPosition(100);
     form->SBar_VMapView->SetPosition(40);
@@ -109,14 +109,14 @@ TEST_F(LoadTest, RoundTripIntoALaterRunGivesTheSameProject) {
     EXPECT_EQ(dialogs.messages, (QStringList{readOk(at("menu.UI_Korvalin_dat")),
                                              readOk(at("menu.Custom_UI_Korvalin_dat")), kLoaded}));
     EXPECT_EQ(dialogs.requests.at(0).filter, QStringLiteral("*.UI_Korvalin_dat|*.UI_Korvalin_dat"));
-    EXPECT_EQ(form->imgLoadCount, 2);
-    EXPECT_EQ(form->imgTileCount, 4);
-    EXPECT_EQ(form->logicTileCount, 3);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(form->imgTileData.bytes()), 4 * 288), tiles);
-    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(form->LogicTileData.bytes()), 3 * 284), blocks);
+    EXPECT_EQ(form->doc().imgLoadCount, 2);
+    EXPECT_EQ(form->doc().imgTileCount, 4);
+    EXPECT_EQ(form->doc().logicTileCount, 3);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(form->doc().imgTileData.bytes()), 4 * 288), tiles);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(form->doc().LogicTileData.bytes()), 3 * 284), blocks);
     EXPECT_EQ(pictureNodeTexts(*form), (QStringList{"资源", "0*btn_ok", "1*Bg"}));
     EXPECT_EQ(layerTexts(*form), (QStringList{"0*顶层", "1*图层", "2*背景层"}));
-    EXPECT_EQ(std::tuple(form->ScreenW, form->ScreenH, form->mapW, form->mapH), std::tuple(800, 480, 1500, 1200));
+    EXPECT_EQ(std::tuple(form->doc().ScreenW, form->doc().ScreenH, form->doc().mapW, form->doc().mapH), std::tuple(800, 480, 1500, 1200));
     EXPECT_EQ(form->txt_mapW->Text(), QStringLiteral("1500"));
     EXPECT_EQ(form->SBar_HMapView->Max(), 1500 - form->GroupBox2->Width());
     EXPECT_FALSE(form->btn_loadMap->Enabled());
@@ -173,7 +173,7 @@ TEST_F(LoadTest, TextFilesInEveryEncodingAndLineEnd) {
         EXPECT_EQ(dialogs.messages.last(), kLoaded);
         EXPECT_EQ(pictureNodeTexts(*form), (QStringList{"资源", "0*图"}));
         EXPECT_EQ(layerTexts(*form), layers);
-        EXPECT_EQ(std::tuple(form->ScreenW, form->ScreenH, form->mapW, form->mapH), std::tuple(320, 240, 300, 200));
+        EXPECT_EQ(std::tuple(form->doc().ScreenW, form->doc().ScreenH, form->doc().mapW, form->doc().mapH), std::tuple(320, 240, 300, 200));
         EXPECT_EQ(form->SBar_HMapView->Max(), 0);  // the background fits the canvas
         EXPECT_EQ(form->SBar_VMapView->Max(), 0);
 
@@ -207,9 +207,9 @@ TEST_F(LoadTest, NamesMatchWhateverTheirCase) {
     EXPECT_EQ(dialogs.messages, (QStringList{readOk(at("menu.UI_Korvalin_dat")),
                                              readOk(at("menu.custom_ui_korvalin_dat")), kLoaded}));
     EXPECT_EQ(pictureNodeTexts(*form), (QStringList{"资源", "0*Button"}));
-    EXPECT_EQ(form->loadImages[0].imgPath, at("Button.PNG"));
+    EXPECT_EQ(form->doc().loadImages[0].imgPath, at("Button.PNG"));
     EXPECT_EQ(layerTexts(*form), QStringList{"0*层"});
-    EXPECT_EQ(form->mapH, 4);
+    EXPECT_EQ(form->doc().mapH, 4);
     EXPECT_EQ(widgetWithTag<TImage>(*form, 0)->BoundsRect(), QRect(5, 5, 12, 6));
 }
 
@@ -249,7 +249,7 @@ TEST_F(LoadTest, TakingStopsAtAZeroTagAfterANonZeroOne) {
         write("p.UI_Korvalin_dat", recordBytes(records) + c.tail);
         load("p.UI_Korvalin_dat");
         EXPECT_EQ(dialogs.messages.last(), kLoaded);
-        EXPECT_EQ(form->imgTileCount, c.taken);
+        EXPECT_EQ(form->doc().imgTileCount, c.taken);
         EXPECT_EQ(canvasWidgets<TImage>(*form).size(), c.widgets);
     }
 }
@@ -264,7 +264,7 @@ TEST_F(LoadTest, AMissingPictureKeepsItsPlaceAndItsName) {
 
     EXPECT_EQ(dialogs.messages, (QStringList{QStringLiteral("共2张图片不可识别：gone.png、b.png"),
                                              readOk(at("p.UI_Korvalin_dat")), kLoaded}));
-    EXPECT_EQ(form->imgLoadCount, 4);
+    EXPECT_EQ(form->doc().imgLoadCount, 4);
     EXPECT_EQ(pictureNodeTexts(*form), (QStringList{"资源", "0*a", "3*c"}));
     EXPECT_EQ(widgetWithTag<TImage>(*form, 2)->BoundsRect().size(), QSize(16, 12));
     // The tile of the missing picture stays where it is and can be seen.
@@ -299,7 +299,7 @@ TEST_F(LoadTest, AbsentPicturesAreNamedInOneMessage) {
         write("p.UI_Korvalin_dat", recordBytes({tileRecord(0)}));
         load("p.UI_Korvalin_dat");
         EXPECT_EQ(dialogs.messages, (QStringList{c.message, readOk(at("p.UI_Korvalin_dat")), kLoaded}));
-        EXPECT_EQ(form->imgLoadCount, c.absent);
+        EXPECT_EQ(form->doc().imgLoadCount, c.absent);
     }
 }
 
@@ -345,7 +345,7 @@ TEST_F(LoadTest, DamagedFilesNeverCrashOrReachPastATable) {
         load("p/p.UI_Korvalin_dat");
         EXPECT_EQ(dialogs.messages.last(), c.lastMessage);
         EXPECT_EQ(unreadableCount(dialogs.messages), c.badPictures);
-        EXPECT_EQ(form->imgTileCount, c.tiles);
+        EXPECT_EQ(form->doc().imgTileCount, c.tiles);
         EXPECT_EQ(layerTexts(*form), c.layers);
         EXPECT_EQ(form->btn_loadMap->Enabled(), c.lastMessage != kLoaded);
         EXPECT_EQ(dialogs.messages.contains(TableFull::kPictures), c.badPictures > kTableEntries - 1);
@@ -380,7 +380,7 @@ TEST_F(LoadTest, LoadsOncePerRunAndReplacesTheOldCanvas) {
     EXPECT_EQ(form->selectImg(), nullptr);
     EXPECT_EQ(canvasWidgets<TImage>(*form).size(), 1u);
     EXPECT_TRUE(canvasWidgets<TButton>(*form).empty());
-    EXPECT_EQ(form->imgLoadCount, 0);
+    EXPECT_EQ(form->doc().imgLoadCount, 0);
     // Without a picture list the tree keeps its nodes, and the tile shows no picture.
     EXPECT_EQ(pictureNodeTexts(*form), (QStringList{"图片", "0*a"}));
     EXPECT_FALSE(widgetWithTag<TImage>(*form, 0)->HasPicture());
@@ -406,7 +406,7 @@ TEST_F(LoadTest, TheCurrentLayerStaysWithinTheLoadedLayers) {
         write("l.level_Korvalin_dat", c.layers);
         write("l.UI_Korvalin_dat", recordBytes({tileRecord(0)}));
         load("l.UI_Korvalin_dat");
-        EXPECT_EQ(form->nowSelectLevel, c.after);
+        EXPECT_EQ(form->doc().nowSelectLevel, c.after);
     }
 }
 
@@ -434,7 +434,7 @@ TEST_F(LoadTest, PicturesThatAreNoRegularFilesOrTooLargeAreUnreadableAndNothingW
     }
     EXPECT_EQ(unreadableCount(dialogs.messages), 5);
     EXPECT_EQ(dialogs.messages.last(), kLoaded);
-    EXPECT_EQ(form->imgLoadCount, 7);
+    EXPECT_EQ(form->doc().imgLoadCount, 7);
     EXPECT_EQ(pictureNodeTexts(*form), (QStringList{"资源", "0*a", "6*c"}));
     EXPECT_EQ(widgetWithTag<TImage>(*form, 2)->BoundsRect().size(), QSize(6, 4));
     EXPECT_FALSE(widgetWithTag<TImage>(*form, 1)->HasPicture());
@@ -494,8 +494,8 @@ TEST_F(LoadTest, DecodedPicturesStayWithinTheirBudgetAndKeepTheirIndices) {
         load("p.UI_Korvalin_dat");
         EXPECT_EQ(dialogs.messages.last(), kLoaded);
         EXPECT_EQ(unreadableCount(dialogs.messages), c.claims + (c.fits ? 0 : 1));
-        EXPECT_EQ(form->imgLoadCount, c.claims + 1);
-        EXPECT_EQ(bool(form->loadImages[c.claims].imgByteData), c.fits);
+        EXPECT_EQ(form->doc().imgLoadCount, c.claims + 1);
+        EXPECT_EQ(bool(form->doc().loadImages[c.claims].imgByteData), c.fits);
         EXPECT_EQ(widgetWithTag<TImage>(*form, 0)->HasPicture(), c.fits);
         EXPECT_EQ(pictureNodeTexts(*form).size(), c.fits ? 2 : 1);
         if (peak.available()) {

@@ -56,9 +56,9 @@ TEST_F(SaveTest, RecordFilesCarryEveryByteOfTheRecords) {
                                              QStringLiteral("保存 ") + base + ".Custom_UI_Korvalin_dat 成功"}));
     EXPECT_EQ(form->txt_mapName->Text(), QStringLiteral("menu"));
     EXPECT_EQ(readAll(base + ".UI_Korvalin_dat"),
-              QByteArray(reinterpret_cast<const char*>(form->imgTileData.bytes()), 2 * 288));
+              QByteArray(reinterpret_cast<const char*>(form->doc().imgTileData.bytes()), 2 * 288));
     EXPECT_EQ(readAll(base + ".Custom_UI_Korvalin_dat"),
-              QByteArray(reinterpret_cast<const char*>(form->LogicTileData.bytes()), 2 * 284));
+              QByteArray(reinterpret_cast<const char*>(form->doc().LogicTileData.bytes()), 2 * 284));
 }
 
 TEST_F(SaveTest, EveryFileIsOnDiskBeforeTheFirstMessage) {
@@ -66,12 +66,12 @@ TEST_F(SaveTest, EveryFileIsOnDiskBeforeTheFirstMessage) {
     addTile(*form, 0, 5, 6);
     addBlock(*form, 1, 2);
     form->model->editableDocument().marks.setTileLocked(1, true);
-    const TProjectBytes bytes = projectFileBytes(form->document);
+    const TProjectBytes bytes = projectFileBytes(form->doc());
     const QString base = at("menu");
     const std::vector<std::pair<QString, QByteArray>> files = {
         {base + ProjectExt::kRes, bytes.res},     {base + ProjectExt::kLevelWritten, bytes.level},
         {base + ProjectExt::kEx, bytes.ex},       {base + ProjectExt::kUi, bytes.ui},
-        {base + ProjectExt::kCustomUi, bytes.customUi}, {base + ProjectExt::kView, viewMarksBytes(form->document)},
+        {base + ProjectExt::kCustomUi, bytes.customUi}, {base + ProjectExt::kView, viewMarksBytes(form->doc())},
     };
     // An earlier save of another design, so that each file has something to replace.
     for (const auto& f : files) fixtures::makeFile(f.first, "older");

@@ -139,7 +139,7 @@ TEST_F(TwinTest, TheReaderReadsAsTheEditorLoads) {
         const TProjectReadResult r = loadAndRead(project, *doc);
 
         EXPECT_EQ(dialogs.messages, messagesFor(r, *doc));
-        expectSameDocument(*doc, form->document, design::layerTexts(*form));
+        expectSameDocument(*doc, form->doc(), design::layerTexts(*form));
     }
 }
 

@@ -135,7 +135,7 @@ TEST_F(ArrangeCommands, OneItemAlignsToTheScreen) {
         SCOPED_TRACE(k.button);
         click(a);
         designer.click(button(k.button));
-        EXPECT_EQ(QPoint(form->imgTileData[1].x, form->imgTileData[1].y), k.place);
+        EXPECT_EQ(QPoint(form->doc().imgTileData[1].x, form->doc().imgTileData[1].y), k.place);
         EXPECT_EQ(a->BoundsRect().topLeft(), k.place);
         form->M_Undo->Click();
     }
@@ -144,23 +144,23 @@ TEST_F(ArrangeCommands, OneItemAlignsToTheScreen) {
 TEST_F(ArrangeCommands, TheMenuAndItsAlignToChoice) {
     selectAll();
     chooseFromMenu(QStringLiteral("右对齐"));
-    EXPECT_EQ(form->LogicTileData[1].x, 295);
+    EXPECT_EQ(form->doc().LogicTileData[1].x, 295);
     form->M_Undo->Click();
     // To the first selected item (a, 10 to 50).
     chooseFromMenu(QStringLiteral("最先选中的图块"), QStringLiteral("对齐到"));
     chooseFromMenu(QStringLiteral("右对齐"));
-    EXPECT_EQ(form->imgTileData[1].x, 10);
-    EXPECT_EQ(form->imgTileData[2].x, 20);
-    EXPECT_EQ(form->LogicTileData[1].x, -10);
-    EXPECT_EQ(form->LogicTileData[2].x, 25);
+    EXPECT_EQ(form->doc().imgTileData[1].x, 10);
+    EXPECT_EQ(form->doc().imgTileData[2].x, 20);
+    EXPECT_EQ(form->doc().LogicTileData[1].x, -10);
+    EXPECT_EQ(form->doc().LogicTileData[2].x, 25);
     form->M_Undo->Click();
     // To the screen.
     chooseFromMenu(QStringLiteral("屏幕"), QStringLiteral("对齐到"));
     chooseFromMenu(QStringLiteral("底端对齐"));
-    EXPECT_EQ(form->imgTileData[1].y, 610);
-    EXPECT_EQ(form->LogicTileData[2].y, 585);
+    EXPECT_EQ(form->doc().imgTileData[1].y, 610);
+    EXPECT_EQ(form->doc().LogicTileData[2].y, 585);
     chooseFromMenu(QStringLiteral("水平等距分布"));
-    EXPECT_EQ(form->LogicTileData[1].x, 114);
+    EXPECT_EQ(form->doc().LogicTileData[1].x, 114);
 }
 
 // A command without what it needs is disabled on its button and in the
@@ -210,7 +210,7 @@ TEST_F(ArrangeCommands, TooFewItemsDisableTheCommandAndLeaveNoStep) {
     QTest::mouseRelease(canvas(), Qt::RightButton, {}, inside(b));
     ASSERT_TRUE(form->frm_PicsAdjust->Visible());
     designer.click(form->frm_PicsAdjust->btn_Del);
-    EXPECT_FALSE(form->imgTileData[b_tag + 1].isExist);
+    EXPECT_FALSE(form->doc().imgTileData[b_tag + 1].isExist);
     EXPECT_FALSE(button("btn_alignLeft")->Enabled());
 }
 
@@ -220,8 +220,8 @@ TEST_F(ArrangeCommands, HiddenAndDeletedTilesStayWhereTheyAre) {
     form->model->editableDocument().imgTileData[b->Tag() + 1].isExist = 0;
     b->Hide();
     designer.click(button("btn_alignTop"));
-    EXPECT_EQ(form->imgTileData[b->Tag() + 1].y, 40);
-    EXPECT_EQ(form->LogicTileData[2].y, 10);
+    EXPECT_EQ(form->doc().imgTileData[b->Tag() + 1].y, 40);
+    EXPECT_EQ(form->doc().LogicTileData[2].y, 10);
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ protected:
         return screenOf(bg - QPoint(form->SBar_HMapView->Position(), form->SBar_VMapView->Position()));
     }
     QPoint placeOf(const TControl* w) {
-        if (auto* btn = qobject_cast<const TButton*>(w)) return {form->LogicTileData[btn->Tag() + 1].x, form->LogicTileData[btn->Tag() + 1].y};
-        return {form->imgTileData[w->Tag() + 1].x, form->imgTileData[w->Tag() + 1].y};
+        if (auto* btn = qobject_cast<const TButton*>(w)) return {form->doc().LogicTileData[btn->Tag() + 1].x, form->doc().LogicTileData[btn->Tag() + 1].y};
+        return {form->doc().imgTileData[w->Tag() + 1].x, form->doc().imgTileData[w->Tag() + 1].y};
     }
     void nudgingOn() {
         if (!form->isOpenKeyPadAdjust) designer.click(form->btn_OpenKeyPadAdjust);
@@ -273,7 +273,7 @@ TEST_F(GroupMoves, DeleteDeletesAllSelectedAsOneStep) {
     click(b);
     canvas()->setFocus();
     key(Qt::Key_Delete);
-    EXPECT_EQ(form->imgTileData[b->Tag() + 1].isExist, 0);
+    EXPECT_EQ(form->doc().imgTileData[b->Tag() + 1].isExist, 0);
     EXPECT_EQ(form->M_Undo->Caption(), QStringLiteral("撤销 删除图块"));
 }
 

@@ -40,7 +40,7 @@ TEST_F(SelectionTest, CtrlClickAddsAndTakesOutTilesAndBlocksTogether) {
     }
     // Selecting moves nothing and is no step.
     EXPECT_FALSE(form->history->canUndo());
-    EXPECT_EQ(form->imgTileData[1].x, 10);
+    EXPECT_EQ(form->doc().imgTileData[1].x, 10);
 }
 
 TEST_F(SelectionTest, EscClearsOneOrSeveral) {
@@ -73,7 +73,7 @@ TEST_F(SelectionTest, OneItemIsTheItemThatPressAndPlacingName) {
     EXPECT_TRUE(form->isSelectBtn());
     designer.click(form->btn_OpenKeyPadAdjust);
     designer.keys(QStringLiteral("D"));
-    EXPECT_EQ(form->LogicTileData[1].x, 101);
+    EXPECT_EQ(form->doc().LogicTileData[1].x, 101);
 }
 
 TEST_F(SelectionTest, StatusLineShowsTheCountAndBoundsOfSeveral) {
@@ -97,11 +97,11 @@ TEST_F(SelectionTest, UndoAndRedoBringTheSelectionBack) {
     key(Qt::Key_Escape);
     form->M_Undo->Click();
     EXPECT_EQ(selected(), itemsOf({a, c}));
-    EXPECT_EQ(form->imgTileData[1].x, 10);
+    EXPECT_EQ(form->doc().imgTileData[1].x, 10);
     form->M_Redo->Click();
     EXPECT_EQ(selected(), itemsOf({a, c}));
-    EXPECT_EQ(form->imgTileData[1].x, 11);
-    EXPECT_EQ(form->LogicTileData[1].x, 101);
+    EXPECT_EQ(form->doc().imgTileData[1].x, 11);
+    EXPECT_EQ(form->doc().LogicTileData[1].x, 101);
 }
 
 // The outline colour along the inside of each selected item and on the

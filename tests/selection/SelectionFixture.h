@@ -33,11 +33,11 @@ protected:
 
     TImage* addTile(int picture, int x, int y, int16_t level = 0) {
         design::addTile(*form, picture, x, y, level);
-        return design::widgetWithTag<TImage>(*form, form->imgTileCount - 1);
+        return design::widgetWithTag<TImage>(*form, form->doc().imgTileCount - 1);
     }
     TButton* addBlock(int x, int y, int w = 100, int h = 100) {
         design::addBlock(*form, x, y, w, h);
-        return design::widgetWithTag<TButton>(*form, form->logicTileCount - 1);
+        return design::widgetWithTag<TButton>(*form, form->doc().logicTileCount - 1);
     }
     static TItemRef itemOf(const TControl* w) {
         return qobject_cast<const TButton*>(w) ? TItemRef::block(w->Tag()) : TItemRef::tile(w->Tag());
@@ -78,7 +78,7 @@ protected:
 
     // ---- Saves, byte for byte
     TProjectBytes saved() {
-        return projectFileBytes(form->document);
+        return projectFileBytes(form->doc());
     }
     // The record files of `before` with one field of an item's record set.
     static void setField(TProjectBytes& b, const TItemRef& item, size_t offset, int32_t value) {

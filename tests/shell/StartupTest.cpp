@@ -16,20 +16,20 @@
 using StartUp = FormTest;
 
 TEST_F(StartUp, EditorStateAndControls) {
-    EXPECT_EQ(form->imgLoadCount, 0);
-    EXPECT_EQ(form->imgTileCount, 0);
-    EXPECT_EQ(form->logicTileCount, 0);
+    EXPECT_EQ(form->doc().imgLoadCount, 0);
+    EXPECT_EQ(form->doc().imgTileCount, 0);
+    EXPECT_EQ(form->doc().logicTileCount, 0);
     ASSERT_EQ(form->tv_map->Items().Count(), 1);
     EXPECT_EQ(form->tv_map->Items()[0]->Text(), "图片");
     ASSERT_EQ(form->tv_level->Items().Count(), 1);
     EXPECT_EQ(form->tv_level->Items()[0]->Text(), "0*背景层");
     EXPECT_EQ(form->tv_level->Selected(), nullptr);
-    EXPECT_EQ(form->nowSelectLevel, 0);
+    EXPECT_EQ(form->doc().nowSelectLevel, 0);
     EXPECT_EQ(form->tv_logicArea->Items().Count(), 1);
     EXPECT_EQ(form->tv_logicArea->Items()[0]->Text(), "自定义UI");
     const std::pair<TEdit*, int32_t> sizes[] = {
-        {form->txt_screenW, form->ScreenW}, {form->txt_screenH, form->ScreenH},
-        {form->txt_mapW, form->mapW},       {form->txt_mapH, form->mapH}};
+        {form->txt_screenW, form->doc().ScreenW}, {form->txt_screenH, form->doc().ScreenH},
+        {form->txt_mapW, form->doc().mapW},       {form->txt_mapH, form->doc().mapH}};
     const QString shown[] = {"960", "640", "960", "640"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(sizes[i].first->Text(), shown[i]);

@@ -38,10 +38,10 @@ inline TImage* placeTile(TForm1& f, const TPngImage* picture, int imgIndex, int 
     r.level = int16_t(level);
     r.isVisible = 1;
     r.isExist = 1;
-    writeNameField(r.tileName, QStringLiteral("img_ui") + QString::number(f.imgTileCount + 1));
+    writeNameField(r.tileName, QStringLiteral("img_ui") + QString::number(f.doc().imgTileCount + 1));
     auto* img = qobject_cast<TImage*>(f.widgetOf(f.model->addItems({n}).front()));
     // A picture of the test's own, not the library's, shows as given.
-    const bool library = imgIndex >= 0 && imgIndex < f.imgLoadCount && f.loadImages[imgIndex].imgByteData.get() == picture;
+    const bool library = imgIndex >= 0 && imgIndex < f.doc().imgLoadCount && f.doc().loadImages[imgIndex].imgByteData.get() == picture;
     if (!library) {
         if (picture) img->AssignPicture(*picture);
         img->SetOutlineWhenEmpty(false);
@@ -62,13 +62,13 @@ inline TButton* placeBlock(TForm1& f, int x, int y, int w = 100, int h = 100,
     r.height = h;
     r.isCustomLogic = 1;
     r.isExist = 1;
-    writeNameField(r.tileName, QStringLiteral("custom_UI") + QString::number(f.logicTileCount + 1));
+    writeNameField(r.tileName, QStringLiteral("custom_UI") + QString::number(f.doc().logicTileCount + 1));
     return qobject_cast<TButton*>(f.widgetOf(f.model->addItems({n}).front()));
 }
 
 // A tile of library picture `picture`; its record.
 inline TImgTileData& addTile(TForm1& f, int picture, int x, int y, int16_t level = 0) {
-    TImage* w = placeTile(f, f.loadImages[picture].imgByteData.get(), picture, x, y, level);
+    TImage* w = placeTile(f, f.doc().loadImages[picture].imgByteData.get(), picture, x, y, level);
     return f.model->editableDocument().imgTileData[w->Tag() + 1];
 }
 

@@ -115,7 +115,7 @@ public:
         designer.chooseTab(form->pageCtl_Res, 2);
         QApplication::processEvents();
         Screen s{state(), form->GroupBox2->widget()->grab().toImage(), form->tv_level->treeWidget()->grab().toImage(),
-                 form->objectList->view()->grab().toImage(), projectFileBytes(form->document)};
+                 form->objectList->view()->grab().toImage(), projectFileBytes(form->doc())};
         designer.chooseTab(form->pageCtl_Res, 0);
         return s;
     }

@@ -41,7 +41,7 @@ public:
     // Everything a step may change, one line each, so that a failure shows
     // the lines that differ.
     std::string state() {
-        const TProjectBytes b = projectFileBytes(form->document);
+        const TProjectBytes b = projectFileBytes(form->doc());
         QStringList s;
         s << "res " + b.res.toHex() << "level " + b.level.toHex() << "ex " + b.ex.toHex();
         // The record files one record a line, each by a digest of its bytes.
@@ -68,7 +68,7 @@ public:
                  .arg(form->selectImg() ? form->selectImg()->Tag() : -1)
                  .arg(form->selectBtn() ? form->selectBtn()->Tag() : -1)
                  .arg(form->isSelectImg()).arg(form->isSelectBtn())
-                 .arg(layer ? layer->Index() : -1).arg(form->nowSelectLevel);
+                 .arg(layer ? layer->Index() : -1).arg(form->doc().nowSelectLevel);
         s << design::layerTexts(*form);
         return s.join(u'\n').toStdString();
     }

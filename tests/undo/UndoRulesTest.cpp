@@ -63,10 +63,10 @@ TEST_F(UndoTest, OneSliderDragIsOneStep) {
     s->setSliderDown(true);
     for (int v = 60; v <= 200; v += 20) s->setValue(v);
     s->setSliderDown(false);
-    EXPECT_EQ(form->LogicTileData[2].height, 200);
+    EXPECT_EQ(form->doc().LogicTileData[2].height, 200);
     EXPECT_EQ(form->history->count(), 1);
     form->M_Undo->Click();
-    EXPECT_EQ(form->LogicTileData[2].height, 50);
+    EXPECT_EQ(form->doc().LogicTileData[2].height, 50);
     EXPECT_EQ(block(1)->Height(), 50);
 }
 

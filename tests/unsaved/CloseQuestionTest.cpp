@@ -58,7 +58,7 @@ TEST_F(CloseQuestion, TheAnswerDecidesWhetherTheEditorCloses) {
         if (!c.closes) {
             // Still the design as it was, unsaved.
             EXPECT_EQ(design::canvasWidgets<TImage>(*form).size(), 1u);
-            EXPECT_EQ(form->imgTileData[1].x, 52);
+            EXPECT_EQ(form->doc().imgTileData[1].x, 52);
             EXPECT_EQ(title(), kMarked);
         }
     }

@@ -85,11 +85,11 @@ void restore() {
     dialogs.answerYesNo(true);
     auto form = startEditor();
     report("questions", dialogs.questions.join(u'\n').toUtf8());
-    const TProjectBytes b = projectFileBytes(form->document);
+    const TProjectBytes b = projectFileBytes(form->doc());
     for (const auto& [key, bytes] : {std::pair{"res", b.res}, {"level", b.level}, {"ex", b.ex}, {"ui", b.ui},
                                      {"custom", b.customUi}})
         report(QString::fromLatin1(key), bytes);
-    report("picture", form->loadImages[0].imgPath.toUtf8());
+    report("picture", form->doc().loadImages[0].imgPath.toUtf8());
     report("title", form->window()->windowTitle().toUtf8());
     dialogs.answerSave(TSaveAnswer::Discard);
     form->Close();

@@ -70,8 +70,8 @@ public:  // the cases' tables reach the fixture
     // by `plant`.
     void damagedSession(const std::function<void(const QString& session)>& plant) {
         TRecoveryStore crashed(root());
-        crashed.write(form->document);
-        crashed.write(form->document);
+        crashed.write(form->doc());
+        crashed.write(form->doc());
         plant(crashed.session());
     }
     // The copy of this editor's unsaved work, left by a crash: its session.

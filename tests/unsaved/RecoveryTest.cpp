@@ -187,12 +187,12 @@ TEST_F(RecoveryOffer, RestoringLoadsTheCopyAsAnUnsavedProject) {
     EXPECT_EQ(design::canvasWidgets<TImage>(*form).size(), 2u);
     EXPECT_EQ(design::canvasWidgets<TButton>(*form).size(), 1u);
     // The pictures belong where they were imported from.
-    EXPECT_EQ(form->loadImages[0].imgPath, at("btn.png"));
-    EXPECT_EQ(form->loadImages[1].imgPath, at("Icon.PNG"));
-    EXPECT_EQ(readNameField(form->loadImages[1].imgName), QStringLiteral("Icon.PNG"));
+    EXPECT_EQ(form->doc().loadImages[0].imgPath, at("btn.png"));
+    EXPECT_EQ(form->doc().loadImages[1].imgPath, at("Icon.PNG"));
+    EXPECT_EQ(readNameField(form->doc().loadImages[1].imgName), QStringLiteral("Icon.PNG"));
     dialogs.answerFile(at(QStringLiteral("Icon.PNG")));
     designer.click(form->btn_loadImg);
-    EXPECT_EQ(form->imgLoadCount, 2) << "the same picture is not imported twice";
+    EXPECT_EQ(form->doc().imgLoadCount, 2) << "the same picture is not imported twice";
 
     EXPECT_EQ(title(), kMarked);
     EXPECT_FALSE(form->history->canUndo());
@@ -222,7 +222,7 @@ TEST_F(RecoveryOffer, DecliningRemovesTheCopy) {
     startRecovery();
     EXPECT_EQ(dialogs.questions, QStringList{question});
     EXPECT_EQ(sessionCount(root()), 0);
-    EXPECT_EQ(form->imgLoadCount, 0);
+    EXPECT_EQ(form->doc().imgLoadCount, 0);
     EXPECT_EQ(title(), kClean);
     EXPECT_TRUE(form->btn_loadMap->Enabled());
 

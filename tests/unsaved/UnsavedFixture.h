@@ -51,7 +51,7 @@ protected:
     void redoKey() { QTest::keyClick(form->window(), Qt::Key_Y, Qt::ControlModifier); }
 
     TProjectBytes designBytes() {
-        return projectFileBytes(form->document);
+        return projectFileBytes(form->doc());
     }
 
     QTemporaryDir dir;

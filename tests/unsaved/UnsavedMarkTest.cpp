@@ -55,7 +55,7 @@ TEST_F(UnsavedMark, AnImportedPictureStaysMarkedUntilSaved) {
     // without a question would lose it.
     dialogs.answerFile(fixtures::makePng(at(QStringLiteral("icon.png")), 8, 8));
     designer.click(form->btn_loadImg);
-    EXPECT_EQ(form->imgLoadCount, 2);
+    EXPECT_EQ(form->doc().imgLoadCount, 2);
     EXPECT_EQ(title(), kMarked);
 
     dragTile(0, {5, 5});

@@ -23,8 +23,8 @@ protected:
     // A picture tile of picture n at canvas x, y, shown at x, y less the
     // scroll positions.
     TImage* addTile(int n, int x, int y) {
-        const bool known = n >= 0 && n < form->imgLoadCount;
-        return design::placeTile(*form, known ? form->loadImages[n].imgByteData.get() : nullptr, n, x, y);
+        const bool known = n >= 0 && n < form->doc().imgLoadCount;
+        return design::placeTile(*form, known ? form->doc().loadImages[n].imgByteData.get() : nullptr, n, x, y);
     }
 
     TButton* addBlock(int x, int y, int width, int height, const QString& caption = QStringLiteral("自定义UI")) {

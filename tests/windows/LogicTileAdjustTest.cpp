@@ -203,9 +203,9 @@ TEST_F(BlockAdjust, DeleteDestroysTheBlockAndLeavesNothingForLaterCommands) {
     EXPECT_TRUE(block.isNull());
     EXPECT_TRUE(form->selectBtn() == nullptr);
     EXPECT_FALSE(w->Showing());
-    EXPECT_EQ(form->logicTileCount, 2);
-    EXPECT_EQ(form->LogicTileData[2].isExist, 0);
-    EXPECT_EQ(form->LogicTileData[2].width, 100);
+    EXPECT_EQ(form->doc().logicTileCount, 2);
+    EXPECT_EQ(form->doc().LogicTileData[2].isExist, 0);
+    EXPECT_EQ(form->doc().LogicTileData[2].width, 100);
 
     form->isOpenKeyPadAdjust = true;
     QTest::keyClick(form->window(), Qt::Key_S);
@@ -233,8 +233,8 @@ TEST_F(BlockAdjust, DeleteDestroysTheBlockAndLeavesNothingForLaterCommands) {
     EXPECT_EQ(other->Width(), 100);
     EXPECT_EQ(other->Height(), 100);
     EXPECT_EQ(other->Caption(), QStringLiteral("自定义UI"));
-    EXPECT_EQ(form->LogicTileData[1].width, 100);
-    EXPECT_EQ(readNameField(form->LogicTileData[1].tileName), QStringLiteral("custom_UI1"));
+    EXPECT_EQ(form->doc().LogicTileData[1].width, 100);
+    EXPECT_EQ(readNameField(form->doc().LogicTileData[1].tileName), QStringLiteral("custom_UI1"));
 }
 
 TEST_F(BlockAdjust, CommandsActOnTheBlockSelectedWhenTheyAreGiven) {
@@ -254,7 +254,7 @@ TEST_F(BlockAdjust, CommandsActOnTheBlockSelectedWhenTheyAreGiven) {
     EXPECT_EQ(a->Caption(), QStringLiteral("自定义UI"));
     click(w->btn_Del);
     EXPECT_EQ(recordOf(a).isExist, 1);
-    EXPECT_EQ(form->LogicTileData[2].isExist, 0);
+    EXPECT_EQ(form->doc().LogicTileData[2].isExist, 0);
 }
 
 TEST_F(BlockAdjust, HideOnlyHides) {

@@ -218,7 +218,7 @@ protected:
         before = recordOf(tile);
     }
     void expectUnchanged() {
-        EXPECT_EQ(form->imgLoadCount, 2);
+        EXPECT_EQ(form->doc().imgLoadCount, 2);
         EXPECT_EQ(form->tv_map->Items().Count(), 3);
         EXPECT_EQ(std::memcmp(&recordOf(tile), &before, sizeof before), 0);
         EXPECT_EQ(tile->Width(), 6);
@@ -236,8 +236,8 @@ TEST_F(PicReplace, ReplacesThePictureAddsItToTheLibraryAndUpdatesTheRecord) {
     dialogs.answerFile(third);
     click(window->btn_SavePic);
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("图片替换成功")});
-    EXPECT_EQ(form->imgLoadCount, 3);
-    EXPECT_EQ(form->loadImages[2].imgPath, third);
+    EXPECT_EQ(form->doc().imgLoadCount, 3);
+    EXPECT_EQ(form->doc().loadImages[2].imgPath, third);
     EXPECT_EQ(tile->Width(), 12);
     EXPECT_EQ(tile->Height(), 9);
     EXPECT_EQ(tile->Picture().size(), QSize(12, 9));
@@ -264,7 +264,7 @@ TEST_F(PicReplace, UnderTheBlockPageThePictureEntersTheLibraryWithoutANode) {
     dialogs.answerFile(third);
     click(window->btn_SavePic);
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("图片替换成功")});
-    EXPECT_EQ(form->imgLoadCount, 3);
+    EXPECT_EQ(form->doc().imgLoadCount, 3);
     EXPECT_EQ(tile->Width(), 12);
     EXPECT_EQ(recordOf(tile).imgIndex, 2);
     EXPECT_EQ(form->tv_map->Items().Count(), 3);
@@ -297,12 +297,12 @@ TEST_F(PicReplace, RefusalsChangeNothing) {
 
 TEST_F(PicReplace, AFullLibraryRefusesTheReplacementBeforeTheTileChanges) {
     for (int i = 2; i < TImgDataTable::kSize; ++i) addPicture(QStringLiteral("/lib/") + QString::number(i), 1, 1);
-    ASSERT_EQ(form->imgLoadCount, TImgDataTable::kSize);
+    ASSERT_EQ(form->doc().imgLoadCount, TImgDataTable::kSize);
     const QString third = fixtures::makePng(file(QStringLiteral("third.png")), 12, 9);
     dialogs.answerFile(third);
     click(window->btn_SavePic);
     EXPECT_EQ(dialogs.messages, QStringList{TableFull::kPictures});
-    EXPECT_EQ(form->imgLoadCount, TImgDataTable::kSize);
+    EXPECT_EQ(form->doc().imgLoadCount, TImgDataTable::kSize);
     EXPECT_EQ(std::memcmp(&recordOf(tile), &before, sizeof before), 0);
     EXPECT_EQ(tile->Width(), 6);
     EXPECT_EQ(window->txt_imgPath->Text(), second);
@@ -324,7 +324,7 @@ TEST_F(PicAdjust, ReplacingWithAPictureMissingAtLoadFillsItsEntry) {
     fixtures::makePng(file(QStringLiteral("a.png")), 4, 4);
     fixtures::makePng(file(QStringLiteral("c.png")), 4, 4);
     design::loadPictureList(*form, dialogs, dir.path() + u'/', "a.png\r\ngone.png\r\nc.png\r\n");
-    ASSERT_EQ(form->imgLoadCount, 3);
+    ASSERT_EQ(form->doc().imgLoadCount, 3);
     TImage* tile = addTile(0, 10, 10);
     TFrm_PicsAdjust* window = rightPress(tile);
     const QString gone = fixtures::makePng(file(QStringLiteral("gone.png")), 9, 8);
@@ -333,8 +333,8 @@ TEST_F(PicAdjust, ReplacingWithAPictureMissingAtLoadFillsItsEntry) {
     dialogs.answerFile(gone);
     click(window->btn_SavePic);
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("图片替换成功")});
-    EXPECT_EQ(form->imgLoadCount, 3);
-    EXPECT_EQ(form->loadImages[1].frameWidth, 9);
+    EXPECT_EQ(form->doc().imgLoadCount, 3);
+    EXPECT_EQ(form->doc().loadImages[1].frameWidth, 9);
     EXPECT_EQ(recordOf(tile).imgIndex, 1);
     EXPECT_EQ(recordOf(tile).width, 9);
     EXPECT_EQ(tile->Picture().size(), QSize(9, 8));
@@ -345,7 +345,7 @@ TEST_F(PicAdjust, ReplacingWithAPictureMissingAtLoadFillsItsEntry) {
     dialogs.answerFile(gone);
     click(window->btn_SavePic);
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("导入了相同的图片")});
-    EXPECT_EQ(form->imgLoadCount, 3);
+    EXPECT_EQ(form->doc().imgLoadCount, 3);
 }
 
 TEST_F(PicAdjust, DeleteDestroysTheTileAndLeavesNothingForLaterCommands) {
@@ -359,10 +359,10 @@ TEST_F(PicAdjust, DeleteDestroysTheTileAndLeavesNothingForLaterCommands) {
     EXPECT_TRUE(form->selectImg() == nullptr);
     EXPECT_EQ(form->GroupBox2->ControlCount(), count - 1);
     EXPECT_FALSE(w->Showing());
-    EXPECT_EQ(form->imgTileCount, 2);
-    EXPECT_EQ(form->imgTileData[2].isExist, 0);
-    EXPECT_EQ(form->imgTileData[2].x, 30);
-    EXPECT_EQ(readNameField(form->imgTileData[2].tileName), QStringLiteral("img_ui2"));
+    EXPECT_EQ(form->doc().imgTileCount, 2);
+    EXPECT_EQ(form->doc().imgTileData[2].isExist, 0);
+    EXPECT_EQ(form->doc().imgTileData[2].x, 30);
+    EXPECT_EQ(readNameField(form->doc().imgTileData[2].tileName), QStringLiteral("img_ui2"));
 
     // A nudge finds no selected picture tile.
     form->isOpenKeyPadAdjust = true;
@@ -393,9 +393,9 @@ TEST_F(PicAdjust, DeleteDestroysTheTileAndLeavesNothingForLaterCommands) {
     dialogs.answerFile(fixtures::makePng(file(QStringLiteral("p.png")), 3, 3));
     w->btn_SavePicClick(w->btn_SavePic);
     EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("不可识别的图片")});
-    EXPECT_EQ(form->imgLoadCount, 0);
-    EXPECT_EQ(readNameField(form->imgTileData[1].tileName), QStringLiteral("img_ui1"));
-    EXPECT_EQ(form->imgTileData[1].level, 0);
+    EXPECT_EQ(form->doc().imgLoadCount, 0);
+    EXPECT_EQ(readNameField(form->doc().imgTileData[1].tileName), QStringLiteral("img_ui1"));
+    EXPECT_EQ(form->doc().imgTileData[1].level, 0);
 }
 
 TEST_F(PicAdjust, CommandsActOnTheTileSelectedWhenTheyAreGiven) {
@@ -421,7 +421,7 @@ TEST_F(PicAdjust, CommandsActOnTheTileSelectedWhenTheyAreGiven) {
     EXPECT_EQ(w->txt_XPos->Text(), QStringLiteral("10"));
     click(w->btn_Del);
     EXPECT_EQ(recordOf(a).isExist, 1);
-    EXPECT_EQ(form->imgTileData[2].isExist, 0);
+    EXPECT_EQ(form->doc().imgTileData[2].isExist, 0);
 }
 
 TEST_F(PicAdjust, HideOnlyHidesAndOpeningAgainShowsTheWindow) {
