@@ -110,8 +110,10 @@ TObjectList::TObjectList(TComponent* AOwner, const TDesignModel& design, TObject
     for (auto signal : {&TDesignModel::itemsAdded, &TDesignModel::itemsRemoved, &TDesignModel::itemsChanged})
         QObject::connect(&design, signal, this, [this] { changed(); });
     for (auto signal : {&TDesignModel::stackChanged, &TDesignModel::stepApplied, &TDesignModel::layersChanged,
-                        &TDesignModel::marksChanged, &TDesignModel::sizesChanged})
+                        &TDesignModel::marksChanged, &TDesignModel::sizesChanged, &TDesignModel::libraryChanged})
         QObject::connect(&design, signal, this, [this] { changed(); });
+    // A picture into its waiting entry names the tiles that waited for it.
+    QObject::connect(&design, &TDesignModel::pictureAdded, this, [this] { changed(); });
     QObject::connect(&design, &TDesignModel::itemsPlaced, this, [this](const std::vector<TItemMove>& m) { itemsPlaced(m); });
     QObject::connect(&design, &TDesignModel::selectionChanged, this, [this] { followSelection(); });
 }
