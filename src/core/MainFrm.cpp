@@ -35,7 +35,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     handlers.blocksShown = [this] { return isLogicVisible; };
     canvasItems = new TCanvasItems(*model, GroupBox2, SBar_HMapView, SBar_VMapView, std::move(handlers));
     connect(model.get(), &TDesignModel::stepApplied, this, &TForm1::showAppliedStep);
-    // The canvas, the layer list and the object list show the marks.
+    // The canvas and the layer list show the marks.
     connect(model.get(), &TDesignModel::marksChanged, this, &TForm1::showViewMarks);
     connect(model.get(), &TDesignModel::sizesChanged, this, &TForm1::showSizes);
     connect(model.get(), &TDesignModel::selectionChanged, this, &TForm1::selectionChanged);
@@ -49,7 +49,6 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
         updateEditMenu();
         showCanvasStatus();
         unsavedChanged();
-        objectsChanged();
         // A step may delete selected items without changing the selection.
         arrangeFollowsSelection();
     });

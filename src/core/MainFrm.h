@@ -562,10 +562,9 @@ public:
     // ---- Object list (objects/)
     TTabSheet* TabSheet6 = nullptr;  // "对象"
     QPointer<TObjectList> objectList;
-    // The design changed: the list shows it when next seen.
-    void objectsChanged();
-    // Rows chosen in the list: their items become the selection and the
-    // last one comes into view; `open` opens the last one's property window.
+    // Rows chosen in the list: their items become the selection (none: it
+    // is emptied) and the last one comes into view; `open` opens the last
+    // one's property window.
     void selectObjectsFromList(const std::vector<TItemRef>& items, bool open);
     // The canvas widget of a live record, or nullptr.
     TImage* tileWidget(int k) const;

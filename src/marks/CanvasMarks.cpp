@@ -42,7 +42,6 @@ void TForm1::showViewMarks() {
         if (auto* btn = qobject_cast<TButton*>(c)) btn->SetPassesMouse(isLocked(btn));
     // Also for marks read into the document whole, as a load does.
     layerManager->showMarks();
-    objectsChanged();
 }
 
 bool TForm1::mayPlaceOnCurrentLayer() {

@@ -6,8 +6,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "core/MainFrm.h"
 #include "marks/MarkIcons.h"
+#include "model/DesignModel.h"
 #include "objects/ObjectListModel.h"
 #include "objects/ObjectTexts.h"
 
@@ -56,8 +56,13 @@ private:
     TObjectList& list_;
 };
 
-TObjectList::TObjectList(TComponent* AOwner, TForm1& form)
-    : TWinControl(AOwner), form_(form), model_(nullptr), filter_(new QLineEdit), view_(new ObjectView) {
+TObjectList::TObjectList(TComponent* AOwner, const TDesignModel& design, TObjectListActions actions)
+    : TWinControl(AOwner),
+      design_(design),
+      actions_(std::move(actions)),
+      model_(nullptr),
+      filter_(new QLineEdit),
+      view_(new ObjectView) {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -66,7 +71,7 @@ TObjectList::TObjectList(TComponent* AOwner, TForm1& form)
     filter_->setClearButtonEnabled(true);
     layout->addWidget(filter_);
     layout->addWidget(view_);
-    model_ = new TObjectListModel(form.doc(), this);
+    model_ = new TObjectListModel(design.document(), this);
     view_->setModel(model_);
     view_->setRootIsDecorated(false);
     view_->setUniformRowHeights(true);
@@ -99,6 +104,18 @@ TObjectList::TObjectList(TComponent* AOwner, TForm1& form)
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { rowsChosen(); });
     QObject::connect(view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { rowActivated(i.row()); });
     setWidget(box);
+
+    // Anything the rows show may change with these; a move only changes
+    // places, which a drag of thousands reports at every step of the mouse.
+    for (auto signal : {&TDesignModel::itemsAdded, &TDesignModel::itemsRemoved, &TDesignModel::itemsChanged})
+        QObject::connect(&design, signal, this, [this] { changed(); });
+    for (auto signal : {&TDesignModel::stackChanged, &TDesignModel::stepApplied, &TDesignModel::layersChanged,
+                        &TDesignModel::marksChanged, &TDesignModel::sizesChanged, &TDesignModel::libraryChanged})
+        QObject::connect(&design, signal, this, [this] { changed(); });
+    // A picture into its waiting entry names the tiles that waited for it.
+    QObject::connect(&design, &TDesignModel::pictureAdded, this, [this] { changed(); });
+    QObject::connect(&design, &TDesignModel::itemsPlaced, this, [this](const std::vector<TItemMove>& m) { itemsPlaced(m); });
+    QObject::connect(&design, &TDesignModel::selectionChanged, this, [this] { followSelection(); });
 }
 
 void TObjectList::changed() {
@@ -108,15 +125,18 @@ void TObjectList::changed() {
 
 void TObjectList::refresh() {
     stale_ = false;
+    // Record numbers, back to front as the canvas stacks the items.
     std::vector<int> tiles, blocks;
-    tiles.reserve(size_t(form_.doc().imgTileCount));
-    blocks.reserve(size_t(form_.doc().logicTileCount));
-    for (const TControl* c : form_.GroupBox2->graphicChildren())
-        if (qobject_cast<const TImage*>(c)) tiles.push_back(c->Tag() + 1);
-    for (const TControl* c : form_.GroupBox2->windowedChildren())
-        if (qobject_cast<const TButton*>(c)) blocks.push_back(c->Tag() + 1);
-    model_->setRows(objectRows(form_.doc(), tiles, blocks));
+    tiles.reserve(design_.tileStack().size());
+    blocks.reserve(design_.blockStack().size());
+    for (int32_t t : design_.tileStack()) tiles.push_back(t + 1);
+    for (int32_t t : design_.blockStack()) blocks.push_back(t + 1);
+    model_->setRows(objectRows(design_.document(), tiles, blocks));
     followSelection();
+}
+
+void TObjectList::itemsPlaced(const std::vector<TItemMove>& moves) {
+    if (stale_ || !widget()->isVisible() || !model_->placeRows(moves)) changed();
 }
 
 void TObjectList::followSelection() {
@@ -124,7 +144,7 @@ void TObjectList::followSelection() {
     following_ = true;
     QItemSelection rows;
     int current = -1;
-    for (const TItemRef& i : form_.selectedItems()) {
+    for (const TItemRef& i : design_.selectedItems()) {
         const int row = model_->shownRowOf(i.isBlock(), i.tag + 1);
         if (row < 0) continue;
         rows.select(model_->index(row, 0), model_->index(row, TObjectListModel::ColumnCount - 1));
@@ -158,27 +178,27 @@ void TObjectList::rowsChosen() {
         }
     }
     if (hasLast) items.push_back(last);
-    if (items.empty()) form_.clearSelection();
-    else form_.selectObjectsFromList(items, false);
+    actions_.choose(items, false);
 }
 
 void TObjectList::rowActivated(int shownRow) {
     if (shownRow < 0 || shownRow >= model_->rowCount()) return;
     const TObjectRow& r = model_->rowAt(shownRow);
-    form_.selectObjectsFromList({r.block ? TItemRef::block(r.k - 1) : TItemRef::tile(r.k - 1)}, true);
+    actions_.choose({r.block ? TItemRef::block(r.k - 1) : TItemRef::tile(r.k - 1)}, true);
 }
 
 bool TObjectList::markPressed(const QPoint& at) {
     const QModelIndex i = view_->indexAt(at);
     if (!i.isValid()) return false;
     const TObjectRow r = model_->rowAt(i.row());
+    const TViewMarks& marks = design_.document().marks;
     if (i.column() == TObjectListModel::ColLock) {
-        if (r.block) form_.setBlockLocked(r.k, !form_.doc().marks.blockLocked(r.k));
-        else form_.setTileLocked(r.k, !form_.doc().marks.tileLocked(r.k));
+        if (r.block) actions_.setBlockLocked(r.k, !marks.blockLocked(r.k));
+        else actions_.setTileLocked(r.k, !marks.tileLocked(r.k));
         return true;
     }
     if (i.column() == TObjectListModel::ColEye && !r.block) {
-        form_.setLayerHidden(r.level, !form_.doc().marks.layer(r.level).hidden);
+        actions_.setLayerHidden(r.level, !marks.layer(r.level).hidden);
         return true;
     }
     return false;

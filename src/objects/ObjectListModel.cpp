@@ -1,7 +1,10 @@
 #include "objects/ObjectListModel.h"
 
+#include <algorithm>
+
 #include "core/EditorLogic.h"
 #include "marks/MarkIcons.h"
+#include "model/ItemPlace.h"
 #include "objects/ObjectTexts.h"
 
 TObjectListModel::TObjectListModel(const TDesignDocument& doc, QObject* parent) : QAbstractTableModel(parent), doc_(doc) {
@@ -26,6 +29,23 @@ void TObjectListModel::setRows(std::vector<TObjectRow> rows) {
     endResetModel();
 }
 
+bool TObjectListModel::placeRows(const std::vector<TItemMove>& moves) {
+    int first = int(shown_.size()), last = -1;
+    for (const TItemMove& m : moves) {
+        const TItemRef& item = m.after.item;
+        const int k = item.tag + 1;
+        const int at = k >= 1 && k <= kTableEntries ? rowOf_[item.isBlock() ? 1 : 0][size_t(k)] : -1;
+        if (at < 0) return false;
+        placeRow(rows_[size_t(at)], doc_);
+        const int shown = shownOf_[item.isBlock() ? 1 : 0][size_t(k)];
+        if (shown < 0) continue;
+        first = std::min(first, shown);
+        last = std::max(last, shown);
+    }
+    if (first <= last) emit dataChanged(index(first, ColPosition), index(last, ColNote));
+    return true;
+}
+
 void TObjectListModel::setFilter(const QString& text) {
     if (text == filter_) return;
     beginResetModel();
@@ -37,6 +57,8 @@ void TObjectListModel::setFilter(const QString& text) {
 
 void TObjectListModel::indexShown() {
     for (auto& list : shownOf_) list.assign(size_t(kTableEntries) + 1, -1);
+    for (auto& list : rowOf_) list.assign(size_t(kTableEntries) + 1, -1);
+    for (int i = 0; i < int(rows_.size()); ++i) rowOf_[rows_[size_t(i)].block ? 1 : 0][size_t(rows_[size_t(i)].k)] = i;
     for (int i = 0; i < int(shown_.size()); ++i) {
         const TObjectRow& r = rows_[size_t(shown_[size_t(i)])];
         shownOf_[r.block ? 1 : 0][size_t(r.k)] = i;

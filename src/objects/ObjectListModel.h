@@ -6,7 +6,7 @@
 
 #include "objects/ObjectRows.h"
 
-class TForm1;
+struct TItemMove;
 
 class TObjectListModel : public QAbstractTableModel {
     Q_OBJECT
@@ -18,6 +18,9 @@ public:
     // New rows from the design; rows that are the same items in the same
     // order are only repainted, so the view keeps its place and selection.
     void setRows(std::vector<TObjectRow> rows);
+    // The items moved: their rows take their places from the design and
+    // are repainted. False when one of them has no row.
+    bool placeRows(const std::vector<TItemMove>& moves);
     void setFilter(const QString& text);
     const QString& filter() const { return filter_; }
 
@@ -39,6 +42,7 @@ private:
     std::vector<TObjectRow> rows_;
     std::vector<int> shown_;  // positions in rows_
     std::vector<int> shownOf_[2];  // by kind and record number: the shown row, or -1
+    std::vector<int> rowOf_[2];    // ... the position in rows_, or -1
     QString filter_;
     void indexShown();
 };

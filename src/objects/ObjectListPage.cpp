@@ -9,15 +9,15 @@
 void TForm1::createObjectList() {
     TabSheet6 = pageCtl_Res->AddPage(objectTexts::kPage);
     TabSheet6->SetName(QStringLiteral("TabSheet6"));
-    objectList = new TObjectList(this, *this);
+    TObjectListActions actions;
+    actions.choose = [this](const std::vector<TItemRef>& items, bool open) { selectObjectsFromList(items, open); };
+    actions.setLayerHidden = [this](int position, bool hidden) { setLayerHidden(position, hidden); };
+    actions.setTileLocked = [this](int k, bool locked) { setTileLocked(k, locked); };
+    actions.setBlockLocked = [this](int k, bool locked) { setBlockLocked(k, locked); };
+    objectList = new TObjectList(this, *model, std::move(actions));
     objectList->SetName(QStringLiteral("lst_objects"));
     objectList->SetParent(TabSheet6);
     objectList->SetAlign(alClient);
-    connect(this, &TForm1::selectedItemsChanged, objectList, &TObjectList::followSelection);
-}
-
-void TForm1::objectsChanged() {
-    if (objectList) objectList->changed();
 }
 
 TImage* TForm1::tileWidget(int k) const {
@@ -55,7 +55,10 @@ void bringIntoView(TForm1& f, const QRect& box) {
 }  // namespace
 
 void TForm1::selectObjectsFromList(const std::vector<TItemRef>& items, bool open) {
-    if (items.empty()) return;
+    if (items.empty()) {
+        clearSelection();
+        return;
+    }
     selectItems(items);
     const TItemRef last = items.back();
     if (!isLiveItem(last)) return;

@@ -5,18 +5,23 @@
 namespace {
 
 template <class Record>
-TObjectRow rowOf(const Record& r, bool block, int k, const TDesignDocument& doc) {
-    TObjectRow row;
-    row.block = block;
-    row.k = k;
-    row.name = readNameField(r.tileName);
-    row.nameFolded = row.name.toCaseFolded();
+void placeFrom(TObjectRow& row, const Record& r, const TDesignDocument& doc) {
     row.x = r.x;
     row.y = r.y;
     row.width = r.width;
     row.height = r.height;
     const int64_t right = int64_t(r.x) + r.width, bottom = int64_t(r.y) + r.height;
     row.offScreen = right <= 0 || bottom <= 0 || r.x >= doc.ScreenW || r.y >= doc.ScreenH;
+}
+
+template <class Record>
+TObjectRow rowOf(const Record& r, bool block, int k, const TDesignDocument& doc) {
+    TObjectRow row;
+    row.block = block;
+    row.k = k;
+    row.name = readNameField(r.tileName);
+    row.nameFolded = row.name.toCaseFolded();
+    placeFrom(row, r, doc);
     return row;
 }
 
@@ -59,6 +64,11 @@ std::vector<TObjectRow> objectRows(const TDesignDocument& doc, const std::vector
     std::stable_sort(rows.begin() + qsizetype(firstTile), rows.end(),
                      [](const TObjectRow& a, const TObjectRow& b) { return a.level < b.level; });
     return rows;
+}
+
+void placeRow(TObjectRow& row, const TDesignDocument& doc) {
+    if (row.block) placeFrom(row, doc.LogicTileData[row.k], doc);
+    else placeFrom(row, doc.imgTileData[row.k], doc);
 }
 
 std::vector<int> filterRows(const std::vector<TObjectRow>& rows, const QString& text) {

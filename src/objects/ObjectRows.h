@@ -27,6 +27,10 @@ struct TObjectRow {
 std::vector<TObjectRow> objectRows(const TDesignDocument& doc, const std::vector<int>& tilesBackToFront,
                                    const std::vector<int>& blocksBackToFront);
 
+// The row's place and size, and whether it is off the screen, from its
+// record as it is now: all that a move changes.
+void placeRow(TObjectRow& row, const TDesignDocument& doc);
+
 // The positions of the rows whose name holds the text, whatever its case;
 // all rows for a text of nothing but blanks.
 std::vector<int> filterRows(const std::vector<TObjectRow>& rows, const QString& text);

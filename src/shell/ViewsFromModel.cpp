@@ -4,6 +4,7 @@
 #include "canvas/CanvasItemsView.h"
 #include "core/MainFrm.h"
 #include "layers/LayerManager.h"
+#include "objects/ObjectList.h"
 
 void TForm1::rebuildViews() {
     const TStepFrame frame = captureFrame();
@@ -11,4 +12,5 @@ void TForm1::rebuildViews() {
     layerManager->showAnew();
     restoreFrame(frame);
     showViewMarks();
+    objectList->changed();
 }

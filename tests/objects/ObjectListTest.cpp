@@ -2,6 +2,7 @@
 // filter by name typed key by key, and the selection both ways, with real
 // mouse and key events.
 #include <QLineEdit>
+#include <functional>
 
 #include "marks/MarksFixture.h"
 #include "windows/Frm_LogicTilesAdjust.h"
@@ -134,6 +135,58 @@ TEST_F(ObjectListTest, FollowsTheDesignAndSwitchesMarksWithoutChoosingTheRow) {
     // A tile placed is listed at once.
     designer.doubleClickNode(form->tv_map, form->tv_map->Items().GetFirstNode()->Item(1));
     EXPECT_GE(objects()->shownRowOf(false, 5), 0);
+}
+
+TEST_F(ObjectListTest, FollowsTheModelsOwnOperationsWhileShown) {
+    // One change after the other, each made on the model alone with the
+    // list in view, and what tag 3's row shows after it: the lock's tip and
+    // the cells; empty when it has no row.
+    const struct {
+        const char* what;
+        std::function<void(TDesignModel&)> change;
+        QString row;
+    } steps[] = {
+        {"placed", [](TDesignModel& m) { m.placeItems({{TItemRef::tile(3), 2000, 150}}); },
+         QStringLiteral("锁定|img_ui4|图块|1*中景|p0.png|2000, 150|屏幕外")},
+        {"layer renamed", [](TDesignModel& m) { m.renameLayer(1, QStringLiteral("远景")); },
+         QStringLiteral("锁定|img_ui4|图块|1*远景|p0.png|2000, 150|屏幕外")},
+        {"layer locked", [](TDesignModel& m) { m.setLayerMarks(1, {true, false}); },
+         QStringLiteral("锁定|img_ui4|图块|1*远景|p0.png|2000, 150|屏幕外，图层已锁定")},
+        {"tile locked", [](TDesignModel& m) { m.setTileLocked(4, true); },
+         QStringLiteral("解锁|img_ui4|图块|1*远景|p0.png|2000, 150|屏幕外，图层已锁定")},
+        {"screen widened", [](TDesignModel& m) { m.setSizes({3000, 640, 4000, 640}); },
+         QStringLiteral("解锁|img_ui4|图块|1*远景|p0.png|2000, 150|图层已锁定")},
+        {"removed", [](TDesignModel& m) { m.removeItems({TItemRef::tile(3)}); }, QString()},
+    };
+    showObjects();
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change(*form->model);
+        const int row = objects()->shownRowOf(false, 4);
+        QString text;
+        if (row >= 0) {
+            QStringList cells{objects()->index(row, TObjectListModel::ColLock).data(Qt::ToolTipRole).toString()};
+            for (int c = TObjectListModel::ColName; c < TObjectListModel::ColumnCount; ++c)
+                cells << objects()->index(row, c).data().toString();
+            text = cells.join(u'|');
+        }
+        EXPECT_EQ(text, s.row);
+    }
+}
+
+TEST_F(ObjectListTest, HighlightsTheSelectionTheModelIsGiven) {
+    showObjects();
+    const std::vector<TItemRef> items{TItemRef::tile(3), TItemRef::block(1)};
+    form->model->setSelection(TDesignSelection::of(items, {}));
+    std::vector<std::pair<bool, int>> chosen;
+    for (const QModelIndex& i : objectView()->selectionModel()->selectedRows())
+        chosen.emplace_back(objects()->rowAt(i.row()).block, objects()->rowAt(i.row()).k);
+    std::sort(chosen.begin(), chosen.end());
+    EXPECT_EQ(chosen, (std::vector<std::pair<bool, int>>{{false, 4}, {true, 2}}));
+    // The one selected last is the current row.
+    EXPECT_EQ(objectView()->currentIndex().row(), objects()->shownRowOf(true, 2));
+    form->model->setSelection({});
+    EXPECT_TRUE(objectView()->selectionModel()->selectedRows().isEmpty());
 }
 
 }  // namespace
