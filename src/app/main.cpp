@@ -4,7 +4,7 @@
 
 #include "core/MainFrm.h"
 #include "shell/Maker.h"
-#include "unsaved/Recovery.h"
+#include "shell/Recovery.h"
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv);

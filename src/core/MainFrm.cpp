@@ -8,7 +8,7 @@
 #include "exportview/ExportPanel.h"
 #include "model/EditHistory.h"
 #include "undo/EditStep.h"
-#include "unsaved/Recovery.h"
+#include "shell/Recovery.h"
 #include "library/Frm_PicShowPas.h"
 #include "library/PictureLibrary.h"
 #include "toolkit/widgets/DialogWarmup.h"

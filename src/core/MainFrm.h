@@ -19,7 +19,7 @@
 #include "model/StepFrame.h"
 #include "project/ProjectFormat.h"
 #include "selection/Arrange.h"
-#include "selection/ItemPlaces.h"
+#include "shell/ItemPlaces.h"
 #include "selection/SelectionSet.h"
 #include "toolkit/PngImage.h"
 #include "toolkit/StringList.h"

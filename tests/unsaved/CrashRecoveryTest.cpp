@@ -14,9 +14,9 @@
 #include "support/Design.h"
 #include "support/Designer.h"
 #include "support/ScriptedDialogs.h"
-#include "unsaved/Recovery.h"
+#include "shell/Recovery.h"
 #include "unsaved/RecoveryFiles.h"
-#include "unsaved/UnsavedTexts.h"
+#include "shell/UnsavedTexts.h"
 
 using namespace recoveryfiles;
 using namespace std::chrono_literals;

@@ -10,7 +10,7 @@
 #include "core/EditorLogic.h"
 #include "project/ProjectFormat.h"
 #include "unsaved/HostileRoot.h"
-#include "unsaved/Recovery.h"
+#include "shell/Recovery.h"
 #include "unsaved/RecoveryFiles.h"
 #include "unsaved/UnsavedFixture.h"
 

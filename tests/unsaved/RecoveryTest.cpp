@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QJsonArray>
 
-#include "unsaved/Recovery.h"
+#include "shell/Recovery.h"
 #include "unsaved/RecoveryFiles.h"
 #include "unsaved/UnsavedFixture.h"
 

@@ -10,7 +10,7 @@
 #include "support/Designer.h"
 #include "support/FormFixture.h"
 #include "model/EditHistory.h"
-#include "unsaved/UnsavedTexts.h"
+#include "shell/UnsavedTexts.h"
 
 // Texts in failure reports as text, not as code units.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

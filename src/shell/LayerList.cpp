@@ -3,7 +3,7 @@
 
 #include "core/TextHelpers.h"
 #include "layers/LayerManager.h"
-#include "layers/LayerTiles.h"
+#include "shell/LayerTiles.h"
 #include "undo/EditStep.h"
 
 namespace {

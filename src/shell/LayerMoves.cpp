@@ -1,6 +1,6 @@
 // Moving layers up, down, to the top and to the bottom.
 #include "layers/LayerManager.h"
-#include "layers/LayerTiles.h"
+#include "shell/LayerTiles.h"
 #include "undo/EditStep.h"
 
 namespace {

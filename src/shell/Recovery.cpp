@@ -1,11 +1,11 @@
-#include "unsaved/Recovery.h"
+#include "shell/Recovery.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "core/MainFrm.h"
 #include "model/EditHistory.h"
-#include "unsaved/UnsavedTexts.h"
+#include "shell/UnsavedTexts.h"
 
 TRecovery::TRecovery(TForm1& form)
     : QObject(&form), form_(form), schedule_([this] { return writeCopy(); }, TRecoveryIntervals{}) {}

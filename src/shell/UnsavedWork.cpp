@@ -2,8 +2,8 @@
 #include "core/MainFrm.h"
 #include "shell/Maker.h"
 #include "model/EditHistory.h"
-#include "unsaved/Recovery.h"
-#include "unsaved/UnsavedTexts.h"
+#include "shell/Recovery.h"
+#include "shell/UnsavedTexts.h"
 
 bool TForm1::isModified() const { return !history->isClean() || doc().imgLoadCount != savedPictureCount; }
 
