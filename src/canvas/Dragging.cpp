@@ -24,7 +24,7 @@ void TForm1::imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
     if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragTile, std::vector{item});
     pressItem(item);
     if (Button == mbRight) {
-        frm_PicsAdjust->openForTile(img);
+        frm_PicsAdjust->openForTile(item);
         return;
     }
     const TImgTileData& r = doc().imgTileData[img->Tag() + 1];
@@ -76,7 +76,7 @@ void TForm1::btnMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
     if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragBlock, std::vector{item});
     pressItem(item);
     if (Button == mbRight) {
-        frm_LogicTileAdjust->openForBlock(btn);
+        frm_LogicTileAdjust->openForBlock(item);
         return;
     }
     oldBtnClickX = X;

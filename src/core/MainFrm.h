@@ -29,6 +29,7 @@
 #include "toolkit/widgets/ExtCtrls.h"
 #include "toolkit/widgets/Forms.h"
 #include "toolkit/widgets/StdCtrls.h"
+#include "windows/ItemEditorHost.h"
 
 class TFrm_PicShow;
 class TPictureLibrary;
@@ -48,7 +49,7 @@ class TCanvasItems;
 class TExportPanel;
 class TLayerManager;
 
-class TForm1 : public TForm, public TFrameHost {
+class TForm1 : public TForm, public TFrameHost, public TItemEditorHost {
     Q_OBJECT
 public:
     explicit TForm1(TComponent* AOwner = nullptr);
@@ -508,8 +509,8 @@ public:
     void commandStep(const std::function<THistoryCommand*(TStepFrame before)>& change,
                      const TStepFrame* before = nullptr);
     // Writes an item's record (number k) through the model as one step.
-    void recordStep(TStepKind kind, int k, const TImgTileData& record);
-    void recordStep(TStepKind kind, int k, const TLogicTileData& record);
+    void recordStep(TStepKind kind, int k, const TImgTileData& record) override;
+    void recordStep(TStepKind kind, int k, const TLogicTileData& record) override;
     // Moves items through the model as one step of this kind:
     // a run of the same kind and mergeKey (not -1) is one step. Inside
     // another step it is part of that one.
@@ -517,6 +518,14 @@ public:
     // first.
     void moveAsStep(TStepKind kind, int mergeKey, const std::vector<TItemPlace>& places,
                     const TStepFrame* before = nullptr);
+    // What the properties windows ask of the editor (core/ItemEditorHosting.cpp).
+    void editStep(TStepKind kind, const std::function<void()>& change) override;
+    void placeStep(TStepKind kind, int mergeKey, const TItemPlace& place) override;
+    QPoint viewOrigin() const override;
+    std::optional<QPoint> shownPlace(const TItemRef& item) const override;
+    std::shared_ptr<TPngImage> readPicture(const QString& path) const override;
+    int storeReplacement(const QString& path, std::shared_ptr<TPngImage> picture) override;
+    void showTilePicture(int32_t tag) override;
 
     // ---- Unsaved work (unsaved/)
     // Pictures in the library when the design was last saved or loaded: an

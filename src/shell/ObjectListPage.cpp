@@ -65,8 +65,8 @@ void TForm1::selectObjectsFromList(const std::vector<TItemRef>& items, bool open
     bringIntoView(*this, itemRect(last));
     if (!open) return;
     if (last.isBlock()) {
-        if (auto* btn = qobject_cast<TButton*>(widgetOf(last))) frm_LogicTileAdjust->openForBlock(btn);
-    } else if (auto* img = qobject_cast<TImage*>(widgetOf(last))) {
-        frm_PicsAdjust->openForTile(img);
+        if (qobject_cast<TButton*>(widgetOf(last))) frm_LogicTileAdjust->openForBlock(last);
+    } else if (qobject_cast<TImage*>(widgetOf(last))) {
+        frm_PicsAdjust->openForTile(last);
     }
 }

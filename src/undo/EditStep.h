@@ -12,25 +12,9 @@
 #include "document/DocumentDelta.h"
 #include "model/ItemPlace.h"
 #include "model/StepFrame.h"
+#include "undo/StepKind.h"
 
 class TForm1;
-
-enum class TStepKind {
-    PlaceTile, PlaceBlock, DragTile, DragBlock, NudgeTile, NudgeBlock,
-    TilePosition, TileLevel, TileName, TilePicture, TileLogic, DeleteTile,
-    BlockPosition, BlockWidth, BlockHeight, BlockName, BlockLogic, DeleteBlock,
-    NewLayer, DeleteLayer, RenameLayer, LayerUp, LayerDown, LayerTop, LayerBottom,
-    ScreenSize, MapSize,
-    DragItems, NudgeItems, DeleteItems,
-    AlignLeft, AlignHCentre, AlignRight, AlignTop, AlignVCentre, AlignBottom,
-    DistributeH, DistributeV, SameWidth, SameHeight,
-    Duplicate, Cut, Paste, PasteInPlace,
-    LockLayer, UnlockLayer, HideLayer, ShowLayer, LockTile, UnlockTile, LockBlock, UnlockBlock,
-    ExportSettings,
-};
-
-// What the edit menu calls the step ("撤销 移动图块").
-QString stepText(TStepKind kind);
 
 // A drag under way while another command runs: its step closes first, and
 // the drag goes on afterwards as a step of its own.

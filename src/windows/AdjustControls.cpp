@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include "toolkit/ViewPlace.h"
+
 namespace adjust {
 
 TButton* bottomButton(TForm* owner, const char* name, const QString& caption) {
@@ -29,6 +31,32 @@ QString trimName(const QString& typed) {
     while (first < last && typed[first].unicode() <= 0x20) ++first;
     while (last > first && typed[last - 1].unicode() <= 0x20) --last;
     return typed.mid(first, last - first);
+}
+
+std::optional<TItemRef> pressedItem(const TDesignModel& model, bool block) {
+    const TDesignSelection& s = model.selection();
+    const TItemRef item = block ? TItemRef::block(s.btnTag) : TItemRef::tile(s.imgTag);
+    if (!model.isLive(item)) return std::nullopt;
+    return item;
+}
+
+void savePosition(const TDesignModel& model, TItemEditorHost& host, bool block, TStepKind kind, TEdit* x, TEdit* y,
+                  TLabel* realX, TLabel* realY) {
+    const std::optional<TItemRef> item = pressedItem(model, block);
+    const std::optional<int32_t> typedX = item ? tryStrToInt(x->Text()) : std::nullopt;
+    const std::optional<int32_t> typedY = typedX ? tryStrToInt(y->Text()) : std::nullopt;
+    if (!typedY) {
+        ShowMessage(Messages::kInputWrong);
+        return;
+    }
+    const QPoint origin = host.viewOrigin();
+    TItemPlace place = model.placeOf(*item);
+    place.x = viewplace::canvasPlace(*typedX, origin.x());
+    place.y = viewplace::canvasPlace(*typedY, origin.y());
+    host.placeStep(kind, -1, place);
+    const TItemPlace now = model.placeOf(*item);
+    realX->SetCaption(numberCaption(Messages::kRealX, now.x, 3));
+    realY->SetCaption(numberCaption(Messages::kRealY, now.y, 3));
 }
 
 void switchLogicInput(TCheckBox* custom, TComboBox* states) {

@@ -2,16 +2,16 @@
 // What the two properties windows share: placing their controls, their
 // frame, the texts they build and the name limit of their rename commands.
 #include <QString>
+#include <optional>
 
 #include "toolkit/widgets/Forms.h"
-#include "core/MainFrm.h"
 #include "core/Messages.h"
+#include "model/DesignModel.h"
 #include "toolkit/StrictInt.h"
 #include "toolkit/widgets/Build.h"
 #include "toolkit/widgets/Dialogs.h"
 #include "toolkit/widgets/StdCtrls.h"
-#include "toolkit/ViewPlace.h"
-#include "undo/EditStep.h"
+#include "windows/ItemEditorHost.h"
 
 namespace adjust {
 
@@ -57,38 +57,37 @@ T* placeHidden(TForm* owner, const char* name, const QRect& r, const QString& ca
     return c;
 }
 
+// The tile or block pressed last, which the window's commands act on, while
+// it is on the canvas.
+std::optional<TItemRef> pressedItem(const TDesignModel& model, bool block);
+inline const TImgTileData& recordOf(const TDesignModel& model, const TItemRef& tile) {
+    return model.document().imgTileData[tile.tag + 1];
+}
+inline const TLogicTileData& blockRecordOf(const TDesignModel& model, const TItemRef& block) {
+    return model.document().LogicTileData[block.tag + 1];
+}
+
 // Save position, the same in both windows: the item goes to the typed view
 // place as one step, its widget following, and the labels show the canvas
 // place. Any failure (no selection, a text that is not a number) shows
 // "输入不正确" and moves nothing.
-template <class Widget>
-void savePosition(TForm1& f, Widget* w, TStepKind kind, TEdit* x, TEdit* y, TLabel* realX, TLabel* realY) {
-    const auto* r = f.recordOf(w);
-    const std::optional<int32_t> typedX = r ? tryStrToInt(x->Text()) : std::nullopt;
-    const std::optional<int32_t> typedY = typedX ? tryStrToInt(y->Text()) : std::nullopt;
-    if (!typedY) {
-        ShowMessage(Messages::kInputWrong);
-        return;
-    }
-    constexpr bool block = std::is_same_v<Widget, TButton>;
-    TItemPlace place = f.model->placeOf(block ? TItemRef::block(w->Tag()) : TItemRef::tile(w->Tag()));
-    place.x = viewplace::canvasPlace(*typedX, f.SBar_HMapView->Position());
-    place.y = viewplace::canvasPlace(*typedY, f.SBar_VMapView->Position());
-    f.moveAsStep(kind, -1, {place});
-    realX->SetCaption(numberCaption(Messages::kRealX, r->x, 3));
-    realY->SetCaption(numberCaption(Messages::kRealY, r->y, 3));
-}
+void savePosition(const TDesignModel& model, TItemEditorHost& host, bool block, TStepKind kind, TEdit* x, TEdit* y,
+                  TLabel* realX, TLabel* realY);
 
 // The hidden logic-state group, the same in both windows: the combo box
 // switches between the list and a typed number; saving writes the record.
 void switchLogicInput(TCheckBox* custom, TComboBox* states);
 // As one step of this kind; a typed state that is no number still marks
 // the state as typed.
-template <class Widget>
-void saveLogicState(TForm1& f, Widget* w, TStepKind kind, TCheckBox* custom, TComboBox* states) {
-    const auto* r = f.recordOf(w);
-    if (!r) return;  // without a selection there is nothing to save to
-    auto record = *r;
+template <class Record>
+void saveLogicState(const TDesignModel& model, TItemEditorHost& host, TStepKind kind, TCheckBox* custom,
+                    TComboBox* states) {
+    constexpr bool block = std::is_same_v<Record, TLogicTileData>;
+    const std::optional<TItemRef> item = pressedItem(model, block);
+    if (!item) return;  // without a selection there is nothing to save to
+    Record record;
+    if constexpr (block) record = blockRecordOf(model, *item);
+    else record = recordOf(model, *item);
     std::optional<int32_t> typed;
     if (custom->Checked()) {
         record.isCustomLogic = 1;
@@ -98,7 +97,7 @@ void saveLogicState(TForm1& f, Widget* w, TStepKind kind, TCheckBox* custom, TCo
         record.logicSt = states->ItemIndex();
         record.isCustomLogic = 0;
     }
-    f.recordStep(kind, w->Tag() + 1, record);
+    host.recordStep(kind, item->tag + 1, record);
     ShowMessage(custom->Checked() && !typed ? Messages::kInputWrong : Messages::kSaved);
 }
 

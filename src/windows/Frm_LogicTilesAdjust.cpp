@@ -2,11 +2,12 @@
 
 #include <stdexcept>
 
-#include "core/MainFrm.h"
 #include "core/Messages.h"
+#include "model/DesignModel.h"
 #include "toolkit/StrictInt.h"
-#include "undo/EditStep.h"
+#include "toolkit/ViewPlace.h"
 #include "windows/AdjustControls.h"
+#include "windows/ItemEditorHost.h"
 
 using namespace adjust;
 
@@ -22,11 +23,10 @@ struct ENoBlock : std::runtime_error {
     ENoBlock() : std::runtime_error("no block selected") {}
 };
 
-
 }  // namespace
 
-TFrm_LogicTileAdjust::TFrm_LogicTileAdjust(TForm1& editor, TDesignModel& model)
-    : TForm(&editor, ToolWindow), editor_(editor), model_(model) {
+TFrm_LogicTileAdjust::TFrm_LogicTileAdjust(TComponent* owner, TDesignModel& model, TItemEditorHost& host)
+    : TForm(owner, ToolWindow), model_(model), host_(host) {
     SetName(QStringLiteral("Frm_LogicTileAdjust"));
     setFrame(this, 354, 272, true);
     SetCaption(QStringLiteral("自定义UI图块属性"));
@@ -82,80 +82,87 @@ void TFrm_LogicTileAdjust::createControls() {
     btn_Del->OnClick = [this](TObject* s) { btn_DelClick(s); };
 }
 
-void TFrm_LogicTileAdjust::openForBlock(TButton* widget) {
-    const TLogicTileData* r = editor_.recordOf(widget);
-    if (!r) return;
-    txt_XPos->SetText(QString::number(widget->Left()));
-    txt_YPos->SetText(QString::number(widget->Top()));
-    cmb_logicSt->SetText(cmb_logicSt->Items().value(r->logicSt));
-    lab_realX->SetCaption(numberCaption(kRealX, r->x, 2));
-    lab_realY->SetCaption(numberCaption(kRealY, r->y, 2));
+void TFrm_LogicTileAdjust::openForBlock(const TItemRef& block) {
+    using namespace viewplace;
+    if (!TLogicTileTable::inRange(block.tag + 1)) return;
+    const TLogicTileData& r = blockRecordOf(model_, block);
+    // What the canvas shows of the block: its place in the view, its size
+    // as far as a widget goes.
+    const QPoint origin = host_.viewOrigin();
+    auto width = [&r] { return tileSide(r.width); };
+    auto height = [&r] { return tileSide(r.height); };
+    txt_XPos->SetText(QString::number(viewPlace(r.x, origin.x())));
+    txt_YPos->SetText(QString::number(viewPlace(r.y, origin.y())));
+    cmb_logicSt->SetText(cmb_logicSt->Items().value(r.logicSt));
+    lab_realX->SetCaption(numberCaption(kRealX, r.x, 2));
+    lab_realY->SetCaption(numberCaption(kRealY, r.y, 2));
     // Moving a slider resizes the selected block to the slider's range.
     // When the slider already stands at the end the size was brought to, it
     // reports no change, but the block must be brought into range all the same.
-    trBar_Width->SetPosition(widget->Width());
-    if (widget->Width() != trBar_Width->Position()) trBar_WidthChange(trBar_Width);
-    trBar_Height->SetPosition(widget->Height());
-    if (widget->Height() != trBar_Height->Position()) trBar_HeightChange(trBar_Height);
-    lab_width->SetCaption(numberCaption(kWidth, widget->Width(), 2));
-    lab_height->SetCaption(numberCaption(kHeight, widget->Height(), 2));
-    SetCaption(widget->Caption() + QStringLiteral(" 自定义UI图块 属性  "));
-    txtReName->SetText(readNameField(r->tileName));
+    trBar_Width->SetPosition(width());
+    if (width() != trBar_Width->Position()) trBar_WidthChange(trBar_Width);
+    trBar_Height->SetPosition(height());
+    if (height() != trBar_Height->Position()) trBar_HeightChange(trBar_Height);
+    lab_width->SetCaption(numberCaption(kWidth, width(), 2));
+    lab_height->SetCaption(numberCaption(kHeight, height(), 2));
+    SetCaption(model_.blockCaption(block.tag) + QStringLiteral(" 自定义UI图块 属性  "));
+    txtReName->SetText(readNameField(r.tileName));
     Show();
 }
 
 void TFrm_LogicTileAdjust::btn_SavePosClick(TObject*) {
-    savePosition(editor_, editor_.selectBtn(), TStepKind::BlockPosition, txt_XPos, txt_YPos, lab_realX, lab_realY);
+    savePosition(model_, host_, true, TStepKind::BlockPosition, txt_XPos, txt_YPos, lab_realX, lab_realY);
 }
 
 // Without a selected block the sliders move alone.
 void TFrm_LogicTileAdjust::trBar_WidthChange(TObject*) {
-    TButton* w = editor_.selectBtn();
-    if (!editor_.recordOf(w)) return;
+    const std::optional<TItemRef> block = pressedItem(model_, true);
+    if (!block) return;
     // One slider drag over a block is one step.
-    TItemPlace place = model_.placeOf(TItemRef::block(w->Tag()));
+    TItemPlace place = model_.placeOf(*block);
     place.width = trBar_Width->Position();
-    editor_.moveAsStep(TStepKind::BlockWidth, w->Tag(), {place});
-    lab_width->SetCaption(numberCaption(kWidth, w->Width(), 2));
+    host_.placeStep(TStepKind::BlockWidth, block->tag, place);
+    lab_width->SetCaption(numberCaption(kWidth, viewplace::tileSide(blockRecordOf(model_, *block).width), 2));
 }
 
 void TFrm_LogicTileAdjust::trBar_HeightChange(TObject*) {
-    TButton* w = editor_.selectBtn();
-    if (!editor_.recordOf(w)) return;
-    TItemPlace place = model_.placeOf(TItemRef::block(w->Tag()));
+    const std::optional<TItemRef> block = pressedItem(model_, true);
+    if (!block) return;
+    TItemPlace place = model_.placeOf(*block);
     place.height = trBar_Height->Position();
-    editor_.moveAsStep(TStepKind::BlockHeight, w->Tag(), {place});
-    lab_height->SetCaption(numberCaption(kHeight, w->Height(), 2));
+    host_.placeStep(TStepKind::BlockHeight, block->tag, place);
+    lab_height->SetCaption(numberCaption(kHeight, viewplace::tileSide(blockRecordOf(model_, *block).height), 2));
 }
 
 void TFrm_LogicTileAdjust::btnReNameClick(TObject*) {
-    TEditStep step(editor_, TStepKind::BlockName);
-    const QString typed = txtReName->Text();
-    if (!acceptableName(typed)) {
-        ShowMessage(kNameWrong);
-        return;
-    }
-    // Without a selected block there is nothing to rename.
-    TButton* w = editor_.selectBtn();
-    const TLogicTileData* kept = editor_.recordOf(w);
-    if (!kept) return;
-    const QString t = trimName(typed);
-    TLogicTileData r = *kept;
-    writeNameField(r.tileName, t);
-    model_.setRecord(w->Tag() + 1, r);
-    model_.setBlockCaption(w->Tag(), t);
+    host_.editStep(TStepKind::BlockName, [this] {
+        const QString typed = txtReName->Text();
+        if (!acceptableName(typed)) {
+            ShowMessage(kNameWrong);
+            return;
+        }
+        // Without a selected block there is nothing to rename.
+        const std::optional<TItemRef> block = pressedItem(model_, true);
+        if (!block) return;
+        const QString t = trimName(typed);
+        TLogicTileData r = blockRecordOf(model_, *block);
+        writeNameField(r.tileName, t);
+        model_.setRecord(block->tag + 1, r);
+        model_.setBlockCaption(block->tag, t);
+    });
 }
 
 void TFrm_LogicTileAdjust::btn_DelClick(TObject*) {
-    TEditStep step(editor_, TStepKind::DeleteBlock);
-    try {
-        TButton* w = editor_.selectBtn();
-        if (!w) throw ENoBlock();
-        model_.removeItems({TItemRef::block(w->Tag())});  // the block pressed last is none now
-        Hide();
-    } catch (...) {
-        ShowMessage(kDeleteError);
-    }
+    host_.editStep(TStepKind::DeleteBlock, [this] {
+        try {
+            const std::optional<TItemRef> block = pressedItem(model_, true);
+            if (!block) throw ENoBlock();
+            model_.removeItems({*block});  // the block pressed last is none now
+            Hide();
+        } catch (...) {
+            ShowMessage(kDeleteError);
+        }
+    });
 }
 
 void TFrm_LogicTileAdjust::btn_HideClick(TObject*) { Hide(); }
@@ -163,5 +170,5 @@ void TFrm_LogicTileAdjust::btn_HideClick(TObject*) { Hide(); }
 void TFrm_LogicTileAdjust::chb_customLogicClick(TObject*) { switchLogicInput(chb_customLogic, cmb_logicSt); }
 
 void TFrm_LogicTileAdjust::btn_SaveLogicStClick(TObject*) {
-    saveLogicState(editor_, editor_.selectBtn(), TStepKind::BlockLogic, chb_customLogic, cmb_logicSt);
+    saveLogicState<TLogicTileData>(model_, host_, TStepKind::BlockLogic, chb_customLogic, cmb_logicSt);
 }

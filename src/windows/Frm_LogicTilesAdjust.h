@@ -7,16 +7,18 @@
 #include "toolkit/widgets/Forms.h"
 #include "toolkit/widgets/StdCtrls.h"
 
-class TForm1;
 class TDesignModel;
+class TItemEditorHost;
+struct TItemRef;
 
 class TFrm_LogicTileAdjust : public TForm {
     Q_OBJECT
 public:
-    // The window of the main window `editor`, editing the design of `model`.
-    TFrm_LogicTileAdjust(TForm1& editor, TDesignModel& model);
-    // Fills the window for the pressed widget and shows it.
-    void openForBlock(TButton* widget);
+    // A tool window of `owner`, editing the design of `model`; `host` runs
+    // its changes as steps.
+    TFrm_LogicTileAdjust(TComponent* owner, TDesignModel& model, TItemEditorHost& host);
+    // Fills the window for the pressed block and shows it.
+    void openForBlock(const TItemRef& block);
 
     TLabel* Label1 = nullptr;
     TEdit* txt_XPos = nullptr;
@@ -54,6 +56,6 @@ private:
     void createControls();
 
 private:
-    TForm1& editor_;
     TDesignModel& model_;
+    TItemEditorHost& host_;
 };

@@ -1,17 +1,16 @@
 #include "windows/Frm_PicAdjust.h"
 
-#include <QPointer>
 #include <memory>
 #include <stdexcept>
 
-#include "canvas/CanvasItemsView.h"
-#include "core/MainFrm.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
-#include "library/PictureLibrary.h"
+#include "model/DesignModel.h"
+#include "toolkit/PngImage.h"
 #include "toolkit/StrictInt.h"
-#include "undo/EditStep.h"
+#include "toolkit/ViewPlace.h"
 #include "windows/AdjustControls.h"
+#include "windows/ItemEditorHost.h"
 
 using namespace adjust;
 
@@ -26,23 +25,24 @@ struct ENoTile : std::runtime_error {
     ENoTile() : std::runtime_error("no picture tile selected") {}
 };
 
-// The selected picture tile and its record; throws when there is none.
-const TImgTileData& selectedRecord(const TForm1& editor) {
-    const TImgTileData* r = editor.recordOf(editor.selectImg());
-    if (!r) throw ENoTile();
-    return *r;
+// The tile pressed last; throws when there is none.
+TItemRef selectedTile(const TDesignModel& model) {
+    const std::optional<TItemRef> tile = pressedItem(model, false);
+    if (!tile) throw ENoTile();
+    return *tile;
 }
 
-TImage& selectedTile(TForm1& editor) {
-    TImage* w = editor.selectImg();
-    if (!w) throw ENoTile();
-    return *w;
+// The library's first entry for this path, -1 for none.
+int pictureOfPath(const TDesignDocument& doc, const QString& path) {
+    for (int i = 0; i < doc.imgLoadCount; ++i)
+        if (doc.loadImages[i].imgPath == path) return i;
+    return -1;
 }
 
 }  // namespace
 
-TFrm_PicsAdjust::TFrm_PicsAdjust(TForm1& editor, TDesignModel& model)
-    : TForm(&editor, ToolWindow), editor_(editor), model_(model) {
+TFrm_PicsAdjust::TFrm_PicsAdjust(TComponent* owner, TDesignModel& model, TItemEditorHost& host)
+    : TForm(owner, ToolWindow), model_(model), host_(host) {
     SetName(QStringLiteral("Frm_PicsAdjust"));
     setFrame(this, 353, 360, false);
     createControls();
@@ -103,39 +103,42 @@ void TFrm_PicsAdjust::createControls() {
     OpenDialog1->Filter = QStringLiteral("*.png|*.png");
 }
 
-void TFrm_PicsAdjust::openForTile(TImage* widget) {
-    const TImgTileData* r = editor_.recordOf(widget);
-    if (!r) return;
-    txt_XPos->SetText(QString::number(widget->Left()));
-    txt_YPos->SetText(QString::number(widget->Top()));
-    txt_level->SetText(QString::number(r->level));
-    cmb_logicSt->SetText(cmb_logicSt->Items().value(r->logicSt));
+void TFrm_PicsAdjust::openForTile(const TItemRef& tile) {
+    if (!TImgTileTable::inRange(tile.tag + 1)) return;
+    const TDesignDocument& doc = model_.document();
+    const TImgTileData& r = recordOf(model_, tile);
+    const QPoint origin = host_.viewOrigin();
+    txt_XPos->SetText(QString::number(viewplace::viewPlace(r.x, origin.x())));
+    txt_YPos->SetText(QString::number(viewplace::viewPlace(r.y, origin.y())));
+    txt_level->SetText(QString::number(r.level));
+    cmb_logicSt->SetText(cmb_logicSt->Items().value(r.logicSt));
     // A record whose picture is not in the library shows no path and no name.
-    const bool known = r->imgIndex >= 0 && r->imgIndex < editor_.doc().imgLoadCount;
-    const TImgData* p = known ? &editor_.doc().loadImages[r->imgIndex] : nullptr;
+    const bool known = r.imgIndex >= 0 && r.imgIndex < doc.imgLoadCount;
+    const TImgData* p = known ? &doc.loadImages[r.imgIndex] : nullptr;
     txt_imgPath->SetText(p ? p->imgPath : QString());
     SetCaption(p ? readNameField(p->imgName) : QString());
-    lab_realX->SetCaption(numberCaption(kRealX, r->x, 2));
-    lab_realY->SetCaption(numberCaption(kRealY, r->y, 2));
-    txtRename->SetText(readNameField(r->tileName));
+    lab_realX->SetCaption(numberCaption(kRealX, r.x, 2));
+    lab_realY->SetCaption(numberCaption(kRealY, r.y, 2));
+    txtRename->SetText(readNameField(r.tileName));
     Show();
 }
 
 void TFrm_PicsAdjust::btn_SavePosClick(TObject*) {
-    savePosition(editor_, editor_.selectImg(), TStepKind::TilePosition, txt_XPos, txt_YPos, lab_realX, lab_realY);
+    savePosition(model_, host_, false, TStepKind::TilePosition, txt_XPos, txt_YPos, lab_realX, lab_realY);
 }
 
 void TFrm_PicsAdjust::btn_SaveLevelClick(TObject*) {
-    TEditStep step(editor_, TStepKind::TileLevel);
-    try {
-        const int32_t typed = StrToInt(txt_level->Text());
-        TImgTileData r = selectedRecord(editor_);
-        r.level = int16_t(uint16_t(uint32_t(typed) & 0xFFFFu));
-        model_.setRecord(r.tag + 1, r);
-        editor_.orderImgs();
-    } catch (...) {
-        ShowMessage(kInputWrong);
-    }
+    host_.editStep(TStepKind::TileLevel, [this] {
+        try {
+            const int32_t typed = StrToInt(txt_level->Text());
+            TImgTileData r = recordOf(model_, selectedTile(model_));
+            r.level = int16_t(uint16_t(uint32_t(typed) & 0xFFFFu));
+            model_.setRecord(r.tag + 1, r);
+            model_.restackTiles();
+        } catch (...) {
+            ShowMessage(kInputWrong);
+        }
+    });
 }
 
 void TFrm_PicsAdjust::btnRenameClick(TObject*) {
@@ -145,46 +148,48 @@ void TFrm_PicsAdjust::btnRenameClick(TObject*) {
         return;
     }
     // Without a selected tile there is nothing to rename.
-    TImage* w = editor_.selectImg();
-    if (const TImgTileData* r = editor_.recordOf(w)) {
-        TImgTileData renamed = *r;
+    if (const std::optional<TItemRef> tile = pressedItem(model_, false)) {
+        TImgTileData renamed = recordOf(model_, *tile);
         writeNameField(renamed.tileName, trimName(typed));
-        editor_.recordStep(TStepKind::TileName, w->Tag() + 1, renamed);
+        host_.recordStep(TStepKind::TileName, tile->tag + 1, renamed);
     }
 }
 
 void TFrm_PicsAdjust::btn_DelClick(TObject*) {
-    TEditStep step(editor_, TStepKind::DeleteTile);
-    try {
-        TImage& w = selectedTile(editor_);
-        model_.removeItems({TItemRef::tile(w.Tag())});  // the tile pressed last is none now
-        Hide();
-    } catch (...) {
-        ShowMessage(kDeleteError);
-    }
+    host_.editStep(TStepKind::DeleteTile, [this] {
+        try {
+            model_.removeItems({selectedTile(model_)});  // the tile pressed last is none now
+            Hide();
+        } catch (...) {
+            ShowMessage(kDeleteError);
+        }
+    });
 }
 
 void TFrm_PicsAdjust::btn_HideClick(TObject*) { Hide(); }
 
 void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
-    TEditStep step(editor_, TStepKind::TilePicture);
+    host_.editStep(TStepKind::TilePicture, [this] { replacePicture(); });
+}
+
+void TFrm_PicsAdjust::replacePicture() {
     try {
         if (!OpenDialog1->Execute() || OpenDialog1->FileName.isEmpty()) return;
         const QString f = OpenDialog1->FileName;
+        const TDesignDocument& doc = model_.document();
         // The entry of a loaded project's picture that could not be read
         // waits for its picture: replacing with its path fills it.
-        const TDesignDocument& doc = model_.document();
-        const int known = editor_.GetImgPathID(f);
+        const int known = pictureOfPath(doc, f);
         if (known >= 0 && doc.loadImages[known].imgByteData) {
             ShowMessage(kSamePicture);
             return;
         }
-        auto picture = std::make_shared<TPngImage>();
-        QPointer<TImage> w = editor_.selectImg();
+        std::shared_ptr<TPngImage> picture;
+        std::optional<TItemRef> tile;
         try {
-            // Within what the library's pictures leave of their budget.
-            picture->LoadFromFile(f, editor_.decodedBudgetLeft());
-            if (!editor_.recordOf(w)) throw ENoTile();
+            picture = host_.readPicture(f);
+            tile = pressedItem(model_, false);
+            if (!tile) throw ENoTile();
         } catch (...) {
             ShowMessage(kUnrecognisable);
             return;
@@ -196,24 +201,19 @@ void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
         }
         txt_imgPath->SetText(f);
 
-        int e = -1;
-        {
-            // Listed in the picture tree only while its page is the one shown.
-            TPictureLibrary::TUnlisted unlisted(*editor_.pictureLibrary, editor_.pageCtl_Res->TabIndex() != 0);
-            e = model_.takeInPicture(picture, f);
-        }
-        editor_.previewPicture(e);
-        const TImgTileData* r = editor_.recordOf(w);
-        if (!r) throw ENoTile();
-        // The tile shows the new picture at its size.
-        TImgTileData replaced = *r;
+        host_.storeReplacement(f, picture);
+        const std::optional<QPoint> shown = model_.isLive(*tile) ? host_.shownPlace(*tile) : std::nullopt;
+        if (!shown) throw ENoTile();
+        // The tile shows the new picture at its size, where the canvas shows it.
+        TImgTileData replaced = recordOf(model_, *tile);
         replaced.width = picture->image().width();
         replaced.height = picture->image().height();
-        replaced.imgIndex = int16_t(editor_.GetImgPathID(f));
-        editor_.recordCanvasPosition(replaced, w);
+        replaced.imgIndex = int16_t(pictureOfPath(doc, f));
+        replaced.x = shown->x();
+        replaced.y = shown->y();
         // A record that stays the same (its entry in the library was waiting
         // for this picture) still shows the picture now there.
-        if (!model_.setRecord(w->Tag() + 1, replaced)) editor_.canvasItems->showItems({TItemRef::tile(w->Tag())});
+        if (!model_.setRecord(tile->tag + 1, replaced)) host_.showTilePicture(tile->tag);
         ShowMessage(kReplaced);
     } catch (...) {
         ShowMessage(kLoadFailed);
@@ -223,5 +223,5 @@ void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
 void TFrm_PicsAdjust::chb_customLogicClick(TObject*) { switchLogicInput(chb_customLogic, cmb_logicSt); }
 
 void TFrm_PicsAdjust::btn_SaveLogicStClick(TObject*) {
-    saveLogicState(editor_, editor_.selectImg(), TStepKind::TileLogic, chb_customLogic, cmb_logicSt);
+    saveLogicState<TImgTileData>(model_, host_, TStepKind::TileLogic, chb_customLogic, cmb_logicSt);
 }

@@ -7,18 +7,20 @@
 #include "toolkit/widgets/Forms.h"
 #include "toolkit/widgets/StdCtrls.h"
 
-class TForm1;
 class TDesignModel;
+class TItemEditorHost;
+struct TItemRef;
 
 struct TImgTileData;
 
 class TFrm_PicsAdjust : public TForm {
     Q_OBJECT
 public:
-    // The window of the main window `editor`, editing the design of `model`.
-    TFrm_PicsAdjust(TForm1& editor, TDesignModel& model);
-    // Fills the window for the pressed widget and shows it.
-    void openForTile(TImage* widget);
+    // A tool window of `owner`, editing the design of `model`; `host` runs
+    // its changes as steps and takes in replacing pictures.
+    TFrm_PicsAdjust(TComponent* owner, TDesignModel& model, TItemEditorHost& host);
+    // Fills the window for the pressed tile and shows it.
+    void openForTile(const TItemRef& tile);
 
     TLabel* Label1 = nullptr;
     TEdit* txt_XPos = nullptr;
@@ -55,8 +57,10 @@ public:
 
 private:
     void createControls();
+    // "保存并更换图片" once its step is open.
+    void replacePicture();
 
 private:
-    TForm1& editor_;
     TDesignModel& model_;
+    TItemEditorHost& host_;
 };

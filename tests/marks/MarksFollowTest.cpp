@@ -52,7 +52,7 @@ TEST_F(MarksTest, LayerMarksFollowTheirLayersThroughTheLayerCommands) {
 TEST_F(MarksTest, ATileMovedToAHiddenLayerByItsWindowHidesAndUndoShowsIt) {
     clickLayerEye(1);
     form->model->setSelection(form->model->selection().pressed(TItemRef::tile(2)));
-    form->frm_PicsAdjust->openForTile(tile(2));
+    form->frm_PicsAdjust->openForTile(TItemRef::tile(2));
     designer.type(form->frm_PicsAdjust->txt_level, QStringLiteral("1"));
     designer.click(form->frm_PicsAdjust->btn_SaveLevel);
     EXPECT_EQ(shownTiles(), "1000");

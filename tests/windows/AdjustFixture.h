@@ -43,12 +43,12 @@ protected:
     }
     TFrm_PicsAdjust* rightPress(TImage* w) {
         leftPress(w);
-        form->frm_PicsAdjust->openForTile(w);
+        form->frm_PicsAdjust->openForTile(TItemRef::tile(w->Tag()));
         return form->frm_PicsAdjust;
     }
     TFrm_LogicTileAdjust* rightPress(TButton* b) {
         leftPress(b);
-        form->frm_LogicTileAdjust->openForBlock(b);
+        form->frm_LogicTileAdjust->openForBlock(TItemRef::block(b->Tag()));
         return form->frm_LogicTileAdjust;
     }
 

@@ -1,0 +1,42 @@
+// The main window as the properties windows' host: it runs their changes as
+// steps of its history and takes their replacing pictures into the library.
+#include "canvas/CanvasItemsView.h"
+#include "core/MainFrm.h"
+#include "library/PictureLibrary.h"
+#include "undo/EditStep.h"
+
+void TForm1::editStep(TStepKind kind, const std::function<void()>& change) {
+    TEditStep step(*this, kind);
+    change();
+}
+
+void TForm1::placeStep(TStepKind kind, int mergeKey, const TItemPlace& place) { moveAsStep(kind, mergeKey, {place}); }
+
+QPoint TForm1::viewOrigin() const { return {SBar_HMapView->Position(), SBar_VMapView->Position()}; }
+
+std::optional<QPoint> TForm1::shownPlace(const TItemRef& item) const {
+    const TControl* w = widgetOf(item);
+    if (!w) return std::nullopt;
+    TImgTileData r{};
+    recordCanvasPosition(r, w);
+    return QPoint(r.x, r.y);
+}
+
+std::shared_ptr<TPngImage> TForm1::readPicture(const QString& path) const {
+    auto picture = std::make_shared<TPngImage>();
+    picture->LoadFromFile(path, decodedBudgetLeft());
+    return picture;
+}
+
+int TForm1::storeReplacement(const QString& path, std::shared_ptr<TPngImage> picture) {
+    int e = -1;
+    {
+        // Listed in the picture tree only while its page is the one shown.
+        TPictureLibrary::TUnlisted unlisted(*pictureLibrary, pageCtl_Res->TabIndex() != 0);
+        e = model->takeInPicture(std::move(picture), path);
+    }
+    if (e >= 0) previewPicture(e);
+    return e;
+}
+
+void TForm1::showTilePicture(int32_t tag) { canvasItems->showItems({TItemRef::tile(tag)}); }

@@ -1,0 +1,49 @@
+#pragma once
+// What the properties windows need of the editor beyond the model they edit:
+// running a change as one undoable step, where the canvas is scrolled to,
+// and the picture library a replacing picture goes into.
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/Records.h"
+#include "model/ItemPlace.h"
+#include "undo/StepKind.h"
+
+class TPngImage;
+
+class TItemEditorHost {
+public:
+    virtual ~TItemEditorHost() = default;
+
+    // What `change` does to the model is one step of this kind; a change
+    // that leaves the design as it was is none. Inside another step it is
+    // part of that one.
+    virtual void editStep(TStepKind kind, const std::function<void()>& change) = 0;
+    // The item goes to this place as one step; a run of the same kind and
+    // mergeKey (not -1) is one step.
+    virtual void placeStep(TStepKind kind, int mergeKey, const TItemPlace& place) = 0;
+    // Record number k becomes `record` as one step.
+    virtual void recordStep(TStepKind kind, int k, const TImgTileData& record) = 0;
+    virtual void recordStep(TStepKind kind, int k, const TLogicTileData& record) = 0;
+
+    // The canvas's scroll positions: an item shows at its record's place
+    // less these.
+    virtual QPoint viewOrigin() const = 0;
+    // Where the canvas shows the item, in canvas coordinates: its widget's
+    // place plus the scroll positions; none without a widget.
+    virtual std::optional<QPoint> shownPlace(const TItemRef& item) const = 0;
+
+    // The picture at path, read within what the library's pictures leave of
+    // their budget; throws when it cannot be read or does not fit.
+    virtual std::shared_ptr<TPngImage> readPicture(const QString& path) const = 0;
+    // Takes the picture into the library (into the entry waiting for its
+    // path, else a new one), previews it and lists it; the entry's number,
+    // or -1 when the library is full.
+    virtual int storeReplacement(const QString& path, std::shared_ptr<TPngImage> picture) = 0;
+    // The tile shows its picture again: the picture came while its record
+    // stayed the same.
+    virtual void showTilePicture(int32_t tag) = 0;
+};
