@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QTest>
 
+#include "canvas/CanvasViewport.h"
 #include "EditorBenchMain.h"
 #include "CanvasScene.h"
 
@@ -101,7 +102,7 @@ void BM_Canvas_ZoomStepAt25(benchmark::State& state) {
     const QPointF pointer(200, 150);
     bool in = true;
     for (auto _ : state) {
-        s.form->canvasWheel(pointer, QPoint(0, in ? 120 : -120), Qt::ControlModifier);
+        s.form->canvasViewport->wheel(pointer, QPoint(0, in ? 120 : -120), Qt::ControlModifier);
         in = !in;
         Scene::paintPending();
     }
@@ -114,7 +115,7 @@ void BM_Canvas_FitAndBack(benchmark::State& state) {
     bool fit = true;
     for (auto _ : state) {
         if (fit) s.form->btn_fitViewClick(nullptr);
-        else s.form->zoomTo(1.0, QPointF(0, 0));
+        else s.form->canvasViewport->zoomTo(1.0, QPointF(0, 0));
         fit = !fit;
         Scene::paintPending();
     }
@@ -149,7 +150,7 @@ void dragMoveByMouse(benchmark::State& state, double zoom, bool snapping) {
     for (auto _ : state) {
         x = (x + 1) % 24;  // along a stretch with lines to snap to, and back
         QTest::mouseMove(s.canvas(), spot + QPoint(x < 12 ? x : 24 - x, 0));
-        guided += !s.form->canvasView.guides.empty();
+        guided += !s.form->canvasViewport->view().guides.empty();
         Scene::paintPending();
     }
     state.counters["paints_per_move"] = double(s.counter.paints - before) / double(state.iterations());
@@ -174,16 +175,16 @@ void BM_Snap_Move(benchmark::State& state) {
     TForm1& f = *s.form;
     setSnapping(f, true);
     TImage* img = visiblePicture(f);
-    f.beginSnapping(img);
+    f.canvasViewport->beginSnapping(img, false);
     state.counters["items"] = double(f.GroupBox2->ControlCount());
     std::mt19937 random(7);
     size_t guides = 0;
     for (auto _ : state) {
         const TSnapBox box{double(random() % 1800), double(random() % 1400), double(img->Width()), double(img->Height())};
-        guides += f.canvasView.snapLines.snap(box, TCanvasView::kSnapReach / kQuarter, 0).guides.size();
+        guides += f.canvasViewport->view().snapLines.snap(box, TCanvasView::kSnapReach / kQuarter, 0).guides.size();
     }
     state.counters["guides_per_move"] = double(guides) / double(state.iterations());
-    f.endSnapping();
+    f.canvasViewport->endSnapping();
     setSnapping(f, false);
     Scene::settle();
 }
@@ -193,8 +194,8 @@ void BM_Snap_Press(benchmark::State& state) {
     TForm1& f = *s.form;
     setSnapping(f, true);
     TImage* img = visiblePicture(f);
-    for (auto _ : state) f.beginSnapping(img);
-    f.endSnapping();
+    for (auto _ : state) f.canvasViewport->beginSnapping(img, false);
+    f.canvasViewport->endSnapping();
     setSnapping(f, false);
 }
 

@@ -16,6 +16,7 @@
 #include <random>
 
 #include "RealPictures.h"
+#include "canvas/CanvasViewport.h"
 #include "core/MainFrm.h"
 #include "support/Design.h"
 #include "support/ScriptedDialogs.h"
@@ -88,7 +89,7 @@ struct Scene {
     // 100 % at the scroll position of the 100 % figures, or 25 % with all
     // of the background in view.
     void view(double zoom) {
-        form->zoomTo(zoom, QPointF(0, 0));
+        form->canvasViewport->zoomTo(zoom, QPointF(0, 0));
         if (zoom == 1.0) scrollTo(700, 500);
         else scrollTo(0, 0);
         settle();
@@ -110,7 +111,7 @@ struct Scene {
 inline std::unique_ptr<Scene> theScene;
 inline Scene& scene(double zoom = 1.0) {
     if (!theScene) theScene = std::make_unique<Scene>();
-    if (theScene->form->canvasView.zoom != zoom) theScene->view(zoom);
+    if (theScene->form->canvasViewport->view().zoom != zoom) theScene->view(zoom);
     return *theScene;
 }
 

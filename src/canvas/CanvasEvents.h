@@ -3,16 +3,18 @@
 // and the pointer entering, moving over and leaving it.
 #include <QObject>
 
-class TForm1;
+class TCanvasViewport;
+class TGroupBox;
 
 class TCanvasEvents : public QObject {
     Q_OBJECT
 public:
-    explicit TCanvasEvents(TForm1& form);
+    TCanvasEvents(TCanvasViewport& viewport, TGroupBox* canvas);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    TForm1& form_;
+    TCanvasViewport& viewport_;
+    TGroupBox* canvas_;
 };

@@ -8,7 +8,9 @@
 #include <cmath>
 
 #include "canvas/CanvasScreen.h"
-#include "core/MainFrm.h"
+#include "canvas/CanvasViewport.h"
+#include "toolkit/widgets/ComCtrls.h"
+#include "toolkit/widgets/StdCtrls.h"
 
 namespace {
 
@@ -44,28 +46,27 @@ void drawGrid(QPainter& p, const ToScreen& s, int step, QSizeF background, const
 
 }  // namespace
 
-void TForm1::canvasOverlayChanged() {
-    if (!GroupBox2) return;
+void TCanvasViewport::overlayChanged() {
     syncDeviceChoice();
-    GroupBox2->widget()->update();
+    w_.canvas->widget()->update();
 }
 
-const TDeviceProfile* TForm1::shownDevice() const {
-    const int i = canvasView.device;
-    if (i < 0 || i >= int(canvasView.devices.size())) return nullptr;
-    const TDeviceProfile& d = canvasView.devices[size_t(i)];
+const TDeviceProfile* TCanvasViewport::shownDevice() const {
+    const int i = view_.device;
+    if (i < 0 || i >= int(view_.devices.size())) return nullptr;
+    const TDeviceProfile& d = view_.devices[size_t(i)];
     return d.width == doc().ScreenW && d.height == doc().ScreenH ? &d : nullptr;
 }
 
-void TForm1::paintCanvasOverlay(QPainter& p, const QRegion& region) {
+void TCanvasViewport::paintOverlay(QPainter& p, const QRegion& region) {
     const QRect exposed = region.boundingRect();
-    const ToScreen s{canvasView.zoom, QPoint(SBar_HMapView->Position(), SBar_VMapView->Position())};
+    const ToScreen s{view_.zoom, scroll()};
     const QSizeF background(std::max(doc().mapW, 0), std::max(doc().mapH, 0));
     p.save();
     p.setClipRect(exposed);
     p.setRenderHint(QPainter::Antialiasing, false);
 
-    if (canvasView.showGrid) drawGrid(p, s, canvasView.gridStep, background, exposed);
+    if (view_.showGrid) drawGrid(p, s, view_.gridStep, background, exposed);
 
     // Beyond the background: a veil, and its edge.
     const QRect bg = s.rect(0, 0, background.width(), background.height());
@@ -90,11 +91,11 @@ void TForm1::paintCanvasOverlay(QPainter& p, const QRegion& region) {
     drawCanvasFrame(p, screen, kScreenEdge, Qt::SolidLine, exposed);
 
     p.restore();
-    paintSelectionOverlay(p, region);
+    if (window_.paintSelection) window_.paintSelection(p, region);
     p.save();
     p.setClipRect(exposed);
     p.setPen(QPen(kGuide, 1));
-    for (const TGuide& g : canvasView.guides) {
+    for (const TGuide& g : view_.guides) {
         if (g.vertical) {
             const int x = ToScreen::pixel(std::floor(s.x(g.at)));
             p.drawLine(x, ToScreen::pixel(std::floor(s.y(g.from))), x, ToScreen::pixel(std::ceil(s.y(g.to))));
@@ -106,12 +107,12 @@ void TForm1::paintCanvasOverlay(QPainter& p, const QRegion& region) {
     p.restore();
 }
 
-QRegion TForm1::canvasOverlayArea() const {
-    QWidget* w = GroupBox2->widget();
+QRegion TCanvasViewport::overlayArea() const {
+    QWidget* w = w_.canvas->widget();
     const QRect all = w->rect();
     // The grid and the guide lines lie all over: all of it.
-    if (canvasView.showGrid || !canvasView.guides.empty()) return QRegion(all);
-    const ToScreen s{canvasView.zoom, QPoint(SBar_HMapView->Position(), SBar_VMapView->Position())};
+    if (view_.showGrid || !view_.guides.empty()) return QRegion(all);
+    const ToScreen s{view_.zoom, scroll()};
     QRegion area;
     // A frame's edges, with a pixel to spare on either side.
     auto frame = [&](const QRect& f) {

@@ -3,8 +3,12 @@
 // the number and bounds of several selected items.
 #include <algorithm>
 
-#include "core/MainFrm.h"
+#include "canvas/CanvasItemsView.h"
+#include "canvas/CanvasViewport.h"
 #include "toolkit/ViewPlace.h"
+#include "toolkit/widgets/ExtCtrls.h"
+#include "toolkit/widgets/ComCtrls.h"
+#include "toolkit/widgets/StdCtrls.h"
 
 namespace {
 
@@ -14,30 +18,42 @@ QString boxText(int x, int y, int w, int h) {
     return QStringLiteral("X %1  Y %2  宽 %3  高 %4").arg(x).arg(y).arg(w).arg(h);
 }
 
-}  // namespace
-
-void TForm1::canvasPointer(std::optional<QPointF> at) {
-    std::optional<QPoint> pixel;
-    if (at) {
-        const QPoint view = GroupBox2->fromClient(*at);
-        pixel = QPoint(viewplace::canvasPlace(view.x(), SBar_HMapView->Position()),
-                       viewplace::canvasPlace(view.y(), SBar_VMapView->Position()));
-    }
-    if (pixel == canvasView.pointer) return;
-    canvasView.pointer = pixel;
-    showCanvasStatus();
+// The widget of a tile or block pressed last: the one found before while it
+// still stands for that item, else one scan of the canvas.
+template <class W>
+W* shownWidget(const TCanvasItems& items, QPointer<W>& shown, const TItemRef& item) {
+    if (item.tag < 0) return nullptr;
+    if (!shown || shown->Tag() != item.tag) shown = qobject_cast<W*>(items.widgetOf(item));
+    return shown.data();
 }
 
-void TForm1::showCanvasStatus() {
-    if (!lab_canvasStatus) return;
+}  // namespace
+
+void TCanvasViewport::pointerAt(std::optional<QPointF> at) {
+    std::optional<QPoint> pixel;
+    if (at) {
+        const QPoint view = w_.canvas->fromClient(*at);
+        pixel = QPoint(viewplace::canvasPlace(view.x(), w_.horizontal->Position()),
+                       viewplace::canvasPlace(view.y(), w_.vertical->Position()));
+    }
+    if (pixel == view_.pointer) return;
+    view_.pointer = pixel;
+    showStatus();
+}
+
+void TCanvasViewport::showStatus() {
+    TLabel* label = w_.status;
+    if (!label) return;
+    const TDesignSelection& selection = model_.selection();
+    const TSelectionSet& set = selection.set;
     QString selected = QStringLiteral("无");
     // Several: how many, and their bounds; the live ones of the set, read
     // in place as a drag of thousands shows them on every move.
     int live = 0;
     int64_t l = INT64_MAX, t = INT64_MAX, r = INT64_MIN, b = INT64_MIN;
-    if (selectedSet().size() >= 2)
-        for (const TItemRef& i : selectedSet().items()) {
-            if (!isLiveItem(i)) continue;
+    if (set.size() >= 2)
+        for (const TItemRef& i : set.items()) {
+            if (!model_.isLive(i)) continue;
             ++live;
             const int k = i.tag + 1;
             const auto box = [&](const auto& rec) {
@@ -52,14 +68,20 @@ void TForm1::showCanvasStatus() {
     if (live >= 2) {
         selected = QStringLiteral("%1项  ").arg(live) +
                    QStringLiteral("X %1  Y %2  宽 %3  高 %4").arg(l).arg(t).arg(r - l).arg(b - t);
-    } else if (isSelectImg() && selectImg()) {
-        if (const TImgTileData* r = recordOf(selectImg())) selected = boxText(r->x, r->y, r->width, r->height);
-    } else if (isSelectBtn() && selectBtn()) {
-        if (const TLogicTileData* r = recordOf(selectBtn())) selected = boxText(r->x, r->y, r->width, r->height);
+    } else if (selection.isSelectImg && shownWidget(items_, pressedTile_, TItemRef::tile(selection.imgTag))) {
+        if (const int k = selection.imgTag + 1; TImgTileTable::inRange(k)) {
+            const TImgTileData& r = doc().imgTileData[k];
+            selected = boxText(r.x, r.y, r.width, r.height);
+        }
+    } else if (selection.isSelectBtn && shownWidget(items_, pressedBlock_, TItemRef::block(selection.btnTag))) {
+        if (const int k = selection.btnTag + 1; TLogicTileTable::inRange(k)) {
+            const TLogicTileData& r = doc().LogicTileData[k];
+            selected = boxText(r.x, r.y, r.width, r.height);
+        }
     }
-    const QString pointer = canvasView.pointer
-                                ? QStringLiteral("%1, %2").arg(canvasView.pointer->x()).arg(canvasView.pointer->y())
+    const QString pointer = view_.pointer
+                                ? QStringLiteral("%1, %2").arg(view_.pointer->x()).arg(view_.pointer->y())
                                 : QStringLiteral("—");
-    const QString text = QStringLiteral("缩放：%1    指针：%2    选中：%3").arg(zoomText(canvasView.zoom), pointer, selected);
-    if (text != lab_canvasStatus->Caption()) lab_canvasStatus->SetCaption(text);
+    const QString text = QStringLiteral("缩放：%1    指针：%2    选中：%3").arg(zoomText(view_.zoom), pointer, selected);
+    if (text != label->Caption()) label->SetCaption(text);
 }

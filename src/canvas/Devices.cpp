@@ -4,45 +4,47 @@
 #include <algorithm>
 
 #include "canvas/DeviceProfiles.h"
-#include "core/MainFrm.h"
+#include "canvas/CanvasViewport.h"
+#include "toolkit/widgets/Dialogs.h"
+#include "toolkit/widgets/StdCtrls.h"
 
 namespace {
 const QString kOwnScreen = QStringLiteral("自定义屏幕");
 const QString kBrokenList = QStringLiteral("设备列表文件有误，已改用内置设备列表：\n");
 }  // namespace
 
-void TForm1::loadDeviceProfiles() {
+void TCanvasViewport::loadDeviceProfiles() {
     const QString path = userDevicesPath();
     TDeviceList list = loadDevices(path);
-    canvasView.devices = std::move(list.devices);
-    canvasView.device = -1;
+    view_.devices = std::move(list.devices);
+    view_.device = -1;
     QStringList names{kOwnScreen};
-    for (const TDeviceProfile& d : canvasView.devices) names << d.name;
-    cmb_device->SetItems(names);
-    cmb_device->SetItemIndex(0);
+    for (const TDeviceProfile& d : view_.devices) names << d.name;
+    w_.device->SetItems(names);
+    w_.device->SetItemIndex(0);
     syncDeviceChoice();
     if (list.broken) ShowMessage(kBrokenList + path + u'\n' + list.error);
 }
 
-void TForm1::syncDeviceChoice() {
-    if (!cmb_device || canvasView.devices.empty() || shownDevice()) return;
+void TCanvasViewport::syncDeviceChoice() {
+    if (!w_.device || view_.devices.empty() || shownDevice()) return;
     // The screen size changed by other means (typed, undone, loaded): the
     // list shows the first profile of that size, or none.
-    const auto& list = canvasView.devices;
+    const auto& list = view_.devices;
     const auto same = std::find_if(list.begin(), list.end(),
                                    [&](const TDeviceProfile& d) { return d.width == doc().ScreenW && d.height == doc().ScreenH; });
-    canvasView.device = same == list.end() ? -1 : int(same - list.begin());
-    cmb_device->SetItemIndex(canvasView.device + 1);
+    view_.device = same == list.end() ? -1 : int(same - list.begin());
+    w_.device->SetItemIndex(view_.device + 1);
 }
 
-void TForm1::cmb_deviceChange(TObject*) {
-    const int i = cmb_device->ItemIndex() - 1;
-    canvasView.device = i;
-    if (i >= 0 && i < int(canvasView.devices.size())) {
-        const TDeviceProfile& d = canvasView.devices[size_t(i)];
-        txt_screenW->SetText(QString::number(d.width));
-        txt_screenH->SetText(QString::number(d.height));
-        btn_createScreenClick(btn_createScreen);
+void TCanvasViewport::deviceChosen() {
+    const int i = w_.device->ItemIndex() - 1;
+    view_.device = i;
+    if (i >= 0 && i < int(view_.devices.size())) {
+        const TDeviceProfile& d = view_.devices[size_t(i)];
+        w_.screenW->SetText(QString::number(d.width));
+        w_.screenH->SetText(QString::number(d.height));
+        window_.setTypedScreenSize();
     }
-    canvasOverlayChanged();
+    overlayChanged();
 }

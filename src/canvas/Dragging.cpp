@@ -1,6 +1,7 @@
 // Selecting and dragging tiles with the mouse. The canvas keeps the pressed
 // tile as the receiver of the moves and the release (pointer capture), also
 // while the pointer is outside it.
+#include "canvas/CanvasViewport.h"
 #include "core/MainFrm.h"
 #include "toolkit/ViewPlace.h"
 #include "undo/EditStep.h"
@@ -32,7 +33,7 @@ void TForm1::imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
     oldMouseClickX = X;
     oldMouseClickY = Y;
     isAcceptDrag = true;
-    beginSnapping(img);
+    canvasViewport->beginSnapping(img, bool(groupDrag));
 }
 
 void TForm1::imgMouseMove(TObject*, TShiftState Shift, int X, int Y) {
@@ -42,7 +43,7 @@ void TForm1::imgMouseMove(TObject*, TShiftState Shift, int X, int Y) {
     // The offset from the press point moves the tile, so the pressed point
     // stays under the pointer, unless the tile snaps to a line near it.
     const QRect proposed(img->Left() + X - oldMouseClickX, img->Top() + Y - oldMouseClickY, img->Width(), img->Height());
-    dragTo(img, TItemRef::tile(img->Tag()), snappedPlace(proposed, Shift));
+    dragTo(img, TItemRef::tile(img->Tag()), canvasViewport->snappedPlace(proposed, Shift));
 }
 
 void TForm1::dragTo(TControl* widget, const TItemRef& item, QPoint to) {
@@ -51,14 +52,13 @@ void TForm1::dragTo(TControl* widget, const TItemRef& item, QPoint to) {
     TItemPlace place = model->placeOf(item);
     place.x = viewplace::canvasPlace(to.x(), SBar_HMapView->Position());
     place.y = viewplace::canvasPlace(to.y(), SBar_VMapView->Position());
-    placeItems({place}, {widget});
-    showCanvasStatus();
+    placeItems({place}, {widget});  // the status line follows the move
 }
 
 void TForm1::ImgMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
     isAcceptDrag = false;
     groupDrag.reset();
-    endSnapping();
+    canvasViewport->endSnapping();
     heldStep.reset();
 }
 
@@ -82,7 +82,7 @@ void TForm1::btnMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
     oldBtnClickX = X;
     oldBtnClickY = Y;
     isAcceptBtnDrag = true;
-    beginSnapping(btn);
+    canvasViewport->beginSnapping(btn, bool(groupDrag));
 }
 
 void TForm1::btnMouseMove(TObject*, TShiftState Shift, int X, int Y) {
@@ -90,12 +90,12 @@ void TForm1::btnMouseMove(TObject*, TShiftState Shift, int X, int Y) {
     TButton* btn = selectBtn();
     if (!isAcceptBtnDrag || !btn) return;
     const QRect proposed(btn->Left() + X - oldBtnClickX, btn->Top() + Y - oldBtnClickY, btn->Width(), btn->Height());
-    dragTo(btn, TItemRef::block(btn->Tag()), snappedPlace(proposed, Shift));
+    dragTo(btn, TItemRef::block(btn->Tag()), canvasViewport->snappedPlace(proposed, Shift));
 }
 
 void TForm1::btnMouseUp(TObject*, TMouseButton, TShiftState, int, int) {
     isAcceptBtnDrag = false;
     groupDrag.reset();
-    endSnapping();
+    canvasViewport->endSnapping();
     heldStep.reset();
 }

@@ -3,9 +3,12 @@
 // recorded in the drag's own step.
 #include <cmath>
 
-#include "core/MainFrm.h"
+#include "canvas/CanvasViewport.h"
 #include "toolkit/StrictInt.h"
 #include "toolkit/ViewPlace.h"
+#include "toolkit/widgets/ExtCtrls.h"
+#include "toolkit/widgets/ComCtrls.h"
+#include "toolkit/widgets/StdCtrls.h"
 
 namespace {
 
@@ -19,65 +22,69 @@ QRect guideArea(const TGuide& g, QPoint scroll) {
     return g.vertical ? QRect(at, from, 3, to - from) : QRect(from, at, to - from, 3);
 }
 
-// Shows these guide lines instead of the ones shown, repainting only where
-// lines go or come.
-void showGuides(TForm1& f, std::vector<TGuide> guides) {
-    if (guides == f.canvasView.guides) return;
-    const QPoint scroll(f.SBar_HMapView->Position(), f.SBar_VMapView->Position());
-    for (const TGuide& g : f.canvasView.guides) f.GroupBox2->updateClient(guideArea(g, scroll));
-    f.canvasView.guides = std::move(guides);
-    for (const TGuide& g : f.canvasView.guides) f.GroupBox2->updateClient(guideArea(g, scroll));
-}
-
 }  // namespace
 
-void TForm1::chb_showGridClick(TObject*) {
-    canvasView.showGrid = chb_showGrid->Checked();
-    canvasOverlayChanged();
+// Shows these guide lines instead of the ones shown, repainting only where
+// lines go or come.
+void TCanvasViewport::showGuides(std::vector<TGuide> guides) {
+    if (guides == view_.guides) return;
+    const QPoint at = scroll();
+    for (const TGuide& g : view_.guides) w_.canvas->updateClient(guideArea(g, at));
+    view_.guides = std::move(guides);
+    for (const TGuide& g : view_.guides) w_.canvas->updateClient(guideArea(g, at));
 }
 
-void TForm1::cmb_gridStepChange(TObject*) {
+void TCanvasViewport::showGridClicked() {
+    view_.showGrid = w_.showGrid->Checked();
+    overlayChanged();
+}
+
+void TCanvasViewport::gridStepChanged() {
     // A step being typed counts once it is a number of pixels.
     try {
-        const int step = StrToInt(cmb_gridStep->Text());
-        if (step < 1 || step == canvasView.gridStep) return;
-        canvasView.gridStep = step;
-        if (canvasView.showGrid) canvasOverlayChanged();
+        const int step = StrToInt(w_.gridStep->Text());
+        if (step < 1 || step == view_.gridStep) return;
+        view_.gridStep = step;
+        if (view_.showGrid) overlayChanged();
     } catch (...) {
     }
 }
 
-void TForm1::chb_snapClick(TObject*) { canvasView.snap = chb_snap->Checked(); }
+void TCanvasViewport::snapClicked() { view_.snap = w_.snap->Checked(); }
 
-void TForm1::beginSnapping(const TControl* dragged) {
-    TSnapLines& lines = canvasView.snapLines;
+void TCanvasViewport::beginSnapping(const TControl* dragged, bool withSelection) {
+    TSnapLines& lines = view_.snapLines;
     lines.clear();
-    if (!canvasView.snap) return;
+    if (!view_.snap) return;
     // Only what is shown counts: tiles hidden or deleted with their layer do
     // not, nor blocks while the blocks are hidden, nor what is locked (it
     // lies there as a backdrop). Of those, the ones on the screen, that is
     // in the part of the background in view.
-    const QRect view = GroupBox2->fromClient(QRect(QPoint(0, 0), GroupBox2->BoundsRect().size()));
-    const double left = double(view.left()) + SBar_HMapView->Position(), top = double(view.top()) + SBar_VMapView->Position();
+    TGroupBox* canvas = w_.canvas;
+    const QRect view = canvas->fromClient(QRect(QPoint(0, 0), canvas->BoundsRect().size()));
+    const double left = double(view.left()) + w_.horizontal->Position(), top = double(view.top()) + w_.vertical->Position();
     const double right = left + view.width(), bottom = top + view.height();
     auto add = [&](const TSnapBox& b) {
         if (b.x < right && left < b.x + b.width && b.y < bottom && top < b.y + b.height) lines.addBox(b);
     };
     // A drag of several items snaps their bounds: none of them is a target.
     auto moving = [&](const TControl* c, const TItemRef& item) {
-        return c == dragged || (groupDrag && selectedSet().contains(item));
+        return c == dragged || (withSelection && model_.selection().set.contains(item));
     };
-    for (const TControl* c : GroupBox2->graphicChildren()) {
+    const TViewMarks& marks = doc().marks;
+    for (const TControl* c : canvas->graphicChildren()) {
         const auto* img = qobject_cast<const TImage*>(c);
-        const TImgTileData* r = img ? recordOf(img) : nullptr;
+        const int k = c->Tag() + 1;
+        const TImgTileData* r = img && TImgTileTable::inRange(k) ? &doc().imgTileData[k] : nullptr;
         if (r && !moving(c, TItemRef::tile(c->Tag())) && c->Visible() && r->isExist && r->isVisible &&
-            !isLocked(img))
+            !(marks.tileLocked(k) || marks.layer(r->level).locked))
             add({double(r->x), double(r->y), double(r->width), double(r->height)});
     }
-    for (const TControl* c : GroupBox2->windowedChildren()) {
+    for (const TControl* c : canvas->windowedChildren()) {
         const auto* btn = qobject_cast<const TButton*>(c);
-        const TLogicTileData* r = btn ? recordOf(btn) : nullptr;
-        if (r && !moving(c, TItemRef::block(c->Tag())) && c->Visible() && r->isExist && !isLocked(btn))
+        const int k = c->Tag() + 1;
+        const TLogicTileData* r = btn && TLogicTileTable::inRange(k) ? &doc().LogicTileData[k] : nullptr;
+        if (r && !moving(c, TItemRef::block(c->Tag())) && c->Visible() && r->isExist && !marks.blockLocked(k))
             add({double(r->x), double(r->y), double(r->width), double(r->height)});
     }
     lines.addBox({0, 0, double(doc().ScreenW), double(doc().ScreenH)});
@@ -85,22 +92,22 @@ void TForm1::beginSnapping(const TControl* dragged) {
     lines.finish();
 }
 
-QPoint TForm1::snappedPlace(const QRect& viewBox, TShiftState Shift) {
+QPoint TCanvasViewport::snappedPlace(const QRect& viewBox, TShiftState Shift) {
     // Alt held lets the item go where the pointer takes it.
-    if (!canvasView.snap || canvasView.snapLines.empty() || (Shift & Qt::AltModifier)) {
-        showGuides(*this, {});
+    if (!view_.snap || view_.snapLines.empty() || (Shift & Qt::AltModifier)) {
+        showGuides({});
         return viewBox.topLeft();
     }
-    const int64_t h = SBar_HMapView->Position(), v = SBar_VMapView->Position();
-    const int grid = canvasView.showGrid ? canvasView.gridStep : 0;
+    const int64_t h = w_.horizontal->Position(), v = w_.vertical->Position();
+    const int grid = view_.showGrid ? view_.gridStep : 0;
     const TSnapBox box{double(viewBox.x() + h), double(viewBox.y() + v), double(viewBox.width()), double(viewBox.height())};
-    TSnapLines::Result r = canvasView.snapLines.snap(box, TCanvasView::kSnapReach / canvasView.zoom, grid);
-    showGuides(*this, std::move(r.guides));
+    TSnapLines::Result r = view_.snapLines.snap(box, TCanvasView::kSnapReach / view_.zoom, grid);
+    showGuides(std::move(r.guides));
     return QPoint(viewplace::clampPlace(r.x - h), viewplace::clampPlace(r.y - v));
 }
 
-void TForm1::endSnapping() {
+void TCanvasViewport::endSnapping() {
     // No guide line stays behind after the drag.
-    showGuides(*this, {});
-    canvasView.snapLines.clear();
+    showGuides({});
+    view_.snapLines.clear();
 }

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/MainFrm.h"
+#include "canvas/CanvasViewport.h"
+#include "toolkit/widgets/ComCtrls.h"
+#include "toolkit/widgets/StdCtrls.h"
 
 namespace {
 
@@ -31,43 +33,43 @@ int scrollTo(TScrollBar* bar, double position) {
 
 }  // namespace
 
-void TForm1::zoomTo(double zoom, QPointF anchor) {
+void TCanvasViewport::zoomTo(double zoom, QPointF anchor) {
     zoom = std::clamp(zoom, TCanvasView::kMinZoom, TCanvasView::kMaxZoom);
-    const double old = canvasView.zoom;
+    const double old = view_.zoom;
     if (std::abs(zoom - old) < kSame) return;
-    const double x = SBar_HMapView->Position() + anchor.x() / old;
-    const double y = SBar_VMapView->Position() + anchor.y() / old;
-    canvasView.zoom = zoom;
-    GroupBox2->SetZoom(zoom);
+    const double x = w_.horizontal->Position() + anchor.x() / old;
+    const double y = w_.vertical->Position() + anchor.y() / old;
+    view_.zoom = zoom;
+    w_.canvas->SetZoom(zoom);
     fitScrollRanges();
-    SBar_HMapView->SetPosition(scrollTo(SBar_HMapView, x - anchor.x() / zoom));
-    SBar_VMapView->SetPosition(scrollTo(SBar_VMapView, y - anchor.y() / zoom));
-    showCanvasStatus();
+    w_.horizontal->SetPosition(scrollTo(w_.horizontal, x - anchor.x() / zoom));
+    w_.vertical->SetPosition(scrollTo(w_.vertical, y - anchor.y() / zoom));
+    showStatus();
 }
 
-void TForm1::M_ZoomInClick(TObject*) { zoomTo(stepAbove(canvasView.zoom), GroupBox2->widget()->rect().center()); }
+void TCanvasViewport::zoomIn() { zoomTo(stepAbove(view_.zoom), w_.canvas->widget()->rect().center()); }
 
-void TForm1::M_ZoomOutClick(TObject*) { zoomTo(stepBelow(canvasView.zoom), GroupBox2->widget()->rect().center()); }
+void TCanvasViewport::zoomOut() { zoomTo(stepBelow(view_.zoom), w_.canvas->widget()->rect().center()); }
 
-void TForm1::M_ZoomActualClick(TObject*) { zoomTo(1.0, GroupBox2->widget()->rect().center()); }
+void TCanvasViewport::zoomActual() { zoomTo(1.0, w_.canvas->widget()->rect().center()); }
 
-void TForm1::btn_fitViewClick(TObject*) {
+void TCanvasViewport::fitView() {
     // The whole background, from its top-left corner.
     if (doc().mapW > 0 && doc().mapH > 0)
-        zoomTo(std::min(double(GroupBox2->Width()) / doc().mapW, double(GroupBox2->Height()) / doc().mapH), QPointF(0, 0));
-    SBar_HMapView->SetPosition(0);
-    SBar_VMapView->SetPosition(0);
+        zoomTo(std::min(double(w_.canvas->Width()) / doc().mapW, double(w_.canvas->Height()) / doc().mapH), QPointF(0, 0));
+    w_.horizontal->SetPosition(0);
+    w_.vertical->SetPosition(0);
 }
 
-void TForm1::canvasWheel(QPointF at, QPoint angleDelta, Qt::KeyboardModifiers mods) {
+void TCanvasViewport::wheel(QPointF at, QPoint angleDelta, Qt::KeyboardModifiers mods) {
     constexpr int kNotch = 120;
     if (mods & Qt::ControlModifier) {
         // One zoom step a notch; fine-grained wheels add up to notches.
-        canvasView.wheelRest += angleDelta.y() != 0 ? angleDelta.y() : angleDelta.x();
-        while (std::abs(canvasView.wheelRest) >= kNotch) {
-            const bool in = canvasView.wheelRest > 0;
-            canvasView.wheelRest -= in ? kNotch : -kNotch;
-            zoomTo(in ? stepAbove(canvasView.zoom) : stepBelow(canvasView.zoom), at);
+        view_.wheelRest += angleDelta.y() != 0 ? angleDelta.y() : angleDelta.x();
+        while (std::abs(view_.wheelRest) >= kNotch) {
+            const bool in = view_.wheelRest > 0;
+            view_.wheelRest -= in ? kNotch : -kNotch;
+            zoomTo(in ? stepAbove(view_.zoom) : stepBelow(view_.zoom), at);
         }
         return;
     }
@@ -75,7 +77,7 @@ void TForm1::canvasWheel(QPointF at, QPoint angleDelta, Qt::KeyboardModifiers mo
     // sideways wheel) across.
     const bool across = (mods & Qt::ShiftModifier) || angleDelta.x() != 0;
     const int delta = across && angleDelta.x() != 0 ? angleDelta.x() : angleDelta.y();
-    TScrollBar* bar = across ? SBar_HMapView : SBar_VMapView;
-    const double pixels = -delta / double(kNotch) * 48 / canvasView.zoom;
+    TScrollBar* bar = across ? w_.horizontal : w_.vertical;
+    const double pixels = -delta / double(kNotch) * 48 / view_.zoom;
     bar->SetPosition(scrollTo(bar, bar->Position() + (pixels < 0 ? std::floor(pixels) : std::ceil(pixels))));
 }

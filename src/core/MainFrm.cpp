@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "canvas/CanvasItemsView.h"
+#include "canvas/CanvasViewport.h"
 #include "core/TextHelpers.h"
 #include "exportview/ExportPanel.h"
 #include "model/EditHistory.h"
@@ -34,10 +35,16 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     handlers.blockUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { btnMouseUp(s, b, sh, x, y); };
     handlers.blocksShown = [this] { return isLogicVisible; };
     canvasItems = new TCanvasItems(*model, GroupBox2, SBar_HMapView, SBar_VMapView, std::move(handlers));
+    // The zoom, scrolling, overlay, snapping, devices and status line.
+    TCanvasViewport::TWidgets view{GroupBox2, SBar_HMapView, SBar_VMapView, lab_canvasStatus, cmb_device, chb_showGrid,
+                                   cmb_gridStep, chb_snap, txt_screenW, txt_screenH, txt_mapW, txt_mapH};
+    TCanvasViewport::TWindow window;
+    window.setTypedScreenSize = [this] { btn_createScreenClick(btn_createScreen); };
+    window.paintSelection = [this](QPainter& p, const QRegion& exposed) { paintSelectionOverlay(p, exposed); };
+    canvasViewport = new TCanvasViewport(*model, view, *canvasItems, std::move(window));
     connect(model.get(), &TDesignModel::stepApplied, this, &TForm1::showAppliedStep);
     // The canvas and the layer list show the marks.
     connect(model.get(), &TDesignModel::marksChanged, this, &TForm1::showViewMarks);
-    connect(model.get(), &TDesignModel::sizesChanged, this, &TForm1::showSizes);
     connect(model.get(), &TDesignModel::selectionChanged, this, &TForm1::selectionChanged);
     connect(model.get(), &TDesignModel::projectChanged, this, [this] { txt_mapName->SetText(model->mapName()); });
     // An imported picture is no step of the history, yet a save would write it.
@@ -47,7 +54,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     createMenu();
     connect(history, &TEditHistory::changed, this, [this] {
         updateEditMenu();
-        showCanvasStatus();
+        canvasViewport->showStatus();
         unsavedChanged();
         // A step may delete selected items without changing the selection.
         arrangeFollowsSelection();
@@ -92,9 +99,9 @@ void TForm1::initData() {
     frm_PicsAdjust = new TFrm_PicsAdjust(this, *model, *this);
     frm_LogicTileAdjust = new TFrm_LogicTileAdjust(this, *model, *this);
     model->setSizes({960, 640, 960, 640});
-    fitScrollRanges();
-    loadDeviceProfiles();
-    showCanvasStatus();
+    canvasViewport->fitScrollRanges();
+    canvasViewport->loadDeviceProfiles();
+    canvasViewport->showStatus();
 }
 
 void TForm1::canvasLayoutRule() {

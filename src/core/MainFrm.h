@@ -46,6 +46,7 @@ class QMenu;
 struct TClipItems;
 class TObjectList;
 class TCanvasItems;
+class TCanvasViewport;
 class TExportPanel;
 class TLayerManager;
 
@@ -209,27 +210,12 @@ public:
     void btn_createMapSizeClick(TObject* Sender);
     // The two size commands (canvas/ViewAndNudge.cpp).
     void sizesStep(TStepKind kind, TEdit* width, TEdit* height);
-    // The size boxes, the scroll ranges and the frames follow the model's
-    // sizes; the boxes keep their text while a command reads them.
-    void showSizes();
-    enum class TSizesShown { Numbers, Typed, TypedInPart };
-    TSizesShown sizesShown = TSizesShown::Numbers;
     void SBar_HMapViewChange(TObject* Sender);
     void SBar_VMapViewChange(TObject* Sender);
     void Splitter1Moved(TObject* Sender);
     void FormKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
     void btn_OpenKeyPadAdjustClick(TObject* Sender);
     void btn_logicVisibleClick(TObject* Sender);
-    // The scroll maxima follow the background size: the part of it that does
-    // not fit into the canvas, 0 when it all fits.
-    void fitScrollRanges();
-    // Places every block, and every picture tile whose record is live and
-    // shown, at its record's place less the scroll position of one axis.
-    void scrollTiles(bool horizontal);
-    // Shows the canvas moved by `by` (unzoomed units): when every shown
-    // item moved alike by whole screen pixels, the picture on screen moves
-    // and only the strip it uncovers is painted; otherwise all of it.
-    void showScrolledCanvas(QPoint by, bool allAlike);
     // The canvas's item widgets, following the model (canvas/CanvasItemsView.h).
     TCanvasItems* canvasItems = nullptr;
     // Builds the canvas's items, the layer list and the object list again
@@ -248,48 +234,19 @@ public:
     TMenuItem* M_ZoomOut = nullptr;
     TMenuItem* M_ZoomActual = nullptr;
     TMenuItem* M_ZoomFit = nullptr;
-    TCanvasView canvasView;
+    // The zoom, scrolling, overlay, snapping, devices and status line of the
+    // canvas (canvas/CanvasViewport.h); it lives as long as GroupBox2.
+    TCanvasViewport* canvasViewport = nullptr;
     // The design page changed its size: the canvas follows it.
     void TabSheet5Resize(TObject* Sender);
-    // Zooms keeping the background pixel at `anchor` (canvas widget pixels)
-    // where it is, as far as the scroll ranges allow.
-    void zoomTo(double zoom, QPointF anchor);
     void M_ZoomInClick(TObject* Sender);
     void M_ZoomOutClick(TObject* Sender);
     void M_ZoomActualClick(TObject* Sender);
     void btn_fitViewClick(TObject* Sender);
-    // Ctrl+wheel zooms about the pointer; the wheel alone scrolls.
-    void canvasWheel(QPointF at, QPoint angleDelta, Qt::KeyboardModifiers mods);
-    // The background pixel under the mouse, or none when it left the canvas.
-    void canvasPointer(std::optional<QPointF> at);
     void cmb_deviceChange(TObject* Sender);
     void chb_showGridClick(TObject* Sender);
     void cmb_gridStepChange(TObject* Sender);
     void chb_snapClick(TObject* Sender);
-    // Reads the device profiles; a broken file of the user's is reported.
-    void loadDeviceProfiles();
-    // The device list follows the screen size.
-    void syncDeviceChoice();
-    // The profile whose safe area is shaded: the chosen one, while the
-    // screen size is its size.
-    const TDeviceProfile* shownDevice() const;
-    void paintCanvasOverlay(QPainter& p, const QRegion& exposed);
-    // Where the overlay draws what keeps to the background (its edge and
-    // veil, the screen, the unsafe margins, the grid, guide lines), in
-    // canvas widget pixels.
-    QRegion canvasOverlayArea() const;
-    // The frames, grid and safe area follow the sizes and the view.
-    void canvasOverlayChanged();
-    void showCanvasStatus();
-    // The nudge of W, A, S, D: one pixel, or with Shift the grid step while
-    // the grid is shown and 10 pixels otherwise.
-    int nudgeStep(TShiftState Shift) const;
-    // Snapping of a drag: the lines are gathered at the press, each move
-    // places the dragged widget's proposed view box (Alt held: as it is),
-    // and the release takes the guide lines away.
-    void beginSnapping(const TControl* dragged);
-    QPoint snappedPlace(const QRect& viewBox, TShiftState Shift);
-    void endSnapping();
 
     // ---- Several items at once: selection, moves, arrange (selection/)
     // The selection lives in the model; these show it on the canvas. The
@@ -316,7 +273,7 @@ public:
     // becomes that item alone unless `keepSet`.
     void pressItem(const TItemRef& item, bool keepSet = false);
     // Every change of the selection ends here: the outlines and bounds on
-    // the canvas, the status line, and the signal the other views follow.
+    // the canvas and the signal the other views follow.
     void selectionChanged();
     // The outlines follow items that moved or changed size; without the
     // repaint when the picture on screen moved with them.

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "clipboard/ClipItems.h"
+#include "canvas/CanvasViewport.h"
 #include "core/MainFrm.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
@@ -224,7 +225,7 @@ void TForm1::pasteItems(bool inPlace) {
     for (const TClipBlock& b : items.blocks) left = std::min<int64_t>(left, b.x), top = std::min<int64_t>(top, b.y);
     int64_t byX = 0, byY = 0;
     if (!inPlace) {
-        const QPoint to = canvasView.pointer.value_or(QPoint(SBar_HMapView->Position(), SBar_VMapView->Position()));
+        const QPoint to = canvasViewport->view().pointer.value_or(QPoint(SBar_HMapView->Position(), SBar_VMapView->Position()));
         byX = int64_t(to.x()) - left;
         byY = int64_t(to.y()) - top;
     }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "canvas/CanvasItemsView.h"
+#include "canvas/CanvasViewport.h"
 #include "core/MainFrm.h"
 #include "toolkit/ViewPlace.h"
 #include "undo/EditStep.h"
@@ -126,14 +127,14 @@ bool TForm1::showMovedAlike(QPoint by) {
     QWidget* w = GroupBox2->widget();
     // A snapping drag's guide lines come and go where they were asked to
     // be painted before the picture moved: all of it is painted instead.
-    if (!canvasView.snapLines.empty()) return false;
-    const QPointF exact = QPointF(by) * canvasView.zoom;
+    if (!canvasViewport->view().snapLines.empty()) return false;
+    const QPointF exact = QPointF(by) * canvasViewport->view().zoom;
     const QPoint pixels = exact.toPoint();
     if (QPointF(pixels) != exact || std::abs(pixels.x()) >= w->width() || std::abs(pixels.y()) >= w->height()) return false;
     // What keeps to the background moved with the picture: it is painted
     // again where it was moved to and where it belongs.
-    const QRegion fixed = canvasOverlayArea();
-    showScrolledCanvas(by, true);
+    const QRegion fixed = canvasViewport->overlayArea();
+    canvasViewport->showScrolledCanvas(by, true);
     if (!fixed.isEmpty()) w->update(fixed + fixed.translated(pixels));
     return true;
 }
@@ -165,8 +166,8 @@ bool TForm1::beginGroupDrag(const TItemRef& pressed, TControl* widget, int X, in
     }
     d.start = std::move(start);
     groupDrag = std::move(d);
-    beginSnapping(widget);
-    showCanvasStatus();
+    canvasViewport->beginSnapping(widget, true);
+    canvasViewport->showStatus();
     return true;
 }
 
@@ -177,7 +178,7 @@ void TForm1::moveGroupDrag(TShiftState Shift, int X, int Y) {
     // bounds snap as one item would.
     const QPoint pointer = d.pressed->BoundsRect().topLeft() + QPoint(X, Y);
     const QRect proposed = d.startBounds.translated(pointer - d.pressAt);
-    const QPoint by = snappedPlace(proposed, Shift) - d.startBounds.topLeft();
+    const QPoint by = canvasViewport->snappedPlace(proposed, Shift) - d.startBounds.topLeft();
     std::vector<TItemPlace> places = d.start;
     for (TItemPlace& p : places) {
         p.x = clamp32(int64_t(p.x) + by.x());
@@ -189,7 +190,7 @@ void TForm1::moveGroupDrag(TShiftState Shift, int X, int Y) {
 void TForm1::nudgeSelection(uint16_t key, TShiftState Shift) {
     std::vector<TItemPlace> places = movableSelection();
     if (places.empty()) return;
-    const int step = nudgeStep(Shift);
+    const int step = canvasViewport->nudgeStep(Shift);
     const QPoint by = key == 'W' ? QPoint(0, -step) : key == 'S' ? QPoint(0, step) : key == 'A' ? QPoint(-step, 0) : QPoint(step, 0);
     const int runKey = selectionKey(places);
     for (TItemPlace& p : places) {

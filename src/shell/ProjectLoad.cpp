@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "canvas/CanvasItemsView.h"
+#include "canvas/CanvasViewport.h"
 #include "core/MainFrm.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
@@ -63,7 +64,7 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
         // a file that stops the reading leaves the canvas empty.
         options.whileDecoding = [&](const TProjectReadResult& read) {
             if (read.layerListRead) showLoadedLayers();
-            if (read.sizeFileRead) showSizes();
+            if (read.sizeFileRead) canvasViewport->showSizes();
             if (read.ok) {
                 viewFileMessage = readViewMarks(tileFile);
                 createLoadImg();

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "canvas/CanvasViewport.h"
 #include "core/MainFrm.h"
 #include "toolkit/ViewPlace.h"
 
@@ -30,13 +31,13 @@ QPointF TForm1::backgroundPoint(int X, int Y) const {
 
 void TForm1::canvasMouseDown(TObject*, TMouseButton Button, TShiftState Shift, int X, int Y) {
     if (Button != mbLeft) return;
-    const QPoint screen(int(std::lround(X * canvasView.zoom)), int(std::lround(Y * canvasView.zoom)));
+    const QPoint screen(int(std::lround(X * canvasViewport->view().zoom)), int(std::lround(Y * canvasViewport->view().zoom)));
     bandPress = TBandPress{backgroundPoint(X, Y), screen, bool(Shift & Qt::ControlModifier)};
 }
 
 void TForm1::canvasMouseMove(TObject*, TShiftState, int X, int Y) {
     if (!bandPress) return;
-    const QPoint screen(int(std::lround(X * canvasView.zoom)), int(std::lround(Y * canvasView.zoom)));
+    const QPoint screen(int(std::lround(X * canvasViewport->view().zoom)), int(std::lround(Y * canvasViewport->view().zoom)));
     if (!rubberBand && (screen - bandPress->screenAt).manhattanLength() < kBandStart) return;
     const QRectF band = QRectF(bandPress->at, backgroundPoint(X, Y)).normalized();
     if (rubberBand) GroupBox2->updateClient(bandArea(*this, *rubberBand));

@@ -128,7 +128,6 @@ void TForm1::selectionMoved(bool repaint) {
         for (const auto* list : {&selectionShownAreas, &now})
             for (const QRect& r : *list) repaintArea(r);
     selectionShownAreas = std::move(now);
-    showCanvasStatus();
 }
 
 void TForm1::selectionChanged() {

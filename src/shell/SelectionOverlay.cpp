@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "canvas/CanvasScreen.h"
+#include "canvas/CanvasViewport.h"
 #include "core/MainFrm.h"
 
 namespace {
@@ -18,14 +19,14 @@ const QColor kBandEdge(0, 120, 215);
 
 void TForm1::paintSelectionOverlay(QPainter& p, const QRegion& region) {
     const QRect exposed = region.boundingRect();
-    const TCanvasScreen s{canvasView.zoom, QPoint(SBar_HMapView->Position(), SBar_VMapView->Position())};
+    const TCanvasScreen s{canvasViewport->view().zoom, QPoint(SBar_HMapView->Position(), SBar_VMapView->Position())};
     p.save();
     p.setClipRect(exposed);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setBrush(Qt::NoBrush);
     // The area painted in background pixels, to pass over the items outside
     // it cheaply; those inside it are drawn where they meet the region.
-    const double z = canvasView.zoom;
+    const double z = canvasViewport->view().zoom;
     const double areaLeft = exposed.x() / z + s.scroll.x() - 1, areaTop = exposed.y() / z + s.scroll.y() - 1;
     const double areaRight = (exposed.right() + 1) / z + s.scroll.x() + 1, areaBottom = (exposed.bottom() + 1) / z + s.scroll.y() + 1;
     const TImgTileData* tiles = reinterpret_cast<const TImgTileData*>(doc().imgTileData.bytes());

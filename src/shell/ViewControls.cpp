@@ -1,11 +1,10 @@
 // The controls of the canvas view: the device, grid and snapping row of the
-// design page, the fit button, the status line under the canvas, and the
-// canvas's own overlay and mouse.
+// design page, the fit button and the status line under the canvas; the
+// canvas's own overlay and mouse are the viewport's (canvas/CanvasViewport.h).
 #include <QComboBox>
 #include <QIntValidator>
 #include <QLineEdit>
 
-#include "canvas/CanvasEvents.h"
 #include "core/MainFrm.h"
 #include "toolkit/widgets/Build.h"
 
@@ -37,10 +36,4 @@ void TForm1::createViewControls() {
     // As wide as the canvas (set with its layout): measuring the text on
     // every move of a drag would cost more than the move.
     lab_canvasStatus->SetAutoSize(false);
-
-    QWidget* canvas = GroupBox2->widget();
-    canvas->setMouseTracking(true);  // the status line follows the pointer
-    new TCanvasEvents(*this);
-    if (auto* host = qobject_cast<WidgetHost*>(canvas))
-        host->paintOverlay = [this](QPainter& p, const QRegion& exposed) { paintCanvasOverlay(p, exposed); };
 }

@@ -1,4 +1,5 @@
 // The edit menu: undo and redo of the steps in the history.
+#include "canvas/CanvasViewport.h"
 #include "core/MainFrm.h"
 #include "document/DocumentDelta.h"
 #include "model/EditHistory.h"
@@ -33,7 +34,7 @@ void TForm1::showAppliedStep() {
     const bool wasReplaying = isReplaying;
     isReplaying = true;
     // The layer list follows the step itself.
-    showSizes();
+    canvasViewport->showSizes();
     showViewMarks();
     isReplaying = wasReplaying;
 }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "canvas/CanvasViewport.h"
 #include "support/Fixtures.h"
 #include "support/FormFixture.h"
 
@@ -34,7 +35,7 @@ protected:
         form->SBar_VMapView->SetPosition(v);
     }
     QWidget* canvas() const { return form->GroupBox2->widget(); }
-    double zoom() const { return form->canvasView.zoom; }
+    double zoom() const { return form->canvasViewport->view().zoom; }
 
     // Ctrl+0, then Ctrl+= or Ctrl+- until the zoom is `z`.
     void zoomWithKeys(double z) {

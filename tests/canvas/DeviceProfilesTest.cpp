@@ -120,8 +120,8 @@ TEST_F(DeviceProfiles, UserFileAddsProfilesAndReplacesThoseOfTheSameName) {
     QStringList want = builtInNames();
     want << QStringLiteral("折叠屏 2208×1768");
     EXPECT_EQ(shownNames(), want);
-    EXPECT_EQ(form->canvasView.devices.front().safe, (TSafeInsets{30, 0, 30, 0}));
-    EXPECT_EQ(form->canvasView.devices.back().safe, (TSafeInsets{0, 60, 0, 0}));
+    EXPECT_EQ(form->canvasViewport->view().devices.front().safe, (TSafeInsets{30, 0, 30, 0}));
+    EXPECT_EQ(form->canvasViewport->view().devices.back().safe, (TSafeInsets{0, 60, 0, 0}));
 }
 
 TEST_F(DeviceProfiles, AProfileSetsTheScreenSizeAsOneStepAndTheProjectKeepsOnlyTheSize) {
@@ -138,8 +138,8 @@ TEST_F(DeviceProfiles, AProfileSetsTheScreenSizeAsOneStepAndTheProjectKeepsOnlyT
     EXPECT_EQ(form->txt_screenH->Text(), "1170");
     EXPECT_EQ(form->doc().ScreenW, 2532);
     EXPECT_EQ(form->doc().ScreenH, 1170);
-    ASSERT_NE(form->shownDevice(), nullptr);
-    EXPECT_GT(form->shownDevice()->safe.left, 0);
+    ASSERT_NE(form->canvasViewport->shownDevice(), nullptr);
+    EXPECT_GT(form->canvasViewport->shownDevice()->safe.left, 0);
     EXPECT_EQ(form->history->count(), 1);
 
     // Saved, the size file holds the four sizes as ever.
@@ -151,15 +151,15 @@ TEST_F(DeviceProfiles, AProfileSetsTheScreenSizeAsOneStepAndTheProjectKeepsOnlyT
     // profile of 960 × 640 shows, with nothing to shade.
     QTest::keyClick(form->window(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(form->doc().ScreenW, 960);
-    ASSERT_NE(form->shownDevice(), nullptr);
-    EXPECT_EQ(form->shownDevice()->safe, TSafeInsets{});
+    ASSERT_NE(form->canvasViewport->shownDevice(), nullptr);
+    EXPECT_EQ(form->canvasViewport->shownDevice()->safe, TSafeInsets{});
     EXPECT_EQ(form->cmb_device->Text(), QStringLiteral("经典 3:2 960×640 横屏"));
     QTest::keyClick(form->window(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(form->cmb_device->ItemIndex(), tall + 1);
     // A size of no profile, typed by hand: none.
     form->txt_screenW->SetText("2500");
     form->btn_createScreen->Click();
-    EXPECT_EQ(form->shownDevice(), nullptr);
+    EXPECT_EQ(form->canvasViewport->shownDevice(), nullptr);
     EXPECT_EQ(form->cmb_device->ItemIndex(), 0);
 }
 

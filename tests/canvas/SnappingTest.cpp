@@ -16,7 +16,7 @@ protected:
     void SetUp() override {
         CanvasTest::SetUp();
         QTest::mouseClick(form->chb_snap->widget(), Qt::LeftButton, {}, QPoint(5, 10));
-        ASSERT_TRUE(form->canvasView.snap);
+        ASSERT_TRUE(form->canvasViewport->view().snap);
     }
     void setMapSize(int w, int h) {
         form->txt_mapW->SetText(QString::number(w));
@@ -90,10 +90,10 @@ TEST_P(SnappingAtZoom, ToANeighbourAndTheScreenCentreAlwaysUnlessAltIsHeld) {
             const QPoint proposed = aligned + t.offset * bg(p.by);
             put(dragged, proposed + QPoint(bg(40), bg(40)));
             std::vector<TGuide> during;
-            dragBy(dragged, {-bg(40), -bg(40)}, p.mods, [&] { during = form->canvasView.guides; });
+            dragBy(dragged, {-bg(40), -bg(40)}, p.mods, [&] { during = form->canvasViewport->view().guides; });
             EXPECT_EQ(at(dragged), p.snaps ? aligned : proposed);
             EXPECT_EQ(during, p.snaps ? t.guides : std::vector<TGuide>{});
-            EXPECT_TRUE(form->canvasView.guides.empty()) << "no guide line stays after the release";
+            EXPECT_TRUE(form->canvasViewport->view().guides.empty()) << "no guide line stays after the release";
         }
     }
 }
@@ -128,7 +128,7 @@ TEST_F(Snapping, HiddenAndDeletedTilesAndHiddenBlocksAreNoTargets) {
 TEST_F(Snapping, GridCountsFromTheBackgroundsOrigin) {
     setMapSize(2000, 1500);
     QTest::mouseClick(form->chb_showGrid->widget(), Qt::LeftButton, {}, QPoint(5, 10));
-    ASSERT_TRUE(form->canvasView.showGrid);
+    ASSERT_TRUE(form->canvasViewport->view().showGrid);
     TImage* img = tile({30, 30}, {1003, 507});
     scrollTo(997, 501);  // the view's corner is off the grid
     struct Case {
@@ -144,7 +144,7 @@ TEST_F(Snapping, GridCountsFromTheBackgroundsOrigin) {
     for (const Case& c : cases) {
         form->cmb_gridStep->comboBox()->lineEdit()->selectAll();
         QTest::keyClicks(form->cmb_gridStep->comboBox()->lineEdit(), c.step);
-        ASSERT_EQ(form->canvasView.gridStep, c.step.toInt());
+        ASSERT_EQ(form->canvasViewport->view().gridStep, c.step.toInt());
         dragBy(img, c.by);
         EXPECT_EQ(at(img), c.lands);
     }

@@ -141,7 +141,7 @@ TEST_F(View, ScrolledCanvasOnScreenIsAFullPaint) {
     const Step steps[] = {{1, {1, 0}}, {1, {2, 1}}, {1, {40, 1}}, {1, {39, 30}}, {2, {45, 32}}, {2, {44, 35}}, {0.5, {47, 35}}};
     for (const Step& s : steps) {
         SCOPED_TRACE(QString("%1 at %2, %3").arg(s.zoom).arg(s.to.x()).arg(s.to.y()).toStdString());
-        if (s.zoom != form->canvasView.zoom) form->zoomTo(s.zoom, QPointF(0, 0));
+        if (s.zoom != form->canvasViewport->view().zoom) form->canvasViewport->zoomTo(s.zoom, QPointF(0, 0));
         scrollTo(s.to.x(), s.to.y());
         const QImage shown = onScreen().convertToFormat(QImage::Format_RGB32);
         const QImage painted = canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -1,5 +1,6 @@
 // Duplicate, copy, cut and paste through their keys on the window: each one
 // step, checked against the saved bytes, undone and redone.
+#include "canvas/CanvasViewport.h"
 #include "ClipboardFixture.h"
 
 namespace {
@@ -176,7 +177,7 @@ TEST_F(ClipboardTest, PasteAtThePointerOfAZoomedView) {
     form->btn_createMapSizeClick(nullptr);
     select({b});
     ctrl(Qt::Key_C);
-    form->zoomTo(2.0, QPointF(0, 0));
+    form->canvasViewport->zoomTo(2.0, QPointF(0, 0));
     form->SBar_HMapView->SetPosition(40);
     form->SBar_VMapView->SetPosition(30);
     pointTo(QPoint(75, 60));  // view units: background 115, 90

@@ -2,6 +2,7 @@
 // hidden layer's tiles are not shown yet still saved, a locked item lets
 // the mouse through, is no snap target and does not nudge, and stays
 // editable in its window.
+#include "canvas/CanvasViewport.h"
 #include "marks/MarksFixture.h"
 #include "marks/MarksTexts.h"
 #include "project/ProjectBytes.h"
@@ -120,7 +121,7 @@ TEST_F(MarksTest, LockedAndHiddenItemsAreNoSnapTargets) {
         {"its layer hidden", [](MarksTest& t) { t.clickLayerEye(1); }, 197},
     };
     designer.click(form->chb_snap);
-    ASSERT_TRUE(form->canvasView.snap);
+    ASSERT_TRUE(form->canvasViewport->view().snap);
     for (const Case& c : cases) {
         c.mark(*this);
         // Tag 2's left edge comes 3 pixels short of tag 1's at x 200.

@@ -66,7 +66,7 @@ TEST_F(GroupMoves, RubberBandSelectsTheShownItemsItTouches) {
     form->history->clear();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        form->zoomTo(k.zoom, QPointF(0, 0));
+        form->canvasViewport->zoomTo(k.zoom, QPointF(0, 0));
         form->SBar_HMapView->SetPosition(k.scroll.x());
         form->SBar_VMapView->SetPosition(k.scroll.y());
         form->selectItems(k.before);
@@ -151,7 +151,7 @@ TEST_F(MovesOnScreen, AFewItemsAtTwiceTheSize) {
     form->txt_screenW->SetText(QStringLiteral("150"));
     form->txt_screenH->SetText(QStringLiteral("100"));
     form->btn_createScreenClick(nullptr);
-    form->zoomTo(2.0, QPointF(0, 0));
+    form->canvasViewport->zoomTo(2.0, QPointF(0, 0));
     form->selectItems(form->shownItemsIn(std::nullopt));
     ASSERT_EQ(selected(), itemsOf({a, b, c}));
     expectDragShowsWholePaint(c, {QPoint(6, 4), QPoint(14, 4), QPoint(14, -6)});
@@ -168,7 +168,7 @@ TEST_P(ManyMovesOnScreen, OverlappingItemsAcrossTheEdges) {
     form->txt_mapW->SetText(QStringLiteral("4000"));
     form->txt_mapH->SetText(QStringLiteral("3000"));
     form->btn_createMapSizeClick(nullptr);
-    form->zoomTo(zoom, QPointF(0, 0));
+    form->canvasViewport->zoomTo(zoom, QPointF(0, 0));
     // The view in background pixels, filled more sparsely when reduced.
     const QSize view = canvas()->size() / zoom;
     const int stepX = zoom < 1 ? 52 : 37, stepY = zoom < 1 ? 32 : 23;
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(Zooms, ManyMovesOnScreen, testing::Values(1.0, 0.5, 2.0
 
 TEST_F(GroupMoves, ADragSnapsTheBoundsAndAltSuspendsIt) {
     designer.click(form->chb_snap);
-    ASSERT_TRUE(form->canvasView.snap);
+    ASSERT_TRUE(form->canvasViewport->view().snap);
     click(a);
     ctrlClick(c);
     // The bounds' left edge (10) comes to 3 from the screen's edge at 0:
@@ -206,12 +206,12 @@ TEST_F(GroupMoves, ADragSnapsTheBoundsAndAltSuspendsIt) {
         QTest::mousePress(canvas(), Qt::LeftButton, {}, from);
         moveWith(from + QPoint(-4, 2), k.mods);
         moveWith(from + QPoint(-7, 5), k.mods);
-        EXPECT_EQ(form->canvasView.guides.empty(), k.mods == Qt::AltModifier);
+        EXPECT_EQ(form->canvasViewport->view().guides.empty(), k.mods == Qt::AltModifier);
         QTest::mouseRelease(canvas(), Qt::LeftButton, {}, from + QPoint(-7, 5));
         EXPECT_EQ(placeOf(a), k.a);
         EXPECT_EQ(placeOf(c), k.c);
         // No guide line stays after the drag.
-        EXPECT_TRUE(form->canvasView.guides.empty());
+        EXPECT_TRUE(form->canvasViewport->view().guides.empty());
         form->M_Undo->Click();
     }
 }

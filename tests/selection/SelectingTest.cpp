@@ -115,7 +115,7 @@ TEST_F(SelectionTest, OutlinesAndBoundsAreDrawnAtAnyZoom) {
     ctrlClick(c);
     for (double zoom : {1.0, 2.0, 0.5, 0.25}) {
         SCOPED_TRACE(testing::Message() << "zoom " << zoom);
-        form->zoomTo(zoom, QPointF(0, 0));
+        form->canvasViewport->zoomTo(zoom, QPointF(0, 0));
         const QImage shot = canvas()->grab().toImage();
         auto at = [&](double bx, double by) { return shot.pixelColor(int(std::lround(bx * zoom)), int(std::lround(by * zoom))); };
         // The left edges of both items, half-way down.

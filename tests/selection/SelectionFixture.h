@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "canvas/CanvasViewport.h"
 #include "project/ProjectBytes.h"
 #include "support/Design.h"
 #include "support/Designer.h"
@@ -51,7 +52,7 @@ protected:
     QWidget* canvas() { return form->GroupBox2->widget(); }
     // The canvas pixel of a view point at the zoom.
     QPoint screenOf(QPoint view) {
-        const double z = form->canvasView.zoom;
+        const double z = form->canvasViewport->view().zoom;
         return QPoint(int(std::ceil(view.x() * z)), int(std::ceil(view.y() * z)));
     }
     QPoint inside(const TControl* w) { return screenOf(w->BoundsRect().topLeft() + QPoint(3, 3)); }

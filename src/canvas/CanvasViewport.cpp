@@ -1,0 +1,21 @@
+#include "canvas/CanvasViewport.h"
+
+#include "canvas/CanvasEvents.h"
+#include "toolkit/widgets/ComCtrls.h"
+#include "toolkit/widgets/StdCtrls.h"
+
+TCanvasViewport::TCanvasViewport(const TDesignModel& model, TWidgets widgets, const TCanvasItems& items, TWindow window)
+    : QObject(widgets.canvas), model_(model), w_(widgets), items_(items), window_(std::move(window)) {
+    // The scroll ranges, the frames and the device list follow the sizes;
+    // the status line follows the selection and the items it moves.
+    connect(&model, &TDesignModel::sizesChanged, this, &TCanvasViewport::showSizes);
+    connect(&model, &TDesignModel::selectionChanged, this, &TCanvasViewport::showStatus);
+    connect(&model, &TDesignModel::itemsPlaced, this, &TCanvasViewport::showStatus);
+    QWidget* canvas = w_.canvas->widget();
+    canvas->setMouseTracking(true);  // the status line follows the pointer
+    new TCanvasEvents(*this, w_.canvas);
+    if (auto* host = qobject_cast<WidgetHost*>(canvas))
+        host->paintOverlay = [this](QPainter& p, const QRegion& exposed) { paintOverlay(p, exposed); };
+}
+
+QPoint TCanvasViewport::scroll() const { return QPoint(w_.horizontal->Position(), w_.vertical->Position()); }
