@@ -2,7 +2,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "shell/Maker.h"
 #include "shell/Recovery.h"
 

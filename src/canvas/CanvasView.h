@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "canvas/DeviceProfiles.h"
+#include "devices/DeviceProfiles.h"
 #include "canvas/Snapping.h"
 
 struct TCanvasView {

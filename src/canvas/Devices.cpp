@@ -3,7 +3,7 @@
 // project keeps only the size.
 #include <algorithm>
 
-#include "canvas/DeviceProfiles.h"
+#include "devices/DeviceProfiles.h"
 #include "canvas/CanvasViewport.h"
 #include "toolkit/widgets/Dialogs.h"
 #include "toolkit/widgets/StdCtrls.h"

@@ -7,7 +7,7 @@
 #include "layers/LayerManager.h"
 #include "marks/LayerMarkColumns.h"
 #include "marks/MarkIcons.h"
-#include "marks/MarksTexts.h"
+#include "model/MarksTexts.h"
 #include "model/DesignModel.h"
 #include "toolkit/widgets/ComCtrls.h"
 

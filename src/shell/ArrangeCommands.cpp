@@ -2,8 +2,8 @@
 // bounds of the selection (or to the first selected item, or to the
 // screen), spread with equal gaps, give blocks one width or height. Tiles
 // hidden or deleted are left where they are.
-#include "core/MainFrm.h"
-#include "undo/EditStep.h"
+#include "shell/MainFrm.h"
+#include "shell/EditStep.h"
 
 namespace {
 

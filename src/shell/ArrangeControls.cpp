@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "toolkit/widgets/Build.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Locks and hidden layers on the canvas: hidden tiles are not shown, locked
 // items let the mouse through to what lies beneath them.
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "layers/LayerManager.h"
-#include "marks/MarksTexts.h"
+#include "model/MarksTexts.h"
 #include "toolkit/ViewPlace.h"
 
 bool TForm1::isLocked(const TImage* img) const {

@@ -11,10 +11,10 @@
 
 #include "clipboard/ClipItems.h"
 #include "canvas/CanvasViewport.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
-#include "undo/EditStep.h"
+#include "shell/EditStep.h"
 
 namespace {
 

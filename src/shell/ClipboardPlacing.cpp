@@ -6,7 +6,7 @@
 #include "clipboard/ClipItems.h"
 #include "clipboard/CopyNames.h"
 #include "canvas/CanvasItemsView.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 
 namespace {
 

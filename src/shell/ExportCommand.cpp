@@ -1,10 +1,10 @@
 // The coordinate export command, and the export controls it writes with.
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "core/Messages.h"
 #include "export/ExportReport.h"
 #include "exportview/ExportPanel.h"
 #include "model/MarkCommand.h"
-#include "undo/EditStep.h"
+#include "shell/EditStep.h"
 
 void TForm1::createExportControls() {
     TExportControls c;

@@ -10,9 +10,9 @@
 
 #include "canvas/CanvasItemsView.h"
 #include "canvas/CanvasViewport.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "toolkit/ViewPlace.h"
-#include "undo/EditStep.h"
+#include "shell/EditStep.h"
 #include "windows/Frm_LogicTilesAdjust.h"
 #include "windows/Frm_PicAdjust.h"
 

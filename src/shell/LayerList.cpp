@@ -4,7 +4,7 @@
 #include "core/TextHelpers.h"
 #include "layers/LayerManager.h"
 #include "shell/LayerTiles.h"
-#include "undo/EditStep.h"
+#include "shell/EditStep.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Moving layers up, down, to the top and to the bottom.
 #include "layers/LayerManager.h"
 #include "shell/LayerTiles.h"
-#include "undo/EditStep.h"
+#include "shell/EditStep.h"
 
 namespace {
 

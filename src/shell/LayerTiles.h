@@ -1,6 +1,6 @@
 #pragma once
 // Texts shared by the layer commands.
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 
 namespace layers {
 

@@ -1,6 +1,6 @@
 // The view of a loaded project, built from the document the reader filled.
 #include "canvas/CanvasItemsView.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "layers/LayerManager.h"
 #include "toolkit/ViewPlace.h"
 

@@ -2,7 +2,7 @@
 #include <QComboBox>
 #include <QFont>
 
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "shell/Maker.h"
 #include "toolkit/widgets/Build.h"
 

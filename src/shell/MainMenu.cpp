@@ -1,7 +1,7 @@
 // The main menu, the help and about texts, and the link label.
 #include <QMenu>
 
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "model/EditHistory.h"
 #include "shell/HelpText.h"
 #include "shell/Maker.h"

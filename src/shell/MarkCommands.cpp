@@ -1,7 +1,7 @@
 // The commands that lock and hide: one step each, which undo takes back.
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "model/MarkCommand.h"
-#include "undo/EditStep.h"
+#include "shell/EditStep.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The object list's page and what choosing a row does on the canvas.
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "objects/ObjectList.h"
 #include "objects/ObjectTexts.h"
 #include "toolkit/ViewPlace.h"

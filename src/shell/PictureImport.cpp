@@ -3,7 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
 #include "library/PictureLibrary.h"

@@ -4,18 +4,18 @@
 
 #include "canvas/CanvasItemsView.h"
 #include "canvas/CanvasViewport.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
 #include "exportview/ExportPanel.h"
-#include "marks/MarksTexts.h"
+#include "model/MarksTexts.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectFormat.h"
 #include "project/ProjectReader.h"
 #include "project/ReaderDecoding.h"
 #include "project/ViewMarksFile.h"
 #include "model/EditHistory.h"
-#include "undo/EditStep.h"
+#include "shell/EditStep.h"
 
 namespace {
 

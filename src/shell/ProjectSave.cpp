@@ -1,7 +1,7 @@
 // Saving the project file set.
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "core/Messages.h"
-#include "marks/MarksTexts.h"
+#include "model/MarksTexts.h"
 #include "project/ProjectBytes.h"
 #include "project/ProjectFormat.h"
 #include "project/ViewMarksFile.h"

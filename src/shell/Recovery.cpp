@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "model/EditHistory.h"
 #include "shell/UnsavedTexts.h"
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "canvas/CanvasViewport.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "toolkit/ViewPlace.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "canvas/CanvasItemsView.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "toolkit/ViewPlace.h"
 
 namespace {

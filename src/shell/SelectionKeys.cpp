@@ -2,7 +2,7 @@
 // control: Esc clears it, Delete deletes it, W, A, S, D move several items.
 #include <QApplication>
 
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "canvas/CanvasScreen.h"
 #include "canvas/CanvasViewport.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
 // Stacking the picture tiles by layer.
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 
 void TForm1::orderImgs() { model->restackTiles(); }

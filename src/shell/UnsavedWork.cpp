@@ -1,5 +1,5 @@
 // Unsaved work: the title's mark and the question before closing.
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "shell/Maker.h"
 #include "model/EditHistory.h"
 #include "shell/Recovery.h"

@@ -5,7 +5,7 @@
 #include <QIntValidator>
 #include <QLineEdit>
 
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "toolkit/widgets/Build.h"
 
 void TForm1::createViewControls() {

@@ -2,7 +2,7 @@
 // list and the object list show comes from the design, none of it from the
 // widgets they had.
 #include "canvas/CanvasItemsView.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "layers/LayerManager.h"
 #include "objects/ObjectList.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/Records.h"
 #include "model/ItemPlace.h"
-#include "undo/StepKind.h"
+#include "model/StepKind.h"
 
 class TPngImage;
 

@@ -13,7 +13,7 @@
 #include "support/Designer.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedDialogs.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "toolkit/CodePage.h"
 #include "windows/Frm_LogicTilesAdjust.h"
 #include "windows/Frm_PicAdjust.h"

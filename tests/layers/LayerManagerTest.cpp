@@ -12,7 +12,7 @@
 #include "document/DocumentDelta.h"
 #include "layers/LayerManager.h"
 #include "marks/LayerMarkColumns.h"
-#include "marks/MarksTexts.h"
+#include "model/MarksTexts.h"
 #include "model/DesignModel.h"
 #include "toolkit/widgets/ComCtrls.h"
 

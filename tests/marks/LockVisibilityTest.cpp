@@ -4,7 +4,7 @@
 // editable in its window.
 #include "canvas/CanvasViewport.h"
 #include "marks/MarksFixture.h"
-#include "marks/MarksTexts.h"
+#include "model/MarksTexts.h"
 #include "project/ProjectBytes.h"
 #include "windows/Frm_PicAdjust.h"
 

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 
 #include "marks/MarksFixture.h"
-#include "marks/MarksTexts.h"
+#include "model/MarksTexts.h"
 #include "project/ProjectBytes.h"
 #include "project/ProjectFormat.h"
 #include "project/ViewMarksFile.h"

@@ -6,7 +6,7 @@
 #include <QString>
 #include <vector>
 
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "core/TextHelpers.h"
 #include "support/Fixtures.h"
 #include "support/ScriptedDialogs.h"

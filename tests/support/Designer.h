@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 
 class Designer {
 public:

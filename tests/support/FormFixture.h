@@ -5,7 +5,7 @@
 #include <QTest>
 #include <memory>
 
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "support/ScriptedDialogs.h"
 
 class FormTest : public ::testing::Test {

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "core/TextHelpers.h"
 #include "support/Design.h"
 #include "support/Fixtures.h"

@@ -1,4 +1,4 @@
-#include "canvas/DeviceProfiles.h"
+#include "devices/DeviceProfiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "objects/ObjectList.h"
-#include "undo/UndoFixture.h"
+#include "shell/UndoFixture.h"
 #include "windows/Frm_LogicTilesAdjust.h"
 #include "windows/Frm_PicAdjust.h"
 

@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "canvas/DeviceProfiles.h"
+#include "devices/DeviceProfiles.h"
 #include "support/HostileFiles.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The main window as the properties windows' host: it runs their changes as
 // steps of its history and takes their replacing pictures into the library.
 #include "canvas/CanvasItemsView.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "library/PictureLibrary.h"
-#include "undo/EditStep.h"
+#include "shell/EditStep.h"
 
 void TForm1::editStep(TStepKind kind, const std::function<void()>& change) {
     TEditStep step(*this, kind);

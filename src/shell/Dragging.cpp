@@ -2,9 +2,9 @@
 // tile as the receiver of the moves and the release (pointer capture), also
 // while the pointer is outside it.
 #include "canvas/CanvasViewport.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "toolkit/ViewPlace.h"
-#include "undo/EditStep.h"
+#include "shell/EditStep.h"
 #include "windows/Frm_LogicTilesAdjust.h"
 #include "windows/Frm_PicAdjust.h"
 

@@ -12,7 +12,7 @@
 #include "document/DocumentDelta.h"
 #include "model/ItemPlace.h"
 #include "model/StepFrame.h"
-#include "undo/StepKind.h"
+#include "model/StepKind.h"
 
 class TForm1;
 

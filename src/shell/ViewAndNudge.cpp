@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "canvas/CanvasViewport.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "core/Messages.h"
 #include "toolkit/StrictInt.h"
 #include "model/MarkCommand.h"
-#include "undo/EditStep.h"
+#include "shell/EditStep.h"
 #include "toolkit/ViewPlace.h"
 
 using namespace Messages;

@@ -1,9 +1,9 @@
 // The edit menu: undo and redo of the steps in the history.
 #include "canvas/CanvasViewport.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "document/DocumentDelta.h"
 #include "model/EditHistory.h"
-#include "undo/EditStep.h"
+#include "shell/EditStep.h"
 
 namespace {
 const QString kUndo = QStringLiteral("撤销");

@@ -3,11 +3,11 @@
 // costs what it moves.
 #include <algorithm>
 
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "layers/LayerManager.h"
 #include "model/MoveItemsCommand.h"
 #include "model/RecordCommand.h"
-#include "undo/EditStep.h"
+#include "shell/EditStep.h"
 
 TStepFrame TForm1::captureFrame() const {
     TStepFrame f;

@@ -3,8 +3,8 @@
 // and random work undone and redone as a whole.
 #include <QRandomGenerator>
 
-#include "undo/EditStep.h"
-#include "undo/UndoFixture.h"
+#include "shell/EditStep.h"
+#include "shell/UndoFixture.h"
 #include "windows/Frm_LogicTilesAdjust.h"
 #include "windows/Frm_PicAdjust.h"
 

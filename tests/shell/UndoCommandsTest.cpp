@@ -3,7 +3,7 @@
 // and redo to after it.
 #include <functional>
 
-#include "undo/UndoFixture.h"
+#include "shell/UndoFixture.h"
 #include "windows/Frm_LogicTilesAdjust.h"
 #include "windows/Frm_PicAdjust.h"
 

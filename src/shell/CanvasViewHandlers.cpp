@@ -1,7 +1,7 @@
 // The window's handlers of the canvas view's controls: each hands over to
 // the viewport.
 #include "canvas/CanvasViewport.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 
 void TForm1::M_ZoomInClick(TObject*) { canvasViewport->zoomIn(); }
 

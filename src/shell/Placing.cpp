@@ -1,8 +1,8 @@
 // Placing picture tiles and custom UI blocks.
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "core/TextHelpers.h"
 #include "toolkit/ViewPlace.h"
-#include "undo/EditStep.h"
+#include "shell/EditStep.h"
 
 void TForm1::tv_mapDblClick(TObject*) {
     TEditStep step(*this, TStepKind::PlaceTile);

@@ -1,4 +1,4 @@
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 
 #include <QTimer>
 #include <algorithm>
@@ -8,7 +8,7 @@
 #include "core/TextHelpers.h"
 #include "exportview/ExportPanel.h"
 #include "model/EditHistory.h"
-#include "undo/EditStep.h"
+#include "shell/EditStep.h"
 #include "shell/Recovery.h"
 #include "library/Frm_PicShowPas.h"
 #include "library/PictureLibrary.h"
