@@ -17,7 +17,7 @@
 
 #include "RealPictures.h"
 #include "canvas/CanvasViewport.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "support/Design.h"
 #include "support/ScriptedDialogs.h"
 #include "model/EditHistory.h"

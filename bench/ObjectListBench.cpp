@@ -15,7 +15,7 @@
 #include "CanvasScene.h"
 #include "EditorBenchMain.h"
 #include "RealPictures.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "objects/ObjectList.h"
 #include "objects/ObjectListModel.h"
 #include "support/Design.h"

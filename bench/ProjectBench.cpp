@@ -22,7 +22,7 @@
 #include <sys/resource.h>
 #include <thread>
 
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "export/UIPosExport.h"
 #include "project/ProjectFormat.h"
 #include "project/PictureDecoding.h"

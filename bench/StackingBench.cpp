@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "EditorBenchMain.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "support/Design.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "shell/Maker.h"
 
 namespace {

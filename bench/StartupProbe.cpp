@@ -20,7 +20,7 @@
 #include <QTreeWidget>
 #include <cstdio>
 
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "shell/Maker.h"
 
 namespace {

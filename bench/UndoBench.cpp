@@ -10,7 +10,7 @@
 
 #include "EditorBenchMain.h"
 #include "RealPictures.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "support/Design.h"
 #include "support/ScriptedDialogs.h"
 #include "model/EditHistory.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "LoadInputs.h"
-#include "core/MainFrm.h"
+#include "shell/MainFrm.h"
 #include "support/ScriptedDialogs.h"
 
 namespace loadinput {
