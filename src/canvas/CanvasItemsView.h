@@ -6,6 +6,7 @@
 // given.
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <functional>
 #include <vector>
 
@@ -60,3 +61,12 @@ private:
     TScrollBar* vertical_;
     THandlers handlers_;
 };
+
+// The widget of a tile or block pressed last: the one found before while it
+// still stands for that item, else one scan of the canvas.
+template <class W>
+W* shownWidget(const TCanvasItems& items, QPointer<W>& shown, const TItemRef& item) {
+    if (item.tag < 0) return nullptr;
+    if (!shown || shown->Tag() != item.tag) shown = qobject_cast<W*>(items.widgetOf(item));
+    return shown.data();
+}

@@ -18,15 +18,6 @@ QString boxText(int x, int y, int w, int h) {
     return QStringLiteral("X %1  Y %2  宽 %3  高 %4").arg(x).arg(y).arg(w).arg(h);
 }
 
-// The widget of a tile or block pressed last: the one found before while it
-// still stands for that item, else one scan of the canvas.
-template <class W>
-W* shownWidget(const TCanvasItems& items, QPointer<W>& shown, const TItemRef& item) {
-    if (item.tag < 0) return nullptr;
-    if (!shown || shown->Tag() != item.tag) shown = qobject_cast<W*>(items.widgetOf(item));
-    return shown.data();
-}
-
 }  // namespace
 
 void TCanvasViewport::pointerAt(std::optional<QPointF> at) {

@@ -54,25 +54,12 @@ QRect TForm1::itemRect(const TItemRef& item) const {
 
 std::vector<TItemRef> TForm1::selectedItems() const { return model->selectedItems(); }
 
-namespace {
-
-// The widget of a tile or block pressed last: the one found before while it
-// still stands for that item, else one scan of the canvas.
-template <class W>
-W* shownWidget(const TForm1& f, QPointer<W>& shown, const TItemRef& item) {
-    if (item.tag < 0) return nullptr;
-    if (!shown || shown->Tag() != item.tag) shown = qobject_cast<W*>(f.widgetOf(item));
-    return shown.data();
-}
-
-}  // namespace
-
 TImage* TForm1::selectImg() const {
-    return shownWidget(*this, selectImgShown_, TItemRef::tile(model->selection().imgTag));
+    return shownWidget(*canvasItems, selectImgShown_, TItemRef::tile(model->selection().imgTag));
 }
 
 TButton* TForm1::selectBtn() const {
-    return shownWidget(*this, selectBtnShown_, TItemRef::block(model->selection().btnTag));
+    return shownWidget(*canvasItems, selectBtnShown_, TItemRef::block(model->selection().btnTag));
 }
 
 TControl* TForm1::widgetOf(const TItemRef& item) const { return canvasItems->widgetOf(item); }
