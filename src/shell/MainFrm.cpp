@@ -46,7 +46,11 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     // The canvas and the layer list show the marks.
     connect(model.get(), &TDesignModel::marksChanged, this, &TForm1::showViewMarks);
     connect(model.get(), &TDesignModel::selectionChanged, this, &TForm1::selectionChanged);
-    connect(model.get(), &TDesignModel::projectChanged, this, [this] { txt_mapName->SetText(model->mapName()); });
+    // The box names the project a save named; until then it keeps its caption,
+    // which a load does not change.
+    connect(model.get(), &TDesignModel::projectChanged, this, [this] {
+        if (!model->mapName().isEmpty()) txt_mapName->SetText(model->mapName());
+    });
     // An imported picture is no step of the history, yet a save would write it.
     connect(model.get(), &TDesignModel::pictureAdded, this, &TForm1::unsavedChanged);
     history = new TEditHistory(this);

@@ -120,6 +120,8 @@ TEST_F(LoadTest, RoundTripIntoALaterRunGivesTheSameProject) {
     EXPECT_EQ(form->txt_mapW->Text(), QStringLiteral("1500"));
     EXPECT_EQ(form->SBar_HMapView->Max(), 1500 - form->GroupBox2->Width());
     EXPECT_FALSE(form->btn_loadMap->Enabled());
+    // Only a save names the project in the window; the load leaves the box as it was.
+    EXPECT_EQ(form->txt_mapName->Text(), QStringLiteral("当前载入的UI工程名"));
 
     // Widgets only for existing tiles, at their canvas positions less the scroll offsets.
     ASSERT_EQ(canvasWidgets<TImage>(*form).size(), 3u);
