@@ -18,16 +18,12 @@ bool TCanvasEvents::eventFilter(QObject* watched, QEvent* e) {
         viewport_.wheel(w->position(), w->angleDelta(), w->modifiers());
         return true;
     }
-    case QEvent::MouseButtonPress: {
-        // A press on the empty canvas takes the keyboard from a text box, so
-        // that Ctrl+C, Ctrl+V and the other keys of the items reach them. A
-        // press on a picture leaves the keyboard where it is, as it always
-        // did; a block takes it as a button does.
-        TGroupBox* canvas = canvas_;
-        if (!canvas->lightControlAt(canvas->fromClient(static_cast<QMouseEvent*>(e)->position())))
-            canvas->widget()->setFocus(Qt::MouseFocusReason);
+    case QEvent::MouseButtonPress:
+        // A press anywhere on the canvas, on an item or beside them, gives
+        // it the keyboard: the keys that move and copy items reach them, and
+        // what is typed next no longer goes into the text box left behind.
+        canvas_->widget()->setFocus(Qt::MouseFocusReason);
         [[fallthrough]];
-    }
     case QEvent::MouseMove:
         // Seen before the canvas hands the event to a tile.
         viewport_.pointerAt(static_cast<QMouseEvent*>(e)->position());

@@ -1,6 +1,7 @@
 #include "canvas/CanvasViewport.h"
 
 #include "canvas/CanvasEvents.h"
+#include "canvas/CanvasPan.h"
 #include "toolkit/widgets/ComCtrls.h"
 #include "toolkit/widgets/StdCtrls.h"
 
@@ -14,6 +15,8 @@ TCanvasViewport::TCanvasViewport(const TDesignModel& model, TWidgets widgets, co
     QWidget* canvas = w_.canvas->widget();
     canvas->setMouseTracking(true);  // the status line follows the pointer
     new TCanvasEvents(*this, w_.canvas);
+    // The space bar and a left drag move the view.
+    new TCanvasPan(canvas, w_.horizontal, w_.vertical, [this] { return view_.zoom; });
     if (auto* host = qobject_cast<WidgetHost*>(canvas))
         host->paintOverlay = [this](QPainter& p, const QRegion& exposed) { paintOverlay(p, exposed); };
 }

@@ -214,6 +214,14 @@ public:
     void SBar_VMapViewChange(TObject* Sender);
     void Splitter1Moved(TObject* Sender);
     void FormKeyDown(TObject* Sender, uint16_t& Key, TShiftState Shift);
+    // A text box, list, tree, combo or spin box has the keyboard: its keys
+    // move nothing (shell/KeyFocus.cpp).
+    bool focusKeepsKeys() const;
+    // The canvas has the keyboard, as a press on it gives it.
+    bool canvasHasKeyboard() const;
+    // The arrow keys while the canvas has the keyboard; true when the key
+    // was an arrow taken there (shell/ArrowKeys.cpp).
+    bool arrowKeyDown(uint16_t key, TShiftState Shift);
     void btn_OpenKeyPadAdjustClick(TObject* Sender);
     void btn_logicVisibleClick(TObject* Sender);
     // The canvas's item widgets, following the model (canvas/CanvasItemsView.h).

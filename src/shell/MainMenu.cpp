@@ -20,7 +20,7 @@ void TForm1::createMenu() {
     edit->addSeparator();
     createClipboardMenu(edit);
     edit->addSeparator();
-    // Ctrl+A stays the about box.
+    // Ctrl+A stays the about box (in a text box: its text).
     M_SelectLayer = AddMenuItem(edit, QStringLiteral("全选本层"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
     M_SelectLayer->OnClick = [this](TObject* s) { M_SelectLayerClick(s); };
     QMenu* view = AddMenu(QStringLiteral("视图"));
@@ -40,6 +40,8 @@ void TForm1::createMenu() {
     QMenu* about = AddMenu(QStringLiteral("关于"));
     M_About = AddMenuItem(about, Maker::kAboutMenuCaption, QKeySequence(Qt::CTRL | Qt::Key_A));
     M_About->OnClick = [this](TObject* s) { M_AboutClick(s); };
+    // In a text box Ctrl+A selects its text.
+    SetTypingKeepsShortCut(M_About);
     M_Site = AddMenuItem(about, Maker::kSiteMenuCaption, QKeySequence(Qt::CTRL | Qt::Key_B));
     M_Site->OnClick = [this](TObject* s) { M_SiteClick(s); };
 }

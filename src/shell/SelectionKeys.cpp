@@ -28,7 +28,7 @@ bool TForm1::selectionKeyDown(uint16_t key, TShiftState Shift) {
         deleteSelection();
         return true;
     }
-    if (isNudgeKey(key) && isOpenKeyPadAdjust && selectedItems().size() >= 2) {
+    if (isNudgeKey(key) && isOpenKeyPadAdjust && selectedItems().size() >= 2 && !focusKeepsKeys()) {
         nudgeSelection(key, Shift);
         return true;
     }

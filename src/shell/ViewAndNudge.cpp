@@ -88,6 +88,10 @@ void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
     if (isNudgeKey(Key) && HasShortCut(QKeySequence(QKeyCombination(Shift & kModifiers, Qt::Key(Key))))) return;
     // The key is not consumed: it still reaches the focused control.
     if (selectionKeyDown(Key, Shift)) return;
+    if (arrowKeyDown(Key, Shift)) return;
+    // What is typed into a box or a list stays there: no key moves the
+    // design, whatever the nudging mode.
+    if (focusKeepsKeys()) return;
     // What is locked or hidden does not move on the canvas.
     if (isOpenKeyPadAdjust && isSelectImg() && selectImg()) {
         const TImgTileData* r = recordOf(selectImg());

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include "CanvasFixture.h"
+#include "model/EditHistory.h"
 
 namespace {
 const QString kBadInput = QStringLiteral("输入不正确");
@@ -227,7 +228,9 @@ TEST_F(View, NudgingMovesTheSelectedTileByOnePixel) {
     EXPECT_EQ(img->BoundsRect().topLeft(), QPoint(114, 60));
 }
 
-TEST_F(View, WTypedIntoAnEditBoxMovesAndTypes) {
+// What is typed into a box stays there, whatever the nudging mode: the
+// letter is typed and nothing moves.
+TEST_F(View, WTypedIntoAnEditBoxOnlyTypes) {
     importPicture(10, 10);
     TImage* img = placeTile(0);
     QTest::mousePress(canvas(), Qt::LeftButton, {}, {2, 2});
@@ -237,22 +240,17 @@ TEST_F(View, WTypedIntoAnEditBoxMovesAndTypes) {
     QLineEdit* edit = form->txt_screenW->lineEdit();
     edit->setFocus();
     edit->clear();
+    const int steps = form->history->count();
     QTest::keyClick(edit, Qt::Key_W);
     EXPECT_EQ(edit->text(), QStringLiteral("w"));
-    EXPECT_EQ(img->Top(), 29);
-    EXPECT_EQ(recordOf(img).y, 29);
+    EXPECT_EQ(img->Top(), 30);
+    EXPECT_EQ(recordOf(img).y, 0);
+    EXPECT_EQ(form->history->count(), steps);
 }
 
-TEST_F(View, PressingABlockTakesTheKeyboardFocusAndAPictureDoesNot) {
-    struct Case {
-        const char* what;
-        bool block;
-        QString typed;  // what the edit box holds afterwards
-    };
-    const Case cases[] = {
-        {"a block, as a button", true, QString()},
-        {"a picture", false, QStringLiteral("w")},
-    };
+// A press on a block or a picture gives the canvas the keyboard: the next W
+// nudges the item and types nothing into the box that had the keyboard.
+TEST_F(View, PressingAnItemGivesTheCanvasTheKeyboard) {
     importPicture(10, 10);
     TImage* img = placeTile(0);
     TButton* btn = placeBlock();
@@ -262,18 +260,17 @@ TEST_F(View, PressingABlockTakesTheKeyboardFocusAndAPictureDoesNot) {
     form->window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
     QLineEdit* edit = form->txt_screenW->lineEdit();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (TControl* w : {static_cast<TControl*>(btn), static_cast<TControl*>(img)}) {
+        SCOPED_TRACE(w == btn ? "a block" : "a picture");
         edit->setFocus();
         edit->clear();
-        TControl* w = c.block ? static_cast<TControl*>(btn) : img;
         const QPoint at = w->BoundsRect().topLeft() + QPoint(2, 2);
         QTest::mouseClick(canvas(), Qt::LeftButton, {}, at);
+        EXPECT_TRUE(canvas()->hasFocus());
         const int top = w->Top();
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_W);  // to whatever holds the focus
         EXPECT_EQ(w->Top(), top - 1);
-        EXPECT_EQ(edit->text(), c.typed);
-        EXPECT_EQ(edit->hasFocus(), !c.block);
+        EXPECT_EQ(edit->text(), QString());
     }
 }
 

@@ -282,15 +282,15 @@ TEST_F(ClipboardTest, DamagedOrNewerClipboardDataIsRefusedWithAMessage) {
 }
 
 // A text box with the keyboard keeps Ctrl+C, Ctrl+X and Ctrl+V for its
-// text, also after a press on a picture, which leaves the keyboard where it
-// is; a press on the empty canvas gives the keys back to the items.
+// text, with items selected on the canvas; a press on the canvas, on an
+// empty spot or on a picture, gives the keys back to the items.
 TEST_F(ClipboardTest, ATextBoxKeepsItsOwnClipboardKeys) {
     const TProjectBytes before = saved();
     designer.click(form->btn_OpenKeyPadAdjust);
     dialogs.messages.clear();
+    click(a);
     designer.type(form->txt_renamelevel, QStringLiteral("menu"));
     QLineEdit* box = form->txt_renamelevel->lineEdit();
-    click(a);
     ASSERT_TRUE(box->hasFocus());
     box->selectAll();
     ctrl(Qt::Key_C);
@@ -311,11 +311,17 @@ TEST_F(ClipboardTest, ATextBoxKeepsItsOwnClipboardKeys) {
     EXPECT_TRUE(clipboardHoldsItems());
     QGuiApplication::clipboard()->clear();
 
-    pressEmptyCanvas();
-    EXPECT_FALSE(box->hasFocus());
-    ctrl(Qt::Key_C);
-    EXPECT_TRUE(clipboardHoldsItems());
-    EXPECT_EQ(box->text(), QStringLiteral("menumenu"));
+    for (bool onPicture : {false, true}) {
+        SCOPED_TRACE(onPicture ? "a press on a picture" : "a press beside the items");
+        box->setFocus();
+        QGuiApplication::clipboard()->clear();
+        if (onPicture) click(a);
+        else pressEmptyCanvas();
+        EXPECT_FALSE(box->hasFocus());
+        ctrl(Qt::Key_C);
+        EXPECT_TRUE(clipboardHoldsItems());
+        EXPECT_EQ(box->text(), QStringLiteral("menumenu"));
+    }
 }
 
 TEST_F(ClipboardTest, AFullTableTakesNoneOfTheItems) {

@@ -136,22 +136,28 @@ TEST_F(MarksTest, LockedAndHiddenItemsAreNoSnapTargets) {
 TEST_F(MarksTest, NudgingLeavesALockedOrHiddenItemWhereItIs) {
     showObjects();
     designer.click(form->btn_OpenKeyPadAdjust);
+    // The lists keep their keys: a click beside the items, which keeps the
+    // selection, gives the keyboard to the canvas.
+    auto nudge = [&](const QString& letters) {
+        QTest::mouseClick(designer.canvas(), Qt::LeftButton, {}, {440, 60});
+        designer.keys(letters);
+    };
     clickObjectCell(false, 3, TObjectListModel::ColName);
     ASSERT_EQ(form->selectImg(), tile(2));
     clickObjectCell(false, 3, TObjectListModel::ColLock);
-    designer.keys(QStringLiteral("dd"));
+    nudge(QStringLiteral("dd"));
     EXPECT_EQ(tileRecord(2).x, 100);
     clickObjectCell(false, 3, TObjectListModel::ColLock);
     clickLayerEye(0);
-    designer.keys(QStringLiteral("d"));
+    nudge(QStringLiteral("d"));
     EXPECT_EQ(tileRecord(2).x, 100);
     clickLayerEye(0);
-    designer.keys(QStringLiteral("d"));
+    nudge(QStringLiteral("d"));
     EXPECT_EQ(tileRecord(2).x, 101);
 
     clickObjectCell(true, 2, TObjectListModel::ColName);
     clickObjectCell(true, 2, TObjectListModel::ColLock);
-    designer.keys(QStringLiteral("s"));
+    nudge(QStringLiteral("s"));
     EXPECT_EQ(blockRecord(1).y, 300);
 }
 

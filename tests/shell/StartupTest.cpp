@@ -154,10 +154,13 @@ TEST_F(StartUp, MenuShortCuts) {
     EXPECT_EQ(form->M_Site->ShortCut(), QKeySequence(Qt::CTRL | Qt::Key_B));
     form->window()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
+    // Ctrl+A is the about box wherever no text box has the keyboard.
+    QWidget* button = form->btn_saveMap->widget();
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_A, Qt::ControlModifier);
     form->txt_mapW->SetFocus();
     QTest::keyClick(form->txt_mapW->lineEdit(), Qt::Key_H, Qt::ControlModifier);
-    QTest::keyClick(form->txt_mapW->lineEdit(), Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(dialogs.messages, (QStringList{helpText(), Maker::kAboutText}));
+    EXPECT_EQ(dialogs.messages, (QStringList{Maker::kAboutText, helpText()}));
     QTest::keyClick(form->txt_mapW->lineEdit(), Qt::Key_F4, Qt::ControlModifier);
     EXPECT_FALSE(form->window()->isVisible()) << "Ctrl+F4 closes the main window";
     EXPECT_TRUE(dialogs.messages.size() == 2) << "closing asks nothing";

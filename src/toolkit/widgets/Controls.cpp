@@ -494,7 +494,11 @@ static QPoint localTo(const TControl* c, const TWinControl* host, const QPoint& 
 // pressed: the release of the previous one may never have come (a message
 // box opened by a short-cut while the button was down takes it).
 void WidgetHost::capturePress(QMouseEvent* e) {
-    if (!captured_ || e->buttons() == e->button()) captured_ = targetAt(unscaled(e));
+    if (captured_ && e->buttons() == e->button()) endLostCapture(e);
+    if (!captured_) {
+        captured_ = targetAt(unscaled(e));
+        capturedButton_ = e->button();
+    }
     // A button takes the keyboard focus when pressed; light buttons have no
     // widget of their own, so their canvas takes it for them.
     TControl* c = captured_;
@@ -522,7 +526,17 @@ void WidgetHost::mouseDoubleClickEvent(QMouseEvent* e) {
     }
 }
 
+void WidgetHost::endLostCapture(const QMouseEvent* e) {
+    QPointer<TControl> c = captured_;
+    captured_ = nullptr;
+    if (!c) return;
+    const QPoint l = localTo(c, control_, unscaled(e));
+    c->MouseUp(toMouseButton(capturedButton_), e->modifiers(), l.x(), l.y());
+}
+
 void WidgetHost::mouseMoveEvent(QMouseEvent* e) {
+    // No button held: the release of the press went elsewhere.
+    if (captured_ && e->buttons() == Qt::NoButton) endLostCapture(e);
     const QPoint pt = unscaled(e);
     TControl* c = captured_ ? captured_.data() : targetAt(pt);
     if (!c) return;

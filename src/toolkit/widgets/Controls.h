@@ -248,6 +248,9 @@ protected:
 // buttons, finds the one under the mouse and forwards its events, keeping
 // the pressed control as the receiver until the last button is released or
 // a press comes with no other button held.
+// A capture whose release never came (a message box took it) ends at the
+// next move or press with no button of it held: the pressed control gets
+// its release then, so that no drag outlives its button.
 class WidgetHost : public QWidget {
     Q_OBJECT
 public:
@@ -271,8 +274,10 @@ private:
     // The mouse position in the control's unscaled units.
     QPoint unscaled(const QMouseEvent* e) const;
     void capturePress(QMouseEvent* e);
+    void endLostCapture(const QMouseEvent* e);
     TWinControl* control_;
     QPointer<TControl> captured_;
+    Qt::MouseButton capturedButton_ = Qt::NoButton;
     QPointer<TControl> hovered_;
 };
 
