@@ -13,6 +13,9 @@ inline const QString kDeleteError = QStringLiteral("删除错误");
 inline const QString kSaved = QStringLiteral("保存成功");
 inline const QString kRealX = QStringLiteral("实际X坐标：");
 inline const QString kRealY = QStringLiteral("实际Y坐标：");
+// A name the rename rules refuse: a tile's, a block's.
+inline const QString kTileNameWrong = QStringLiteral("错误：图片名为空或过长");
+inline const QString kBlockNameWrong = QStringLiteral("图块名不可为空");
 
 // One message for the pictures of one command that could not be read, by
 // their file names: a single picture's message as ever, for several how

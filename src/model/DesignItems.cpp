@@ -71,6 +71,19 @@ bool TDesignModel::setBlockCaption(int32_t tag, const QString& caption) {
     return true;
 }
 
+bool TDesignModel::setBlockCaptions(const std::vector<std::pair<int32_t, QString>>& captions) {
+    std::vector<TItemRef> changed;
+    for (const auto& [tag, caption] : captions) {
+        if (tag < 0 || blockCaption(tag) == caption) continue;
+        while (doc_.blockCaptions.size() <= tag) doc_.blockCaptions.append(QString());
+        doc_.blockCaptions[tag] = caption;
+        changed.push_back(TItemRef::block(tag));
+    }
+    if (changed.empty()) return false;
+    emit itemsChanged(changed);
+    return true;
+}
+
 void TDesignModel::restackTiles() {
     std::vector<int64_t> list;
     std::vector<int32_t> rest;

@@ -4,6 +4,7 @@
 // canvas and the lists can follow just that.
 #include <QObject>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "document/DesignDocument.h"
@@ -62,6 +63,8 @@ public:
     // cleared, and they leave the stacking.
     void removeItems(const std::vector<TItemRef>& items);
     bool setBlockCaption(int32_t tag, const QString& caption);
+    // Several blocks' captions (by tag), said by one itemsChanged.
+    bool setBlockCaptions(const std::vector<std::pair<int32_t, QString>>& captions);
     // The live shown tiles sorted by layer, back to front; the others stay
     // in front of them in their order.
     void restackTiles();
@@ -109,6 +112,10 @@ public:
     // it changed. DesignRecords.cpp.
     bool setRecord(int k, const TImgTileData& record);
     bool setRecord(int k, const TLogicTileData& record);
+    // Several records at once (by record number), said by one itemsChanged;
+    // whether any changed.
+    bool setRecords(const std::vector<std::pair<int, TImgTileData>>& tiles,
+                    const std::vector<std::pair<int, TLogicTileData>>& blocks);
 
     // ---- The sizes; whether they changed. DesignMarks.cpp.
     TDesignSizes sizes() const { return {doc_.ScreenW, doc_.ScreenH, doc_.mapW, doc_.mapH}; }

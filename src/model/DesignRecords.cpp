@@ -30,6 +30,18 @@ bool TDesignModel::setRecord(int k, const TLogicTileData& record) {
     return true;
 }
 
+bool TDesignModel::setRecords(const std::vector<std::pair<int, TImgTileData>>& tiles,
+                              const std::vector<std::pair<int, TLogicTileData>>& blocks) {
+    std::vector<TItemRef> changed;
+    for (const auto& [k, record] : tiles)
+        if (writeRecord(doc_.imgTileData[k], record)) changed.push_back(TItemRef::tile(k - 1));
+    for (const auto& [k, record] : blocks)
+        if (writeRecord(doc_.LogicTileData[k], record)) changed.push_back(TItemRef::block(k - 1));
+    if (changed.empty()) return false;
+    emit itemsChanged(changed);
+    return true;
+}
+
 void TDesignModel::setPictureFile(int n, const QString& path) {
     if (n < 0 || n >= doc_.imgLoadCount) return;
     TImgData& picture = doc_.loadImages[n];

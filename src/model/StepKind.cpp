@@ -56,6 +56,13 @@ QString stepText(TStepKind kind) {
     case TStepKind::LockBlock: return marksTexts::kLockBlock;
     case TStepKind::UnlockBlock: return marksTexts::kUnlockBlock;
     case TStepKind::ExportSettings: return QStringLiteral("修改输出设置");
+    case TStepKind::ItemsX: return QStringLiteral("修改X坐标");
+    case TStepKind::ItemsY: return QStringLiteral("修改Y坐标");
+    case TStepKind::ItemsWidth: return QStringLiteral("修改宽度");
+    case TStepKind::ItemsHeight: return QStringLiteral("修改高度");
+    case TStepKind::ItemsName: return QStringLiteral("修改名称");
+    case TStepKind::ItemsLevel: return QStringLiteral("修改图层");
+    case TStepKind::ItemsCaption: return QStringLiteral("修改显示文字");
     }
     return QString();
 }

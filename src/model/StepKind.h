@@ -14,6 +14,8 @@ enum class TStepKind {
     Duplicate, Cut, Paste, PasteInPlace,
     LockLayer, UnlockLayer, HideLayer, ShowLayer, LockTile, UnlockTile, LockBlock, UnlockBlock,
     ExportSettings,
+    // Typed into the inspector, for every selected item.
+    ItemsX, ItemsY, ItemsWidth, ItemsHeight, ItemsName, ItemsLevel, ItemsCaption,
 };
 
 // What the edit menu calls the step ("撤销 移动图块").

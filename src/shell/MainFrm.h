@@ -49,6 +49,7 @@ class TCanvasItems;
 class TCanvasViewport;
 class TExportPanel;
 class TLayerManager;
+class TInspector;
 
 class TForm1 : public TForm, public TFrameHost, public TItemEditorHost {
     Q_OBJECT
@@ -544,6 +545,10 @@ public:
     TImage* tileWidget(int k) const;
     TButton* blockWidget(int k) const;
 
+    // ---- The inspector "属性" beside the canvas (inspector/): the selected
+    // items' fields, typed into as steps; "视图" hides and shows it.
+    TInspector* inspector = nullptr;
+
     // ---- Menus, help and about (shell/)
     void M_ExitClick(TObject* Sender);
     void N12Click(TObject* Sender);
@@ -566,6 +571,7 @@ private:
     void createViewControls();  // shell/ViewControls.cpp
     void createLayerManager();      // layers/LayerList.cpp
     void createObjectList();        // objects/ObjectListPage.cpp
+    void createInspector();         // shell/InspectorDock.cpp
 };
 
 // The one main window, from the moment it is created.

@@ -3,6 +3,7 @@
 
 #include "shell/MainFrm.h"
 #include "model/EditHistory.h"
+#include "inspector/Inspector.h"
 #include "shell/HelpText.h"
 #include "shell/Maker.h"
 
@@ -33,6 +34,8 @@ void TForm1::createMenu() {
     M_ZoomActual->OnClick = [this](TObject* s) { M_ZoomActualClick(s); };
     M_ZoomFit = AddMenuItem(view, QStringLiteral("适合窗口"), QKeySequence());
     M_ZoomFit->OnClick = [this](TObject* s) { btn_fitViewClick(s); };
+    view->addSeparator();
+    view->addAction(inspector->toggleViewAction());
     createArrangeMenu();
     QMenu* help = AddMenu(QStringLiteral("帮助"));
     N12 = AddMenuItem(help, QStringLiteral("查看帮助"), QKeySequence(Qt::CTRL | Qt::Key_H));

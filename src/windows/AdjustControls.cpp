@@ -25,14 +25,6 @@ QString numberCaption(const QString& prefix, int value, int blanks) {
     return prefix + QString::number(value) + QString(blanks, u' ');
 }
 
-QString trimName(const QString& typed) {
-    // Blanks and control characters are the code points up to the space.
-    qsizetype first = 0, last = typed.size();
-    while (first < last && typed[first].unicode() <= 0x20) ++first;
-    while (last > first && typed[last - 1].unicode() <= 0x20) --last;
-    return typed.mid(first, last - first);
-}
-
 std::optional<TItemRef> pressedItem(const TDesignModel& model, bool block) {
     const TDesignSelection& s = model.selection();
     const TItemRef item = block ? TItemRef::block(s.btnTag) : TItemRef::tile(s.imgTag);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "toolkit/widgets/Forms.h"
+#include "core/ItemRules.h"
 #include "core/Messages.h"
 #include "model/DesignModel.h"
 #include "toolkit/StrictInt.h"
@@ -37,13 +38,10 @@ void setFrame(TForm* form, int clientWidth, int clientHeight, bool fixedSize);
 // "实际X坐标：" and the like: prefix, number, trailing blanks.
 QString numberCaption(const QString& prefix, int value, int blanks);
 
-// The typed name without leading and trailing blanks and control characters.
-QString trimName(const QString& typed);
-// A typed name of this many characters or more is refused.
-constexpr int kNameLimit = 255;
-inline bool acceptableName(const QString& typed) {
-    return typed.size() < kNameLimit && !trimName(typed).isEmpty();
-}
+// The rename commands' name rules.
+using itemrules::acceptableName;
+using itemrules::kNameLimit;
+using itemrules::trimName;
 
 // Creates a control hidden: the logic-state group exists but nothing shows it.
 template <class T>

@@ -15,7 +15,6 @@ using namespace Messages;
 
 namespace {
 
-const QString kNameWrong = QStringLiteral("图块名不可为空");
 const QString kWidth = QStringLiteral("宽: ");
 const QString kHeight = QStringLiteral("高: ");
 
@@ -53,13 +52,13 @@ void TFrm_LogicTileAdjust::createControls() {
     // the window touches no block.
     Label4 = label(this, "Label4", 8, 119, QStringLiteral("宽  "));
     trBar_Width = place<TTrackBar>(this, "trBar_Width", 29, 111, 150, 27);
-    trBar_Width->SetRange(1, 2000);
+    trBar_Width->SetRange(itemrules::kMinBlockSide, itemrules::kMaxBlockSide);
     trBar_Width->SetPosition(1);
     trBar_Width->OnChange = [this](TObject* s) { trBar_WidthChange(s); };
     lab_width = label(this, "lab_width", 8, 144, QStringLiteral("宽:  "));
     Label5 = label(this, "Label5", 8, 178, QStringLiteral("高  "));
     trBar_Height = place<TTrackBar>(this, "trBar_Height", 29, 168, 150, 27);
-    trBar_Height->SetRange(1, 2000);
+    trBar_Height->SetRange(itemrules::kMinBlockSide, itemrules::kMaxBlockSide);
     trBar_Height->SetPosition(1);
     trBar_Height->OnChange = [this](TObject* s) { trBar_HeightChange(s); };
     lab_height = label(this, "lab_height", 8, 201, QStringLiteral("高:    "));
@@ -138,7 +137,7 @@ void TFrm_LogicTileAdjust::btnReNameClick(TObject*) {
     host_.editStep(TStepKind::BlockName, [this] {
         const QString typed = txtReName->Text();
         if (!acceptableName(typed)) {
-            ShowMessage(kNameWrong);
+            ShowMessage(kBlockNameWrong);
             return;
         }
         // Without a selected block there is nothing to rename.

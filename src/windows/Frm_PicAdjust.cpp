@@ -18,7 +18,6 @@ using namespace Messages;
 
 namespace {
 
-const QString kNameWrong = QStringLiteral("错误：图片名为空或过长");
 const QString kReplaced = QStringLiteral("图片替换成功");
 
 struct ENoTile : std::runtime_error {
@@ -144,7 +143,7 @@ void TFrm_PicsAdjust::btn_SaveLevelClick(TObject*) {
 void TFrm_PicsAdjust::btnRenameClick(TObject*) {
     const QString typed = txtRename->Text();
     if (!acceptableName(typed)) {
-        ShowMessage(kNameWrong);
+        ShowMessage(kTileNameWrong);
         return;
     }
     // Without a selected tile there is nothing to rename.

@@ -10,7 +10,7 @@ fail() { echo "FAIL: $*"; status=1; }
 status=0
 
 WINDOW_FREE=(core document model project export lint tool selection clipboard unsaved devices toolkit)
-VIEWS=(toolkit/widgets canvas layers library objects windows exportview marks shell app)
+VIEWS=(toolkit/widgets canvas layers library objects windows exportview marks inspector shell app)
 known=" ${WINDOW_FREE[*]} ${VIEWS[*]} "
 
 while read -r dir; do

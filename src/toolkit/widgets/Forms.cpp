@@ -3,6 +3,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -127,11 +128,14 @@ void TForm::SetClientSize(int w, int h) {
     const int menuH = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
     window_->resize(w, h + menuH);
     // Let the window lay out its menu and client now, then correct by what
-    // the menu really took.
+    // the menu and the docked panels really took.
     window_->layout()->activate();
     const int extra = h - client_->height();
-    if (extra != 0) {
-        window_->resize(w, h + menuH + extra);
+    // A window with docked panels grows by what they take beside the client.
+    const bool docked = !window_->findChildren<QDockWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+    const int extraWidth = docked ? w - client_->width() : 0;
+    if (extra != 0 || extraWidth != 0) {
+        window_->resize(w + extraWidth, h + menuH + extra);
         window_->layout()->activate();
     }
     if (fixedSize_) window_->setFixedSize(window_->size());

@@ -1,0 +1,152 @@
+#include "inspector/Inspector.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+
+#include "inspector/InspectorTexts.h"
+#include "model/DesignModel.h"
+
+namespace {
+
+using F = TInspectorField;
+
+struct TFieldCaption {
+    F field;
+    const QString& caption;
+    const char* name;
+};
+
+const TFieldCaption kCaptions[kInspectorFields] = {
+    {F::Name, inspectorTexts::kName, "txt_inspectName"},       {F::Picture, inspectorTexts::kPicture, "txt_inspectPicture"},
+    {F::Layer, inspectorTexts::kLayer, "txt_inspectLayer"},    {F::X, inspectorTexts::kX, "txt_inspectX"},
+    {F::Y, inspectorTexts::kY, "txt_inspectY"},                {F::Width, inspectorTexts::kWidth, "txt_inspectWidth"},
+    {F::Height, inspectorTexts::kHeight, "txt_inspectHeight"}, {F::Caption, inspectorTexts::kCaption, "txt_inspectCaption"},
+};
+
+}  // namespace
+
+TInspector::TInspector(TDesignModel& model, TInspectorSteps steps, QWidget* parent)
+    : QDockWidget(inspectorTexts::kTitle, parent), model_(model), steps_(std::move(steps)) {
+    setObjectName(QStringLiteral("dock_inspector"));
+    // Floating, it would be a window of its own, out of the reach of the
+    // main window's short-cuts (undo among them).
+    setFeatures(DockWidgetClosable | DockWidgetMovable);
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    createFields();
+    toggleViewAction()->setObjectName(QStringLiteral("M_Inspector"));
+    auto follow = [this] { refresh(); };
+    connect(&model_, &TDesignModel::selectionChanged, this, &TInspector::selectionChanged);
+    connect(&model_, &TDesignModel::itemsPlaced, this, follow);
+    connect(&model_, &TDesignModel::itemsChanged, this, follow);
+    connect(&model_, &TDesignModel::itemsRemoved, this, follow);
+    connect(&model_, &TDesignModel::stepApplied, this, follow);
+    connect(&model_, &TDesignModel::layersChanged, this, follow);
+    connect(&model_, &TDesignModel::pictureAdded, this, follow);
+    connect(&model_, &TDesignModel::libraryChanged, this, follow);
+}
+
+void TInspector::createFields() {
+    auto* box = new QWidget;
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(6, 6, 6, 6);
+    grid->setVerticalSpacing(2);
+    heading_ = new QLabel(box);
+    heading_->setObjectName(QStringLiteral("lab_inspectSelection"));
+    grid->addWidget(heading_, 0, 0, 1, 2);
+    int row = 1;
+    for (const TFieldCaption& c : kCaptions) {
+        TFieldWidgets& w = fields_[size_t(c.field)];
+        w.label = new QLabel(c.caption, box);
+        w.edit = new QLineEdit(box);
+        w.edit->setObjectName(QString::fromLatin1(c.name));
+        w.label->setBuddy(w.edit);
+        w.reason = new QLabel(box);
+        w.reason->setWordWrap(true);
+        w.reason->setStyleSheet(QStringLiteral("color: #c00000;"));
+        w.reason->hide();
+        grid->addWidget(w.label, row, 0);
+        grid->addWidget(w.edit, row++, 1);
+        grid->addWidget(w.reason, row++, 1);
+        w.edit->installEventFilter(this);
+        const F f = c.field;
+        connect(w.edit, &QLineEdit::returnPressed, this, [this, f] { commit(f, false); });
+        connect(w.edit, &QLineEdit::textEdited, this, [this, f] { showReason(f, {}); });
+    }
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(1, 1);
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(box);
+    setWidget(scroll);
+    setMinimumWidth(180);
+}
+
+void TInspector::refresh() {
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
+    const std::vector<TItemRef> items = model_.selectedItems();
+    shown_ = shownFields(model_, items);
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        QLineEdit* e = fields_[i].edit;
+        const TFieldShown& s = shown_[i];
+        if (e->text() != s.text) e->setText(s.text);
+        e->setEnabled(s.applies);
+        e->setReadOnly(!s.typed);
+    }
+    QString heading = inspectorTexts::kNothingSelected;
+    if (items.size() > 1) heading = inspectorTexts::severalSelected(qsizetype(items.size()));
+    else if (items.size() == 1) heading = items.front().isBlock() ? inspectorTexts::kOneBlock : inspectorTexts::kOneTile;
+    heading_->setText(heading);
+}
+
+void TInspector::selectionChanged() {
+    // A refusal is about what was selected then.
+    for (size_t i = 0; i < fields_.size(); ++i) showReason(F(i), {});
+    refresh();
+}
+
+void TInspector::commit(F f, bool left) {
+    QLineEdit* e = field(f);
+    const TFieldShown& s = shown_[size_t(f)];
+    if (!s.typed || e->text() == s.text) return;
+    const QString refused = applyTyped(model_, steps_, model_.selectedItems(), f, e->text());
+    showReason(f, refused);
+    if (refused.isEmpty() || left) {
+        // Taken: the field shows what the model made of it (a name without
+        // its blanks). Refused and left: the model's value again.
+        refresh();
+        e->setText(shown_[size_t(f)].text);
+    } else {
+        e->selectAll();
+    }
+}
+
+void TInspector::showReason(F f, const QString& text) {
+    QLabel* r = reason(f);
+    r->setText(text);
+    r->setVisible(!text.isEmpty());
+}
+
+bool TInspector::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FocusOut) {
+        // Another window or a pop-up menu taking the keyboard for a while
+        // is no leaving of the field.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why != Qt::ActiveWindowFocusReason && why != Qt::PopupFocusReason)
+            for (size_t i = 0; i < fields_.size(); ++i)
+                if (fields_[i].edit == watched) commit(F(i), true);
+    }
+    return QDockWidget::eventFilter(watched, e);
+}
+
+void TInspector::showEvent(QShowEvent* e) {
+    QDockWidget::showEvent(e);
+    if (stale_) refresh();
+}

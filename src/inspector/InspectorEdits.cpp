@@ -1,0 +1,113 @@
+#include "inspector/InspectorEdits.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "core/ItemRules.h"
+#include "core/Messages.h"
+#include "inspector/InspectorTexts.h"
+#include "model/DesignModel.h"
+#include "toolkit/StrictInt.h"
+
+namespace {
+
+using F = TInspectorField;
+
+// A place or size typed for all: only the items it moves are in the step.
+QString placeAll(TDesignModel& model, const TInspectorSteps& steps, const std::vector<TItemRef>& items, F field,
+                 const QString& text) {
+    const std::optional<int32_t> v = tryStrToInt(text);
+    if (!v) return Messages::kInputWrong;
+    const bool size = field == F::Width || field == F::Height;
+    if (size && !itemrules::acceptableBlockSide(*v)) return inspectorTexts::sideWrong();
+    std::vector<TItemPlace> places;
+    places.reserve(items.size());
+    for (const TItemRef& i : items) {
+        // A tile's size is its picture's.
+        if (size && !i.isBlock()) continue;
+        TItemPlace p = model.placeOf(i);
+        const TItemPlace was = p;
+        switch (field) {
+        case F::X: p.x = *v; break;
+        case F::Y: p.y = *v; break;
+        case F::Width: p.width = *v; break;
+        default: p.height = *v; break;
+        }
+        if (!(p == was)) places.push_back(p);
+    }
+    static constexpr std::pair<F, TStepKind> kinds[] = {
+        {F::X, TStepKind::ItemsX}, {F::Y, TStepKind::ItemsY}, {F::Width, TStepKind::ItemsWidth}, {F::Height, TStepKind::ItemsHeight}};
+    const auto kind = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return k.first == field; });
+    if (!places.empty()) steps.place(kind->second, places);
+    return {};
+}
+
+QString renameAll(TDesignModel& model, const TInspectorSteps& steps, const std::vector<TItemRef>& items,
+                  const QString& text) {
+    const bool tiles = std::any_of(items.begin(), items.end(), [](const TItemRef& i) { return !i.isBlock(); });
+    if (!itemrules::acceptableName(text)) return tiles ? Messages::kTileNameWrong : Messages::kBlockNameWrong;
+    const QString name = itemrules::trimName(text);
+    const TDesignDocument& doc = model.document();
+    std::vector<std::pair<int, TImgTileData>> tileRecords;
+    std::vector<std::pair<int, TLogicTileData>> blockRecords;
+    for (const TItemRef& i : items) {
+        const int k = i.tag + 1;
+        if (i.isBlock()) {
+            blockRecords.emplace_back(k, doc.LogicTileData[k]);
+            writeNameField(blockRecords.back().second.tileName, name);
+        } else {
+            tileRecords.emplace_back(k, doc.imgTileData[k]);
+            writeNameField(tileRecords.back().second.tileName, name);
+        }
+    }
+    steps.edit(TStepKind::ItemsName, [&] { model.setRecords(tileRecords, blockRecords); });
+    return {};
+}
+
+QString relevelAll(TDesignModel& model, const TInspectorSteps& steps, const std::vector<TItemRef>& items,
+                   const QString& text) {
+    const std::optional<int32_t> v = tryStrToInt(text);
+    if (!v) return Messages::kInputWrong;
+    // The window takes any number; typed here, it names a layer of the list.
+    if (*v < 0 || *v >= model.layerCount()) return inspectorTexts::kNoSuchLayer;
+    std::vector<std::pair<int, TImgTileData>> records;
+    for (const TItemRef& i : items) {
+        if (i.isBlock()) continue;
+        records.emplace_back(i.tag + 1, model.document().imgTileData[i.tag + 1]);
+        records.back().second.level = int16_t(*v);
+    }
+    steps.edit(TStepKind::ItemsLevel, [&] {
+        if (model.setRecords(records, {})) model.restackTiles();
+    });
+    return {};
+}
+
+QString recaptionAll(TDesignModel& model, const TInspectorSteps& steps, const std::vector<TItemRef>& items,
+                     const QString& text) {
+    // A caption is what a rename writes on the block: the same rule.
+    if (!itemrules::acceptableName(text)) return inspectorTexts::kCaptionWrong;
+    std::vector<std::pair<int32_t, QString>> captions;
+    for (const TItemRef& i : items)
+        if (i.isBlock()) captions.emplace_back(i.tag, itemrules::trimName(text));
+    steps.edit(TStepKind::ItemsCaption, [&] { model.setBlockCaptions(captions); });
+    return {};
+}
+
+}  // namespace
+
+QString applyTyped(TDesignModel& model, const TInspectorSteps& steps, const std::vector<TItemRef>& given,
+                   TInspectorField field, const QString& text) {
+    std::vector<TItemRef> items;
+    items.reserve(given.size());
+    for (const TItemRef& i : given)
+        if (model.isLive(i)) items.push_back(i);
+    if (items.empty()) return {};
+    switch (field) {
+    case F::Name: return renameAll(model, steps, items, text);
+    case F::Layer: return relevelAll(model, steps, items, text);
+    case F::Caption: return recaptionAll(model, steps, items, text);
+    case F::Picture: return {};  // shown, not typed
+    default: return placeAll(model, steps, items, field, text);
+    }
+}
