@@ -98,7 +98,14 @@ void TInspector::refresh() {
         const TFieldShown& s = shown_[i];
         if (e->text() != s.text) e->setText(s.text);
         e->setEnabled(s.applies);
-        e->setReadOnly(!s.typed);
+        if (e->isReadOnly() == s.typed) {
+            e->setReadOnly(!s.typed);
+            // A field that only shows a value looks like the panel, not
+            // like a box to type in.
+            QPalette look = e->palette();
+            look.setColor(QPalette::Base, palette().color(s.typed ? QPalette::Base : QPalette::Window));
+            e->setPalette(look);
+        }
     }
     QString heading = inspectorTexts::kNothingSelected;
     if (items.size() > 1) heading = inspectorTexts::severalSelected(qsizetype(items.size()));

@@ -89,3 +89,29 @@ TEST(DesignItems, ADesignJustReadIsStackedAsTheLoadShowsIt) {
 }
 
 }  // namespace
+
+// The inspector writes many items at once: one word for all of them, naming
+// only those that changed; nothing changed, no word.
+TEST(DesignItems, SeveralRecordsAndCaptionsAtOnceAreOneWord) {
+    TDesignModel model;
+    model.addItems({tileAt(0), tileAt(0), blockNamed(QStringLiteral("a")), blockNamed(QStringLiteral("b"))});
+    std::vector<std::vector<TItemRef>> said;
+    QObject::connect(&model, &TDesignModel::itemsChanged, [&](const std::vector<TItemRef>& items) { said.push_back(items); });
+    TImgTileData t1 = model.document().imgTileData[1], t2 = model.document().imgTileData[2];
+    TLogicTileData b2 = model.document().LogicTileData[2];
+    t2.level = 3;
+    b2.x = 40;
+    EXPECT_TRUE(model.setRecords({{1, t1}, {2, t2}}, {{2, b2}}));
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], (std::vector<TItemRef>{TItemRef::tile(1), TItemRef::block(1)}));
+    EXPECT_EQ(model.document().imgTileData[2].level, 3);
+    EXPECT_EQ(model.document().LogicTileData[2].x, 40);
+    EXPECT_FALSE(model.setRecords({{2, t2}}, {{2, b2}}));
+
+    EXPECT_TRUE(model.setBlockCaptions({{0, QStringLiteral("a")}, {1, QStringLiteral("开始")}}));
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[1], (std::vector<TItemRef>{TItemRef::block(1)}));
+    EXPECT_EQ(model.blockCaption(1), QStringLiteral("开始"));
+    EXPECT_FALSE(model.setBlockCaptions({{1, QStringLiteral("开始")}}));
+    EXPECT_EQ(said.size(), 2u);
+}
