@@ -36,10 +36,13 @@ QString placeAll(TDesignModel& model, const TInspectorSteps& steps, const std::v
         }
         if (!(p == was)) places.push_back(p);
     }
-    static constexpr std::pair<F, TStepKind> kinds[] = {
-        {F::X, TStepKind::ItemsX}, {F::Y, TStepKind::ItemsY}, {F::Width, TStepKind::ItemsWidth}, {F::Height, TStepKind::ItemsHeight}};
-    const auto kind = std::find_if(std::begin(kinds), std::end(kinds), [&](const auto& k) { return k.first == field; });
-    if (!places.empty()) steps.place(kind->second, places);
+    if (places.empty()) return {};
+    switch (field) {
+    case F::X: steps.place(TStepKind::ItemsX, places); break;
+    case F::Y: steps.place(TStepKind::ItemsY, places); break;
+    case F::Width: steps.place(TStepKind::ItemsWidth, places); break;
+    default: steps.place(TStepKind::ItemsHeight, places); break;
+    }
     return {};
 }
 

@@ -84,8 +84,8 @@ TEST_F(InspectorTest, ATypedValueIsOneStepForEverySelectedItem) {
     }
 }
 
-// Leaving the field takes its value, as Enter does: pressing Tab, or the
-// empty canvas (which keeps the selection).
+// Leaving the field takes its value, as Enter does: pressing Tab, a click on
+// the empty canvas (which keeps the selection) or on another item.
 TEST_F(InspectorTest, LeavingTheFieldTakesItsValue) {
     selectOnCanvas({a, c, e});
     typeInto(F::Y, QStringLiteral("77"));
@@ -107,6 +107,17 @@ TEST_F(InspectorTest, LeavingTheFieldTakesItsValue) {
     enter(F::X);
     QTest::keyClick(field(F::Name), Qt::Key_Return);
     EXPECT_EQ(form->history->count(), 2);
+
+    // A press on another item leaves the field first: the value goes to the
+    // items selected before it, and the panel then shows the item pressed.
+    typeInto(F::Y, QStringLiteral("60"));
+    click(d);
+    for (const TControl* w : {static_cast<const TControl*>(a), static_cast<const TControl*>(c), static_cast<const TControl*>(e)})
+        EXPECT_EQ(form->model->placeOf(itemOf(w)).y, 60);
+    EXPECT_EQ(form->model->placeOf(itemOf(d)).y, 90);
+    EXPECT_EQ(form->history->count(), 3);
+    EXPECT_EQ(selected(), itemsOf({d}));
+    EXPECT_EQ(field(F::Y)->text(), QStringLiteral("90"));
 }
 
 TEST_F(InspectorTest, ARefusedValueChangesNothingAndSaysWhyBesideTheField) {

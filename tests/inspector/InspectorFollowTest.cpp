@@ -1,7 +1,7 @@
 // What the inspector shows: the values the selected items share and blanks
 // for the others, the fields that are not theirs disabled; it follows the
-// selection, drags, the layer commands, undo and redo, and is hidden and
-// shown again from the menu "视图".
+// selection, drags, nudges, the layer commands, undo and redo, and is
+// hidden and shown again from the menu "视图".
 #include <QMenu>
 #include <QMenuBar>
 
@@ -59,7 +59,7 @@ TEST_F(InspectorTest, ItShowsWhatTheSelectedItemsShare) {
     }
 }
 
-TEST_F(InspectorTest, ItFollowsADragTheLayerCommandsUndoAndRedo) {
+TEST_F(InspectorTest, ItFollowsDragsNudgesTheLayerCommandsUndoAndRedo) {
     selectOnCanvas({c});
     designer.drag(inside(c), inside(c) + screenOf(QPoint(30, 20)));
     EXPECT_EQ(form->model->placeOf(itemOf(c)).x, 130);
@@ -70,6 +70,11 @@ TEST_F(InspectorTest, ItFollowsADragTheLayerCommandsUndoAndRedo) {
     EXPECT_EQ(field(F::Y)->text(), QStringLiteral("150"));
     QTest::keyClick(form->window(), Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(field(F::X)->text(), QStringLiteral("130"));
+    // A nudge with an arrow key: the press gave the canvas the keyboard.
+    click(c);
+    ASSERT_TRUE(canvas()->hasFocus());
+    QTest::keyClick(canvas(), Qt::Key_Right);
+    EXPECT_EQ(field(F::X)->text(), QStringLiteral("131"));
 
     // A layer moved in the layer manager renumbers the tile's layer.
     selectOnCanvas({a});
