@@ -126,6 +126,9 @@ public:
     void beginSnapping(const TControl* dragged, bool withSelection);
     QPoint snappedPlace(const QRect& viewBox, TShiftState Shift);
     void endSnapping();
+    // Where a new box put at this view box lands, snapped as a drag would
+    // snap it (Alt held: as it is); no guide stays behind.
+    QPoint snappedNewBox(const QRect& viewBox, TShiftState Shift);
 
 private:
     const TDesignDocument& doc() const { return model_.document(); }

@@ -111,3 +111,10 @@ void TCanvasViewport::endSnapping() {
     showGuides({});
     view_.snapLines.clear();
 }
+
+QPoint TCanvasViewport::snappedNewBox(const QRect& viewBox, TShiftState Shift) {
+    beginSnapping(nullptr, false);
+    const QPoint at = snappedPlace(viewBox, Shift);
+    endSnapping();
+    return at;
+}

@@ -21,18 +21,30 @@ inline const QString kBlockNameWrong = QStringLiteral("图块名不可为空");
 // their file names: a single picture's message as ever, for several how
 // many and the first few names (a box for each would keep the user
 // clicking for as long as there are pictures).
-inline QString unreadablePictures(const QStringList& names) {
-    if (names.size() <= 1) return names.isEmpty() ? QString() : kUnrecognisable;
+// "共N张图片…：a.png、b.png、c.png 等": how many, what befell them, and the
+// first few names.
+inline QString countedPictures(const QStringList& names, const QString& what) {
     constexpr qsizetype kNamed = 3;
     QStringList named;
     for (const QString& n : names) {
         if (named.size() == kNamed) break;
         if (!n.isEmpty()) named << n;
     }
-    QString text = QStringLiteral("共%1张图片不可识别").arg(names.size());
+    QString text = QStringLiteral("共%1张图片").arg(names.size()) + what;
     if (named.isEmpty()) return text;
     text += QStringLiteral("：") + named.join(QStringLiteral("、"));
     if (names.size() > named.size()) text += QStringLiteral(" 等");
     return text;
+}
+
+inline QString unreadablePictures(const QStringList& names) {
+    if (names.size() <= 1) return names.isEmpty() ? QString() : kUnrecognisable;
+    return countedPictures(names, QStringLiteral("不可识别"));
+}
+
+// The same for pictures of one import that the library holds already.
+inline QString samePictures(const QStringList& names) {
+    if (names.size() <= 1) return names.isEmpty() ? QString() : kSamePicture;
+    return countedPictures(names, QStringLiteral("已导入过，未重复导入"));
 }
 }  // namespace Messages

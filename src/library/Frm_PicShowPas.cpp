@@ -1,6 +1,8 @@
 #include "library/Frm_PicShowPas.h"
 
-TFrm_PicShow::TFrm_PicShow(TComponent* AOwner) : TForm(AOwner, BorderlessOnTop) {
+#include <algorithm>
+
+TFrm_PicShow::TFrm_PicShow(TComponent* AOwner) : TForm(AOwner, BorderlessTool) {
     SetName(QStringLiteral("Frm_PicShow"));
     SetColor(Qt::white);  // the highlight text colour
     clientWidget()->setAutoFillBackground(true);
@@ -33,15 +35,16 @@ void TFrm_PicShow::Button1Click(TObject*) { Hide(); }
 
 void TFrm_PicShow::SetWindowSize(int w, int h) { SetClientSize(w, h); }
 
-void TFrm_PicShow::ShowPicture(const QImage& picture) {
+void TFrm_PicShow::ShowPicture(const QImage& picture, int most) {
+    most = std::clamp(most, 1, kMostSide);
     QSize side = picture.size();
     QImage shown = picture;
-    if (side.width() > kMostSide || side.height() > kMostSide) {
-        side = side.scaled(kMostSide, kMostSide, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
+    if (side.width() > most || side.height() > most) {
+        side = side.scaled(most, most, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
         shown = picture.scaled(side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     img_picView->SetWidth(side.width());
     img_picView->SetHeight(side.height());
     img_picView->AssignPicture(shown);
-    SetWindowSize(side.width() + 8, side.height() + 50);
+    SetWindowSize(side.width() + kFrameWidth, side.height() + kFrameHeight);
 }

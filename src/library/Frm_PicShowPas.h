@@ -1,5 +1,5 @@
 #pragma once
-// The picture preview: a borderless window that stays on top.
+// The picture preview: a small borderless window beside the picture tree.
 #include "toolkit/widgets/ExtCtrls.h"
 #include "toolkit/widgets/Forms.h"
 #include "toolkit/widgets/StdCtrls.h"
@@ -17,7 +17,15 @@ public:
     // A larger picture is scaled down to fit a square of this side, so that
     // the window stays small beside the panel it lies over.
     static constexpr int kMostSide = 256;
-    // Shows the picture, at its own size or scaled down to fit, with the
-    // window sized to it.
-    void ShowPicture(const QImage& picture);
+    // What the window adds around the picture: its margins and, above it,
+    // the hide button and the caption.
+    static constexpr int kFrameWidth = 8, kFrameHeight = 50;
+    // Shows the picture, at its own size or scaled down to fit a square of
+    // `side` (at most kMostSide), never enlarged, with the window sized to it.
+    void ShowPicture(const QImage& picture, int side = kMostSide);
+    // The window's size for the picture shown (the window itself may take
+    // it only once it is shown).
+    QSize WindowSize() const {
+        return QSize(img_picView->Width() + kFrameWidth, img_picView->Height() + kFrameHeight);
+    }
 };

@@ -1,5 +1,6 @@
 #include "library/PictureLibrary.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QTreeWidget>
 
@@ -15,6 +16,9 @@ TPictureLibrary::TPictureLibrary(TDesignModel& model, TTreeView* tree, TFrm_PicS
         if (!unlisted_) addNode(n);
     });
     connect(&model_, &TDesignModel::libraryChanged, this, &TPictureLibrary::showAll);
+    QWidget* treeWidget = tree_->treeWidget();
+    treeWidget->installEventFilter(this);
+    if (treeWidget->window() != treeWidget) treeWidget->window()->installEventFilter(this);
 }
 
 int TPictureLibrary::numberOf(const TTreeNode* node) const {
@@ -56,6 +60,18 @@ void TPictureLibrary::previewSelected() {
     if (node && node->Text().contains(u'*')) preview(numberOf(node));  // the root holds no number
 }
 
+int TPictureLibrary::pictureOf(const TTreeNode* node) const {
+    if (!node || !node->Text().contains(u'*')) return -1;
+    const int n = numberOf(node);
+    return pictureImage(n) ? n : -1;
+}
+
+const QImage* TPictureLibrary::pictureImage(int n) const {
+    const TDesignDocument& doc = model_.document();
+    if (n < 0 || n >= doc.imgLoadCount || !doc.loadImages[n].imgByteData) return nullptr;
+    return &doc.loadImages[n].imgByteData->image();
+}
+
 void TPictureLibrary::colourNode(bool selected, TCustomDrawColors& colors) {
     if (!selected) return;
     colors.brush = Qt::red;
@@ -63,16 +79,27 @@ void TPictureLibrary::colourNode(bool selected, TCustomDrawColors& colors) {
 }
 
 void TPictureLibrary::preview(int n) {
-    const TDesignDocument& doc = model_.document();
-    // Only pictures of the library can be shown.
-    if (n < 0 || n >= doc.imgLoadCount || !doc.loadImages[n].imgByteData) return;
-    preview_->ShowPicture(doc.loadImages[n].imgByteData->image());
-    // Over the left panel, its right edge at the picture tree's and its top
-    // at the tree's top, so that the canvas stays in view; on the screen as
-    // far as the screen allows.
+    const QImage* picture = pictureImage(n);
+    if (!picture) return;  // only pictures of the library can be shown
+    shown_ = n;
+    // No wider than the panel, so that it never reaches over the canvas
+    // however narrow the panel is made.
     QWidget* tree = tree_->treeWidget();
-    QRect frame(QPoint(), preview_->window()->frameGeometry().size());
-    frame.moveTopRight(tree->mapToGlobal(QPoint(tree->width() - 1, 0)));
+    QWidget* room = room_ ? room_.data() : tree;
+    const int width = room->mapToGlobal(QPoint(room->width(), 0)).x() - tree->mapToGlobal(QPoint()).x();
+    preview_->ShowPicture(*picture, width - TFrm_PicShow::kFrameWidth);
+    placePreview();
+    preview_->Show();
+}
+
+void TPictureLibrary::placePreview() {
+    // Over the bottom of the picture tree, its left edge at the tree's (the
+    // window's edge away from the canvas), so that the canvas and the
+    // tree's first nodes stay in view; on the screen as far as the screen
+    // allows.
+    QWidget* tree = tree_->treeWidget();
+    QRect frame(QPoint(), preview_->WindowSize());
+    frame.moveBottomLeft(tree->mapToGlobal(QPoint(0, tree->height() - 1)));
     if (const QScreen* screen = tree->screen()) {
         const QRect room = screen->availableGeometry();
         if (frame.right() > room.right()) frame.moveRight(room.right());
@@ -81,5 +108,15 @@ void TPictureLibrary::preview(int n) {
         if (frame.top() < room.top()) frame.moveTop(room.top());
     }
     preview_->SetPosition(frame.left(), frame.top());
-    preview_->Show();
+}
+
+bool TPictureLibrary::eventFilter(QObject* watched, QEvent* e) {
+    // The preview keeps its place by the tree when the window moves or the
+    // panel changes its size.
+    const QEvent::Type type = e->type();
+    if ((type == QEvent::Move || type == QEvent::Resize) && preview_->Showing()) {
+        if (watched == tree_->treeWidget() && type == QEvent::Resize) preview(shown_);
+        else placePreview();
+    }
+    return QObject::eventFilter(watched, e);
 }

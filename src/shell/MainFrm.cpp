@@ -101,6 +101,8 @@ void TForm1::initData() {
     TabSheet5->OnResize = [this](TObject* s) { TabSheet5Resize(s); };
     frm_picShow = new TFrm_PicShow(this);
     pictureLibrary = new TPictureLibrary(*model, tv_map, frm_picShow, this);
+    pictureLibrary->keepPreviewWithin(Panel1->widget());
+    createPictureDrops();
     frm_PicsAdjust = new TFrm_PicsAdjust(this, *model, *this);
     frm_LogicTileAdjust = new TFrm_LogicTileAdjust(this, *model, *this);
     model->setSizes({960, 640, 960, 640});

@@ -50,6 +50,9 @@ class TCanvasViewport;
 class TExportPanel;
 class TLayerManager;
 class TInspector;
+class TLibraryDrags;
+class TCanvasDrops;
+struct TCanvasDrop;
 
 class TForm1 : public TForm, public TFrameHost, public TItemEditorHost {
     Q_OBJECT
@@ -195,10 +198,32 @@ public:
     void tv_mapClick(TObject* Sender);
     void tv_mapCustomDraw(TObject* Sender);
     void previewPicture(int n);
+    // Several files of one import, each with the checks of "载入图片", in
+    // their order: the picture number of each path, or -1 where it was
+    // refused. The refused files are told of in one message for each kind
+    // of refusal (a single file: the message it always got). With
+    // `knownAreUsed` a file the library holds already gives its picture's
+    // number and no message, as a drop on the canvas places it.
+    std::vector<int> importPictures(const QStringList& paths, bool knownAreUsed = false);
+    // Drags into the editor (shell/PictureDrops.cpp): files dropped on the
+    // picture tree are imported; files or a library picture dropped on the
+    // canvas are placed at the drop point, snapped as a drag snaps, as one
+    // step (the import is none).
+    TLibraryDrags* libraryDrags = nullptr;
+    TCanvasDrops* canvasDrops = nullptr;
+    void createPictureDrops();
+    void libraryFilesDropped(const QStringList& files);
+    void canvasDropped(const TCanvasDrop& drop);
+    // Tiles of these pictures in a row from the view place `at`, the row
+    // snapped as one item; they become the selection.
+    void placeTilesAt(const std::vector<int>& pictures, QPoint at, TShiftState Shift);
 
     // ---- Design canvas (canvas/)
     void tv_mapDblClick(TObject* Sender);
     void tv_logicAreaDblClick(TObject* Sender);
+    // The record placing writes for a tile of picture n at x, y, the k-th
+    // tile of its table.
+    TNewItem newTile(int n, int32_t x, int32_t y, int k) const;
     void imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     void imgMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
     void ImgMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);

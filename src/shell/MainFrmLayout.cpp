@@ -198,6 +198,7 @@ void TForm1::createControls() {
 
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->Filter = QStringLiteral("*.png|*.png");
+    OpenDialog1->MultiSelect = true;  // several pictures at once
     SaveDialog1 = new TSaveDialog(this);
     SaveDialog1->Filter = QStringLiteral("*.UI_Korvalin_dat|*.UI_Korvalin_dat");
     OpenDialog2 = new TOpenDialog(this);

@@ -16,12 +16,20 @@ void TForm1::tv_mapDblClick(TObject*) {
         ShowMessage(TableFull::kTiles);
         return;
     }
-    // At the view's top left corner, as large as its picture.
+    // At the view's top left corner.
+    const TNewItem tile = newTile(n, viewplace::canvasPlace(0, SBar_HMapView->Position()),
+                                  viewplace::canvasPlace(0, SBar_VMapView->Position()), doc().imgTileCount + 1);
+    followPlacedItem(model->addItems({tile}).front());
+    previewPicture(n);
+}
+
+TNewItem TForm1::newTile(int n, int32_t x, int32_t y, int k) const {
+    // As large as its picture, on the current layer.
     const QSize size = doc().loadImages[n].imgByteData->image().size();
     TNewItem tile;
     TImgTileData& r = tile.tile;
-    r.x = viewplace::canvasPlace(0, SBar_HMapView->Position());
-    r.y = viewplace::canvasPlace(0, SBar_VMapView->Position());
+    r.x = x;
+    r.y = y;
     r.width = size.width();
     r.height = size.height();
     r.imgIndex = int16_t(n);
@@ -29,9 +37,8 @@ void TForm1::tv_mapDblClick(TObject*) {
     r.isVisible = 1;
     r.logicSt = 0;
     r.isExist = 1;
-    writeNameField(r.tileName, QStringLiteral("img_ui") + QString::number(doc().imgTileCount + 1));
-    followPlacedItem(model->addItems({tile}).front());
-    previewPicture(n);
+    writeNameField(r.tileName, QStringLiteral("img_ui") + QString::number(k));
+    return tile;
 }
 
 void TForm1::tv_logicAreaDblClick(TObject*) {

@@ -64,7 +64,9 @@ TEST_F(PictureImport, FirstPictureIsEntryZeroWithNodeAndPreview) {
     EXPECT_EQ(preview()->img_picView->Picture().size(), QSize(30, 20));
     EXPECT_EQ(preview()->window()->size(), QSize(38, 70));
     EXPECT_TRUE(preview()->window()->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(preview()->window()->windowFlags() & Qt::WindowStaysOnTopHint);
+    // A tool window of the main window, not above every other window.
+    EXPECT_TRUE(preview()->window()->windowFlags() & Qt::Tool);
+    EXPECT_FALSE(preview()->window()->windowFlags() & Qt::WindowStaysOnTopHint);
 }
 
 TEST_F(PictureImport, NodesAreNumberedByEntryInImportOrder) {
@@ -272,8 +274,10 @@ TEST_F(PictureImport, SelectedNodeDrawsBlueOnRed) {
 }
 
 // A picture larger than the preview's square is shown scaled down to fit
-// it, in its proportions. The window lies over the left panel, its right
-// edge at the picture tree's, so that the canvas stays in view.
+// it, in its proportions, and never enlarged. The window lies over the
+// bottom of the picture tree, its left edge at the tree's (the window's
+// edge away from the canvas): the canvas and the tree's first nodes stay in
+// view, also when the panel is made narrower or the window moves.
 TEST_F(PictureImport, ThePreviewFitsLargePicturesAndLeavesTheCanvasInView) {
     struct Case {
         const char* what;
@@ -291,6 +295,18 @@ TEST_F(PictureImport, ThePreviewFitsLargePicturesAndLeavesTheCanvasInView) {
     root()->Expand();
     QTreeWidget* tree = form->tv_map->treeWidget();
     QWidget* canvas = form->GroupBox2->widget();
+    auto expectBesideTheCanvas = [&] {
+        const QRect frame = preview()->window()->frameGeometry();
+        const QRect canvasOnScreen(canvas->mapToGlobal(QPoint()), canvas->size());
+        const QRect treeOnScreen(tree->mapToGlobal(QPoint()), tree->size());
+        EXPECT_FALSE(frame.intersects(canvasOnScreen)) << "the preview covers the canvas";
+        EXPECT_EQ(frame.left(), treeOnScreen.left());
+        const QRect room = tree->screen()->availableGeometry();
+        EXPECT_TRUE(room.contains(frame));
+        EXPECT_EQ(frame.bottom(), std::min(treeOnScreen.bottom(), room.bottom()));
+        // The first nodes are not covered.
+        EXPECT_FALSE(frame.intersects(tree->visualItemRect(root()->Item(0)->item()).translated(tree->viewport()->mapToGlobal(QPoint()))));
+    };
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.what);
@@ -301,13 +317,33 @@ TEST_F(PictureImport, ThePreviewFitsLargePicturesAndLeavesTheCanvasInView) {
         EXPECT_EQ(preview()->img_picView->BoundsRect().size(), c.shown);
         EXPECT_EQ(preview()->window()->size(), c.shown + QSize(8, 50));
         EXPECT_EQ(preview()->img_picView->Picture().pixelColor(0, 0), QColor(Qt::red));
-
-        const QRect frame = preview()->window()->frameGeometry();
-        const QRect canvasOnScreen(canvas->mapToGlobal(QPoint()), canvas->size());
-        EXPECT_FALSE(frame.intersects(canvasOnScreen)) << "the preview covers the canvas";
-        EXPECT_TRUE(tree->screen()->availableGeometry().contains(frame));
-        EXPECT_EQ(frame.right(), tree->mapToGlobal(QPoint(tree->width() - 1, 0)).x());
+        expectBesideTheCanvas();
     }
+
+    // The panel made narrower with the splitter: the large picture shrinks
+    // to the panel's room and the window stays off the canvas.
+    QWidget* splitter = form->Splitter1->widget();
+    QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(3, 100));
+    QTest::mouseMove(splitter, QPoint(-97, 100));
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(3, 100));
+    ASSERT_EQ(form->Splitter1->Left(), 173);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(root()->Item(1)->item()).center());
+    ASSERT_TRUE(preview()->Showing());
+    const int room = form->Panel1->widget()->mapToGlobal(QPoint(form->Panel1->Width(), 0)).x() - tree->mapToGlobal(QPoint()).x();
+    EXPECT_EQ(preview()->img_picView->Picture().size(), QSize(room - 8, room - 8));
+    expectBesideTheCanvas();
+    {
+        SCOPED_TRACE("the small one keeps its size");
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(root()->Item(0)->item()).center());
+        EXPECT_EQ(preview()->img_picView->Picture().size(), QSize(30, 20));
+        expectBesideTheCanvas();
+    }
+
+    // The window moves: the preview goes with it.
+    form->window()->move(form->window()->pos() + QPoint(-40, -30));
+    QCoreApplication::processEvents();
+    SCOPED_TRACE("after the window moved");
+    expectBesideTheCanvas();
 }
 
 TEST_F(PictureImport, OneFileUnderAnotherSpellingIsTheSamePicture) {

@@ -17,7 +17,10 @@ public:
     ~ScriptedDialogs() override { setDialogSeam(nullptr); }
 
     // The next file dialog returns this path; std::nullopt cancels it.
-    void answerFile(std::optional<QString> path) { answers.push_back({path.has_value(), path.value_or(QString())}); }
+    void answerFile(std::optional<QString> path) { answers.push_back({path.has_value(), path.value_or(QString()), {}}); }
+    // The next dialog that takes several files returns these paths (a dialog
+    // of one file, the first of them).
+    void answerFiles(const QStringList& paths) { answers.push_back({true, paths.value(0), paths}); }
 
     // The next save-changes question, and the next yes/no question, get this answer.
     void answerSave(TSaveAnswer a) { saveAnswers.push_back(a); }
@@ -46,6 +49,17 @@ public:
         if (!a.chosen) return std::nullopt;
         return a.path;
     }
+    std::optional<QStringList> runFilesDialog(const FileDialogRequest& r) override {
+        requests.push_back(r);
+        if (answers.empty()) {
+            unexpectedDialogs++;
+            return std::nullopt;
+        }
+        const Answer a = answers.front();
+        answers.pop_front();
+        if (!a.chosen) return std::nullopt;
+        return a.paths.isEmpty() ? QStringList{a.path} : a.paths;
+    }
     void openUrl(const QString& url) override { urls << url; }
 
     QStringList messages;
@@ -57,6 +71,7 @@ public:
     struct Answer {
         bool chosen;
         QString path;
+        QStringList paths;  // of answerFiles
     };
     std::deque<Answer> answers;
     std::deque<TSaveAnswer> saveAnswers;

@@ -69,6 +69,15 @@ public:
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
         return dlg.selectedFiles().first();
     }
+    std::optional<QStringList> runFilesDialog(const FileDialogRequest& r) override {
+        QFileDialog dlg(activeParent(), r.title);
+        dlg.setNameFilter(qtFilterFrom(r.filter));
+        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        dlg.setAcceptMode(QFileDialog::AcceptOpen);
+        dlg.setFileMode(QFileDialog::ExistingFiles);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+        return dlg.selectedFiles();
+    }
     void openUrl(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
 };
 
@@ -109,9 +118,18 @@ bool TOpenDialog::Execute() {
     r.kind = kind_;
     r.title = Title;
     r.filter = Filter;
+    r.many = MultiSelect;
+    if (MultiSelect) {
+        auto chosen = dialogSeam().runFilesDialog(r);
+        if (!chosen) return false;
+        Files = *chosen;
+        FileName = Files.value(0);
+        return true;
+    }
     auto chosen = dialogSeam().runFileDialog(r);
     if (!chosen) return false;
     FileName = *chosen;
+    Files = QStringList{FileName};
     return true;
 }
 

@@ -4,6 +4,7 @@
 // install a scripted stand-in.
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The answers to the question whether to save the changes before they go.
@@ -13,6 +14,7 @@ struct FileDialogRequest {
     enum Kind { Open, Save } kind = Open;
     QString title;
     QString filter;  // "description|pattern" pairs, as "*.png|*.png"
+    bool many = false;  // several existing files may be chosen at once
 };
 
 class DialogSeam {
@@ -21,6 +23,13 @@ public:
     virtual void showMessage(const QString& text) = 0;
     // The chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> runFileDialog(const FileDialogRequest& request) = 0;
+    // The chosen paths of a dialog that takes several files, in the order
+    // given; nothing when the user cancelled. Without a dialog of its own
+    // for that, one file is chosen.
+    virtual std::optional<QStringList> runFilesDialog(const FileDialogRequest& request) {
+        if (auto one = runFileDialog(request)) return QStringList{*one};
+        return std::nullopt;
+    }
     virtual void openUrl(const QString& url) = 0;
     // A question with the buttons save, discard and cancel.
     virtual TSaveAnswer askSaveChanges(const QString& text) = 0;
@@ -50,6 +59,10 @@ public:
     QString Title;
     QString Filter;
     QString FileName;
+    // With MultiSelect, several existing files can be chosen: Files holds
+    // them all, FileName the first.
+    bool MultiSelect = false;
+    QStringList Files;
     // Shows the dialog; true when the user confirmed. No default extension
     // is added and an existing file is not asked about.
     bool Execute();

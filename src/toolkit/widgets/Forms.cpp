@@ -90,9 +90,11 @@ TForm::TForm(TComponent* AOwner, Kind kind) : TWinControl(AOwner) {
     if (auto* ownerForm = qobject_cast<TForm*>(AOwner)) ownerWidget = ownerForm->window();
     Qt::WindowFlags flags = Qt::Window;
     if (kind == ToolWindow) flags = Qt::Tool;
-    if (kind == BorderlessOnTop) flags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    // A borderless tool window keeps above its owner only, not above every
+    // other program's windows.
+    if (kind == BorderlessTool) flags = Qt::Tool | Qt::FramelessWindowHint;
     window_ = new FormWindow(this, ownerWidget, flags);
-    if (kind == BorderlessOnTop) {
+    if (kind == BorderlessTool) {
         // A preview beside the main window must not take the keyboard away
         // from it (nudging keys go to the main window).
         window_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -148,7 +150,7 @@ void TForm::Show() {
     visible_ = true;
     if (!window_->isVisible()) window_->show();
     window_->raise();
-    if (kind_ != BorderlessOnTop) window_->activateWindow();
+    if (kind_ != BorderlessTool) window_->activateWindow();
 }
 
 void TForm::Hide() {

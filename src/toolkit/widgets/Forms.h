@@ -42,7 +42,9 @@ uint16_t virtualKeyCode(int qtKey);
 class TForm : public TWinControl {
     Q_OBJECT
 public:
-    enum Kind { MainWindow, ToolWindow, BorderlessOnTop };
+    // BorderlessTool: a small window without a frame beside its owner,
+    // which never takes the keyboard.
+    enum Kind { MainWindow, ToolWindow, BorderlessTool };
     explicit TForm(TComponent* AOwner, Kind kind = MainWindow);
     ~TForm() override;
 
