@@ -203,8 +203,9 @@ public:
     // refused. The refused files are told of in one message for each kind
     // of refusal (a single file: the message it always got). With
     // `knownAreUsed` a file the library holds already gives its picture's
-    // number and no message, as a drop on the canvas places it.
-    std::vector<int> importPictures(const QStringList& paths, bool knownAreUsed = false);
+    // number and no message, as a drop on the canvas places it. With
+    // `untold` the messages are added there rather than shown.
+    std::vector<int> importPictures(const QStringList& paths, bool knownAreUsed = false, QStringList* untold = nullptr);
     // Drags into the editor (shell/PictureDrops.cpp): files dropped on the
     // picture tree are imported; files or a library picture dropped on the
     // canvas are placed at the drop point, snapped as a drag snaps, as one

@@ -33,14 +33,19 @@ void TForm1::canvasDropped(const TCanvasDrop& drop) {
             ShowMessage(TableFull::kTiles);
             return;
         }
-        // The import is no step; the placing is one.
-        std::vector<int> pictures = drop.picture ? std::vector<int>{*drop.picture} : importPictures(drop.files, true);
+        // The import is no step; the placing is one. The files refused are
+        // told of once the others are placed.
+        QStringList untold;
+        std::vector<int> pictures =
+            drop.picture ? std::vector<int>{*drop.picture} : importPictures(drop.files, true, &untold);
         std::erase_if(pictures, [this](int n) {
             return n < 0 || n >= doc().imgLoadCount || !doc().loadImages[n].imgByteData;
         });
-        if (pictures.empty()) return;
-        TEditStep step(*this, TStepKind::PlaceTile);
-        placeTilesAt(pictures, drop.at, drop.modifiers);
+        if (!pictures.empty()) {
+            TEditStep step(*this, TStepKind::PlaceTile);
+            placeTilesAt(pictures, drop.at, drop.modifiers);
+        }
+        for (const QString& m : untold) ShowMessage(m);
     } catch (...) {
         ShowMessage(Messages::kLoadFailed);
     }

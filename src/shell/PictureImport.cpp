@@ -65,7 +65,7 @@ private:
 
 }  // namespace
 
-std::vector<int> TForm1::importPictures(const QStringList& paths, bool knownAreUsed) {
+std::vector<int> TForm1::importPictures(const QStringList& paths, bool knownAreUsed, QStringList* untold) {
     std::vector<int> entries(size_t(paths.size()), -1);
     // One message for each kind of refusal, naming the files, rather than a
     // box for each file; a single file gets the message it always got.
@@ -103,10 +103,14 @@ std::vector<int> TForm1::importPictures(const QStringList& paths, bool knownAreU
         }
     }
     if (last >= 0) previewPicture(last);
-    if (!same.isEmpty()) ShowMessage(samePictures(same));
-    if (!unreadable.isEmpty()) ShowMessage(unreadablePictures(unreadable));
-    if (full) ShowMessage(TableFull::kPictures);
-    if (failed) ShowMessage(kLoadFailed);
+    QStringList told;
+    if (!same.isEmpty()) told << samePictures(same);
+    if (!unreadable.isEmpty()) told << unreadablePictures(unreadable);
+    if (full) told << TableFull::kPictures;
+    if (failed) told << kLoadFailed;
+    if (untold) *untold << told;
+    else
+        for (const QString& m : told) ShowMessage(m);
     return entries;
 }
 
