@@ -54,7 +54,9 @@ TEST_F(InspectorTest, ItShowsWhatTheSelectedItemsShare) {
             QLineEdit* e = field(F(i));
             EXPECT_EQ(e->text(), QString::fromUtf8(k.fields[i].text));
             EXPECT_EQ(e->isEnabled(), k.fields[i].how != '-');
-            if (e->isEnabled()) EXPECT_EQ(e->isReadOnly(), k.fields[i].how == 'R');
+            if (e->isEnabled()) {
+                EXPECT_EQ(e->isReadOnly(), k.fields[i].how == 'R');
+            }
         }
     }
 }
