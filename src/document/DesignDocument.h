@@ -11,6 +11,7 @@
 #include "core/Records.h"
 #include "document/ExportSettings.h"
 #include "document/ViewMarks.h"
+#include "layout/ItemRules.h"
 #include "toolkit/StringList.h"
 
 struct TDesignDocument {
@@ -52,4 +53,8 @@ struct TDesignDocument {
     TViewMarks marks;
     // How the export writes the design: also kept beside the five files.
     TExportSettings exportSettings;
+    // How each item keeps its place on other screens, and how a device's
+    // screen maps onto the design's: beside the five files as well.
+    TItemRules layoutRules;
+    TLayoutSettings layoutSettings;
 };
