@@ -97,6 +97,28 @@ QJsonObject object(const QJsonValue& v) {
     return v.toObject();
 }
 
+// An item's layout rule, under "layout" when it is not the default; an
+// editor before the rules passes the key over and pastes the default.
+void putRule(QJsonObject& o, const TLayoutRule& r) {
+    if (r.isDefault()) return;
+    o.insert(QStringLiteral("layout"), QJsonObject{{"horizontal", axisRuleName(r.horizontal, false)},
+                                                  {"vertical", axisRuleName(r.vertical, true)},
+                                                  {"parent", parentName(r.parent)}});
+}
+
+TLayoutRule rule(const QJsonObject& item) {
+    const QJsonValue v = item.value(QLatin1String("layout"));
+    if (v.isUndefined()) return {};
+    const QJsonObject o = object(v);
+    auto found = [](auto value) {
+        if (!value) throw Damaged{};
+        return *value;
+    };
+    return {found(axisRuleFromName(text(o, "horizontal", kMaxTextLength), false)),
+            found(axisRuleFromName(text(o, "vertical", kMaxTextLength), true)),
+            found(parentFromName(text(o, "parent", kMaxTextLength)))};
+}
+
 TClipItems readItems(const QJsonObject& root) {
     TClipItems items;
     items.pictures = textList(root, "pictures", kMaxPathLength, false);
@@ -114,6 +136,7 @@ TClipItems readItems(const QJsonObject& root) {
         t.layer = int(integer(o, "layer", 0, items.layers.size() - 1, -1));
         t.picture = int(integer(o, "picture", 0, items.pictures.size() - 1, -1));
         t.name = text(o, "name", kMaxNameLength);
+        t.rule = rule(o);
         items.tiles.push_back(std::move(t));
     }
     for (const QJsonValue& v : array(root, "blocks")) {
@@ -127,6 +150,7 @@ TClipItems readItems(const QJsonObject& root) {
         b.isCustomLogic = flag(o, "isCustomLogic");
         b.name = text(o, "name", kMaxNameLength);
         b.caption = text(o, "caption", kMaxTextLength);
+        b.rule = rule(o);
         items.blocks.push_back(std::move(b));
     }
     return items;
@@ -161,12 +185,16 @@ QByteArray writeClipItems(const TClipItems& items) {
                       {"isCustomLogic", t.isCustomLogic}, {"level", t.level}, {"name", t.name}};
         if (t.layer >= 0) o.insert(QStringLiteral("layer"), t.layer);
         if (t.picture >= 0) o.insert(QStringLiteral("picture"), t.picture);
+        putRule(o, t.rule);
         tiles.append(o);
     }
     QJsonArray blocks;
-    for (const TClipBlock& b : items.blocks)
-        blocks.append(QJsonObject{{"x", b.x}, {"y", b.y}, {"width", b.width}, {"height", b.height}, {"logicSt", b.logicSt},
-                                  {"isCustomLogic", b.isCustomLogic}, {"name", b.name}, {"caption", b.caption}});
+    for (const TClipBlock& b : items.blocks) {
+        QJsonObject o{{"x", b.x}, {"y", b.y}, {"width", b.width}, {"height", b.height}, {"logicSt", b.logicSt},
+                      {"isCustomLogic", b.isCustomLogic}, {"name", b.name}, {"caption", b.caption}};
+        putRule(o, b.rule);
+        blocks.append(o);
+    }
     const QJsonObject root{{"version", kVersion}, {"pictures", texts(items.pictures)}, {"layers", texts(items.layers)},
                            {"tiles", tiles}, {"blocks", blocks}};
     return QJsonDocument(root).toJson(QJsonDocument::Compact);

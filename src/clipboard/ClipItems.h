@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "layout/LayoutRules.h"
+
 namespace clipformat {
 
 // The clipboard's private format and the version this editor writes.
@@ -27,9 +29,9 @@ constexpr qsizetype kMaxPathLength = 4096;
 constexpr qsizetype kMaxTextLength = 1024;
 constexpr qsizetype kMaxBytes = qsizetype(96) << 20;
 // Values of any kind, counted before the data is parsed: a full copy holds
-// about 22 for each item a table holds (a tile has ten fields, a block
-// eight, each picture and layer one), so keys this editor does not know
-// cannot cost more than the bytes themselves.
+// about 28 for each item a table holds (a tile has ten fields, a block
+// eight, each picture and layer one, and a layout rule four), so keys this
+// editor does not know cannot cost more than the bytes themselves.
 constexpr qsizetype kMaxValues = qsizetype(32) * kMaxItems;
 
 }  // namespace clipformat
@@ -42,6 +44,7 @@ struct TClipTile {
     int picture = -1;                  // into TClipItems::pictures; -1: no picture of the library
     int16_t imgIndex = -1;             // the picture's number in the source; not carried
     QString name;
+    TLayoutRule rule;  // carried only when it is not the default
 };
 
 struct TClipBlock {
@@ -49,6 +52,7 @@ struct TClipBlock {
     bool isCustomLogic = false;
     QString name;
     QString caption;
+    TLayoutRule rule;
 };
 
 struct TClipItems {

@@ -121,7 +121,8 @@ TDocumentSnapshot::TDocumentSnapshot(const TDesignDocument& doc)
       blockStack_(doc.blockStack),
       blockCaptions_(doc.blockCaptions),
       marks_(doc.marks),
-      exportSettings_(doc.exportSettings) {}
+      exportSettings_(doc.exportSettings),
+      layoutRules_(doc.layoutRules) {}
 
 TDocumentDelta TDocumentDelta::between(const TDocumentSnapshot& before, const TDesignDocument& after) {
     TDocumentDelta d;
@@ -151,6 +152,15 @@ TDocumentDelta TDocumentDelta::between(const TDocumentSnapshot& before, const TD
         d.marksBefore_ = before.marks_;
         d.marksAfter_ = after.marks;
     }
+    if (!(before.layoutRules_ == after.layoutRules))
+        for (const bool block : {false, true}) {
+            const int n = block ? std::max(before.layoutRules_.blockReach(), after.layoutRules.blockReach())
+                                : std::max(before.layoutRules_.tileReach(), after.layoutRules.tileReach());
+            for (int k = 1; k <= n; ++k) {
+                const TLayoutRule b = before.layoutRules_.rule(block, k), a = after.layoutRules.rule(block, k);
+                if (!(b == a)) d.rules_.push_back({block, k, b, a});
+            }
+        }
     if (!(before.exportSettings_ == after.exportSettings))
         d.export_ = std::make_shared<const ExportChange>(ExportChange{before.exportSettings_, after.exportSettings});
     return d;
@@ -158,12 +168,12 @@ TDocumentDelta TDocumentDelta::between(const TDocumentSnapshot& before, const TD
 
 bool TDocumentDelta::isEmpty() const {
     return tiles_.empty() && blocks_.empty() && scalars_.empty() && !levelsBefore_ && !marksBefore_ && !export_ &&
-           tileStack_.isEmpty() && blockStack_.isEmpty() && captions_.empty();
+           tileStack_.isEmpty() && blockStack_.isEmpty() && captions_.empty() && rules_.empty();
 }
 
 bool TDocumentDelta::onlyRestacks() const {
     return tiles_.empty() && blocks_.empty() && scalars_.empty() && !levelsBefore_ && !marksBefore_ && !export_ &&
-           captions_.empty() && tileStack_.onlyReorders() && blockStack_.onlyReorders() &&
+           captions_.empty() && rules_.empty() && tileStack_.onlyReorders() && blockStack_.onlyReorders() &&
            !(tileStack_.isEmpty() && blockStack_.isEmpty());
 }
 
@@ -180,6 +190,7 @@ void TDocumentDelta::apply(TDesignDocument& doc, bool undo) const {
         while (doc.blockCaptions.size() <= c.tag) doc.blockCaptions.append(QString());
         doc.blockCaptions[c.tag] = undo ? c.before : c.after;
     }
+    for (const RuleChange& r : rules_) doc.layoutRules.set(r.block, r.k, undo ? r.before : r.after);
     doc.nowSelectLevel = undo ? currentLayerBefore_ : currentLayerAfter_;
 }
 
@@ -187,6 +198,7 @@ void TDocumentDelta::fold(const TDocumentDelta& later, const TDesignDocument& no
     tileStack_.fold(later.tileStack_, now.tileStack);
     blockStack_.fold(later.blockStack_, now.blockStack);
     foldChanges(captions_, later.captions_, [](const CaptionChange& c) { return c.tag; });
+    foldChanges(rules_, later.rules_, [](const RuleChange& c) { return std::pair(c.block, c.k); });
     foldRecords(tiles_, later.tiles_);
     foldRecords(blocks_, later.blocks_);
     foldChanges(scalars_, later.scalars_, [](const ScalarChange& c) { return c.field; });
@@ -217,7 +229,7 @@ size_t TDocumentDelta::cost() const {
         return m ? buffer(m->layers()) + buffer(m->lockedTiles()) + buffer(m->lockedBlocks()) : size_t(0);
     };
     size_t n = buffer(tiles_) + buffer(blocks_) + buffer(scalars_) + marks(marksBefore_) + marks(marksAfter_);
-    n += tileStack_.cost() + blockStack_.cost() + buffer(captions_);
+    n += tileStack_.cost() + blockStack_.cost() + buffer(captions_) + buffer(rules_);
     for (const CaptionChange& c : captions_) n += text(c.before) + text(c.after);
     for (const auto* levels : {&levelsBefore_, &levelsAfter_})
         if (*levels) n += texts(**levels);
@@ -236,6 +248,13 @@ std::vector<int> TDocumentDelta::tileNumbers() const {
     for (int32_t t : tileStack_.tags()) out.push_back(t + 1);
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+std::vector<TDocumentDelta::RuleItem> TDocumentDelta::ruleItems() const {
+    std::vector<RuleItem> out;
+    for (const RuleChange& r : rules_) out.push_back({r.block, r.k});
+    std::sort(out.begin(), out.end(), [](const RuleItem& a, const RuleItem& b) { return std::pair(a.block, a.k) < std::pair(b.block, b.k); });
     return out;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What one step changed in the document: the records, counts, sizes, layer
-// texts, export settings and current layer that differ between before and
-// after it, and nothing else, so a long history costs what its steps changed.
+// texts, export settings, items' layout rules and current layer that differ
+// between before and after it, and nothing else, so a long history costs
+// what its steps changed.
 #include <QStringList>
 #include <cstddef>
 #include <memory>
@@ -29,6 +30,7 @@ private:
     QStringList blockCaptions_;
     TViewMarks marks_;
     TExportSettings exportSettings_;
+    TItemRules layoutRules_;
 };
 
 class TDocumentDelta {
@@ -51,6 +53,12 @@ public:
     // or a block's caption).
     std::vector<int> tileNumbers() const;
     std::vector<int> blockNumbers() const;
+    // Records whose layout rule the delta changes, tiles first, ascending.
+    struct RuleItem {
+        bool block;
+        int k;
+    };
+    std::vector<RuleItem> ruleItems() const;
 
 private:
     // A record that changed: only the span of bytes from its first to its
@@ -78,6 +86,13 @@ private:
         QString before, after;
     };
     std::vector<CaptionChange> captions_;
+    // An item's layout rule that changed (copies come with theirs, and go).
+    struct RuleChange {
+        bool block;
+        int k;
+        TLayoutRule before, after;
+    };
+    std::vector<RuleChange> rules_;
     std::optional<TViewMarks> marksBefore_, marksAfter_;
     // Rarely changed, so kept apart: a drag's step stays small.
     struct ExportChange {

@@ -22,3 +22,8 @@ struct TExportFile {
 
 // In this order: the Java class, the C++ header, the JSON layout.
 std::vector<TExportFile> exportFiles(const TDesignDocument& doc, const TExportRequest& request);
+// The same for one device: every item at its place and size there, in the
+// device's pixels, y up measured from the bottom of its screen, as its
+// layout rules and the fit rule put it.
+std::vector<TExportFile> exportFiles(const TDesignDocument& doc, const TExportRequest& request,
+                                     const TDeviceProfile& device);

@@ -7,6 +7,7 @@
 
 #include "core/EditorLogic.h"
 #include "export/UIPosExport.h"
+#include "layout/DesignLayout.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ public:
         declared_.try_emplace(names.className, Holder{TLintSubject::Reserved, 0});
         if (names.cppStandard != TCppStandard::Cpp17)
             declared_.try_emplace(names.className + UIPosNames::kValuesSuffix, Holder{TLintSubject::Reserved, 0});
+        for (const TDeviceProfile& device : options.devices) layouts_.push_back({&device, layOutDesign(doc, device), 0});
     }
 
     std::vector<TLintProblem> run() {
@@ -111,8 +113,10 @@ private:
     }
 
     // Every number the export writes must be an int of both languages; only
-    // an anchored x or y can pass the range.
-    void range(TLintSubject subject, int k, const QString& name, int32_t x, int32_t y, int32_t w, int32_t h) {
+    // an anchored x or y can pass the range. On a device, y up is measured
+    // from its screen's bottom.
+    bool range(TLintSubject subject, int k, const QString& name, int32_t x, int32_t y, int32_t w, int32_t h,
+               const TDeviceProfile* device = nullptr) {
         static constexpr TExportAnchor kAll[] = {TExportAnchor::TopLeft, TExportAnchor::BottomLeft,
                                                  TExportAnchor::Centre};
         for (const TExportAnchor a : kAll) {
@@ -120,14 +124,16 @@ private:
             const auto [ax, ay] = anchoredPoint(a, x, y, w, h);
             TPoint p{ax, ay};
             // With y up, y is measured from the bottom of the screen.
-            if (doc_.exportSettings.yUp) p.y = qint64(doc_.ScreenH) - p.y;
+            if (doc_.exportSettings.yUp) p.y = qint64(device ? device->height : doc_.ScreenH) - p.y;
             if (isInt(p.x) && isInt(p.y)) continue;
             auto& problem = add(TLintSeverity::Error, TLintRule::OutOfRange, subject, k, name);
             problem.axis = isInt(p.x) ? u'y' : u'x';
             problem.value = isInt(p.x) ? p.y : p.x;
             problem.anchor = a;
-            return;
+            if (device) problem.device = device->name;
+            return true;
         }
+        return false;
     }
 
     // The array name of a tile or block: its identifier, its uniqueness.
@@ -165,6 +171,24 @@ private:
         }
     }
 
+    // The item laid out on each device: the numbers its export writes (told
+    // once, for the design or the first device), and a stretch cut short
+    // there. Cuts come in the order items are checked.
+    void onDevices(TLintSubject subject, int k, const QString& name, bool outOfRange) {
+        const bool block = subject == TLintSubject::Block;
+        for (DeviceLayout& d : layouts_) {
+            const TItemBox& b = (block ? d.layout.blocks : d.layout.tiles)[size_t(k - 1)];
+            if (!outOfRange) outOfRange = range(subject, k, name, b.x, b.y, b.width, b.height, d.device);
+            const std::vector<TStretchCut>& cuts = d.layout.cuts;
+            for (; d.nextCut < cuts.size() && cuts[d.nextCut].block == block && cuts[d.nextCut].k == k; ++d.nextCut) {
+                auto& p = add(TLintSeverity::Warning, TLintRule::StretchCut, subject, k, name);
+                p.axis = cuts[d.nextCut].vertical ? u'y' : u'x';
+                p.value = cuts[d.nextCut].wanted;
+                p.device = d.device->name;
+            }
+        }
+    }
+
     void tile(int k) {
         const TImgTileData& r = doc_.imgTileData[k];
         const QString name = readNameField(r.tileName);
@@ -174,15 +198,16 @@ private:
             p.a = r.imgIndex;
             p.b = doc_.imgLoadCount;
         }
-        range(TLintSubject::Tile, k, name, r.x, r.y, r.width, r.height);
+        const bool outOfRange = range(TLintSubject::Tile, k, name, r.x, r.y, r.width, r.height);
         outside(TLintSubject::Tile, k, name, r.x, r.y, r.width, r.height);
+        onDevices(TLintSubject::Tile, k, name, outOfRange);
     }
 
     void block(int k) {
         const TLogicTileData& r = doc_.LogicTileData[k];
         const QString name = readNameField(r.tileName);
         arrayName(TLintSubject::Block, k, name, UIPosNames::kBlockPrefix + name);
-        range(TLintSubject::Block, k, name, r.x, r.y, r.width, r.height);
+        const bool outOfRange = range(TLintSubject::Block, k, name, r.x, r.y, r.width, r.height);
         outside(TLintSubject::Block, k, name, r.x, r.y, r.width, r.height);
         if (r.width <= 0 || r.height <= 0) {
             auto& p = add(TLintSeverity::Warning, TLintRule::EmptyBlock, TLintSubject::Block, k, name);
@@ -193,10 +218,18 @@ private:
             p.a = r.width;
             p.b = r.height;
         }
+        onDevices(TLintSubject::Block, k, name, outOfRange);
     }
+
+    struct DeviceLayout {
+        const TDeviceProfile* device;
+        TDeviceLayout layout;
+        size_t nextCut;
+    };
 
     const TDesignDocument& doc_;
     const TLintOptions& options_;
+    std::vector<DeviceLayout> layouts_;
     std::unordered_map<QString, Holder, NameHash> declared_;
     std::vector<TLintProblem> problems_;
 };

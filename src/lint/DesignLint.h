@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "document/DesignDocument.h"
+#include "devices/DeviceProfiles.h"
 #include "export/UIPosExport.h"
 #include "lint/NameRules.h"
 #include "project/DroppedRecords.h"
@@ -27,6 +28,7 @@ enum class TLintRule {
     OutsideBackground,
     EmptyBlock,
     SmallBlock,
+    StretchCut,       // a stretch that a device's screen is too small for
 };
 
 enum class TLintSubject { Picture, Tile, Block, Reserved, TileRecords, BlockRecords };
@@ -48,6 +50,10 @@ struct TLintProblem {
     char16_t axis = u'x';
     qint64 value = 0;
     TExportAnchor anchor = TExportAnchor::TopLeft;
+    // OutOfRange, StretchCut: the device the design is laid out on, or none
+    // for the design itself; StretchCut: the axis and the size it would have
+    // in value.
+    QString device;
 };
 
 struct TLintOptions {
@@ -56,6 +62,9 @@ struct TLintOptions {
     std::optional<TExportAnchor> anchor;
     // What the reading of the project left out.
     TDroppedRecords droppedTiles, droppedBlocks;
+    // Devices to lay the design out on: the numbers an export for each
+    // must write, and the stretches each is too small for.
+    std::vector<TDeviceProfile> devices;
 };
 
 // Touch areas smaller than this on either side are hard to hit.

@@ -209,11 +209,11 @@ QString lintLine(const TLintProblem& p) {
         todo = QStringLiteral("rename the picture file and import it again");
         break;
     case TLintRule::OutOfRange:
-        what = QStringLiteral("its %1 would be exported as %2 with %3, outside the int range -2147483648 to "
+        what = QStringLiteral("its %1 would be exported as %2 with %3%4, outside the int range -2147483648 to "
                               "2147483647, so the code does not compile")
                    .arg(QChar(p.axis))
                    .arg(p.value)
-                   .arg(anchorEn(p.anchor));
+                   .arg(anchorEn(p.anchor), p.device.isEmpty() ? QString() : QStringLiteral(" on ") + p.device);
         todo = QStringLiteral("move it nearer to the background, or make it smaller");
         break;
     case TLintRule::RecordsPastTable:
@@ -236,6 +236,14 @@ QString lintLine(const TLintProblem& p) {
         what = QStringLiteral("it is %1 x %2 pixels, too small to touch").arg(p.a).arg(p.b);
         todo = QStringLiteral("make it at least %1 x %1 pixels").arg(kMinTouchSide);
         break;
+    case TLintRule::StretchCut: {
+        const QString side = p.axis == u'y' ? QStringLiteral("high") : QStringLiteral("wide");
+        what = QStringLiteral("stretched with its parent, it would be %1 pixels %2 on %3, so it is laid out 0 pixels %2 there")
+                   .arg(p.value)
+                   .arg(side, p.device);
+        todo = QStringLiteral("make it smaller, or give it a rule other than stretch on that axis");
+        break;
+    }
     }
     return severity + QStringLiteral(": ") + who + QStringLiteral(": ") + what + QStringLiteral("; ") + todo;
 }
@@ -271,9 +279,10 @@ QString lintMessage(const TLintProblem& p) {
         todo = QStringLiteral("请重命名图片文件后重新载入");
         break;
     case TLintRule::OutOfRange:
-        what = QStringLiteral("使用%1时输出的 %2 值为 %3，超出 int 范围 -2147483648 至 2147483647，代码无法编译")
+        what = QStringLiteral("%4使用%1时输出的 %2 值为 %3，超出 int 范围 -2147483648 至 2147483647，代码无法编译")
                    .arg(anchorZh(p.anchor), QChar(p.axis))
-                   .arg(p.value);
+                   .arg(p.value)
+                   .arg(p.device.isEmpty() ? QString() : QStringLiteral("在 %1 上").arg(p.device));
         todo = QStringLiteral("请把它移近背景，或缩小它");
         break;
     case TLintRule::RecordsPastTable:
@@ -295,6 +304,12 @@ QString lintMessage(const TLintProblem& p) {
     case TLintRule::SmallBlock:
         what = QStringLiteral("大小为 %1 × %2 像素，太小，难以点中").arg(p.a).arg(p.b);
         todo = QStringLiteral("请至少设为 %1 × %1 像素").arg(kMinTouchSide);
+        break;
+    case TLintRule::StretchCut:
+        what = QStringLiteral("随父级拉伸后，在 %1 上%2将为 %3 像素，已按 0 像素排布")
+                   .arg(p.device, p.axis == u'y' ? QStringLiteral("高度") : QStringLiteral("宽度"))
+                   .arg(p.value);
+        todo = QStringLiteral("请把它改小，或在该方向上改用拉伸以外的规则");
         break;
     }
     return severity + QStringLiteral("：") + who + QStringLiteral("：") + what + QStringLiteral("；") + todo;

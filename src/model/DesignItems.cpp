@@ -28,6 +28,7 @@ std::vector<TItemRef> TDesignModel::addItems(const std::vector<TNewItem>& items)
             insertAt(doc_.blockStack, n.position, r.tag);
             while (doc_.blockCaptions.size() <= r.tag) doc_.blockCaptions.append(QString());
             doc_.blockCaptions[r.tag] = n.caption;
+            doc_.layoutRules.setBlock(k, n.rule);
             added.push_back(TItemRef::block(r.tag));
         } else {
             const int k = ++doc_.imgTileCount;
@@ -35,6 +36,7 @@ std::vector<TItemRef> TDesignModel::addItems(const std::vector<TNewItem>& items)
             r = n.tile;
             r.tag = k - 1;
             insertAt(doc_.tileStack, n.position, r.tag);
+            doc_.layoutRules.setTile(k, n.rule);
             added.push_back(TItemRef::tile(r.tag));
         }
     }
@@ -123,6 +125,10 @@ void TDesignModel::applyStep(const TDocumentDelta& delta, bool undo) {
     for (int k : delta.tileNumbers()) items.push_back(TItemRef::tile(k - 1));
     for (int k : delta.blockNumbers()) items.push_back(TItemRef::block(k - 1));
     if (!items.empty()) emit itemsChanged(items);
+    std::vector<TItemRef> ruled;
+    for (const TDocumentDelta::RuleItem& r : delta.ruleItems())
+        ruled.push_back(r.block ? TItemRef::block(r.k - 1) : TItemRef::tile(r.k - 1));
+    if (!ruled.empty()) emit layoutRulesChanged(ruled);
     emit stackChanged();
     forgetGoneFromSelection();
     emit stepApplied();

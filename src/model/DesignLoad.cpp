@@ -3,6 +3,8 @@
 
 TProjectReadResult TDesignModel::readProject(const QString& tileFile, const TProjectReadOptions& options) {
     doc_.marks = {};
+    doc_.layoutRules = {};
+    doc_.layoutSettings = {};
     doc_.tileStack.clear();
     doc_.blockStack.clear();
     doc_.blockCaptions.clear();
@@ -12,9 +14,12 @@ TProjectReadResult TDesignModel::readProject(const QString& tileFile, const TPro
     return read;
 }
 
-void TDesignModel::setViewFile(const TViewMarks& marks, const TExportSettings& settings) {
+void TDesignModel::setViewFile(const TViewMarks& marks, const TExportSettings& settings, const TItemRules& rules,
+                               const TLayoutSettings& layout) {
     doc_.marks = marks;
     doc_.exportSettings = settings;
+    doc_.layoutRules = rules;
+    doc_.layoutSettings = layout;
 }
 
 void TDesignModel::setProject(const QString& basePath, const QString& mapName) {

@@ -29,6 +29,13 @@ struct TNewItem {
     TLogicTileData blockRecord{};
     QString caption;
     int position = -1;
+    TLayoutRule rule;  // how it keeps its place on other screens
+};
+
+// An item's layout rule that a change set: before and after.
+struct TRuleChange {
+    TItemRef item;
+    TLayoutRule before, after;
 };
 
 class TDesignModel : public QObject {
@@ -124,6 +131,18 @@ public:
     // ---- How the export writes the design.
     bool setExportSettings(const TExportSettings& settings);
 
+    // ---- Layout rules: how each item keeps its place on other screens,
+    // and how a device's screen maps onto the design's. DesignLayoutRules.cpp.
+    TLayoutRule layoutRule(const TItemRef& item) const;
+    const TLayoutSettings& layoutSettings() const { return doc_.layoutSettings; }
+    // Sets what the change gives in the rule of each item that has a
+    // record, deleted ones too; the rules that changed, in the order given,
+    // said by layoutRulesChanged.
+    std::vector<TRuleChange> setLayoutRules(const std::vector<TItemRef>& items, const TLayoutRuleChange& change);
+    // Puts the rules of changes back as they were (undo) or as they became.
+    void applyRuleChanges(const std::vector<TRuleChange>& changes, bool undo);
+    bool setLayoutSettings(const TLayoutSettings& settings);
+
     // ---- The layer new picture tiles go to: a position in the layer list.
     int32_t currentLayer() const { return doc_.nowSelectLevel; }
     void setCurrentLayer(int32_t position) { doc_.nowSelectLevel = position; }
@@ -138,7 +157,8 @@ public:
     // the picture list was read, says libraryChanged.
     TProjectReadResult readProject(const QString& tileFile, const TProjectReadOptions& options);
     // What the view file beside the project holds, as the load read it.
-    void setViewFile(const TViewMarks& marks, const TExportSettings& settings);
+    void setViewFile(const TViewMarks& marks, const TExportSettings& settings, const TItemRules& rules = {},
+                     const TLayoutSettings& layout = {});
 
     // ---- Which project the design is: the base path of its files and the
     // name the window shows; said by projectChanged. DesignLoad.cpp.
@@ -181,9 +201,14 @@ signals:
     // The order of the stacking changed.
     void stackChanged();
     // A step of the history was undone or redone: beside its items, the
-    // layers, sizes, marks and export settings may all have changed.
+    // layers, sizes, marks, export settings and layout rules may all have
+    // changed.
     void stepApplied();
     void exportSettingsChanged();
+    // The layout rules of these items changed, by a command or a step of
+    // the history.
+    void layoutRulesChanged(const std::vector<TItemRef>& items);
+    void layoutSettingsChanged();
     void sizesChanged();
     void selectionChanged();
     void projectChanged();

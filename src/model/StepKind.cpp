@@ -63,6 +63,8 @@ QString stepText(TStepKind kind) {
     case TStepKind::ItemsName: return QStringLiteral("修改名称");
     case TStepKind::ItemsLevel: return QStringLiteral("修改图层");
     case TStepKind::ItemsCaption: return QStringLiteral("修改显示文字");
+    case TStepKind::LayoutRules: return QStringLiteral("修改布局规则");
+    case TStepKind::LayoutSettings: return QStringLiteral("修改适配规则");
     }
     return QString();
 }

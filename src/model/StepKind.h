@@ -16,6 +16,7 @@ enum class TStepKind {
     ExportSettings,
     // Typed into the inspector, for every selected item.
     ItemsX, ItemsY, ItemsWidth, ItemsHeight, ItemsName, ItemsLevel, ItemsCaption,
+    LayoutRules, LayoutSettings,
 };
 
 // What the edit menu calls the step ("撤销 移动图块").

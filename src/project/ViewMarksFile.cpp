@@ -3,6 +3,8 @@
 #include "core/EditorLogic.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectFormat.h"
+#include "project/ViewLayoutJson.h"
+#include "layout/DesignLayout.h"
 #include "toolkit/RegularFile.h"
 
 #include <QDir>
@@ -20,6 +22,7 @@ const QString kLayersKey = QStringLiteral("layers");
 const QString kTilesKey = QStringLiteral("lockedTiles");
 const QString kBlocksKey = QStringLiteral("lockedBlocks");
 const QString kExportKey = QStringLiteral("export");
+const QString kLayoutKey = QStringLiteral("layout");
 
 QString layerName(const QString& text) {
     const qsizetype star = text.indexOf(u'*');
@@ -131,14 +134,19 @@ QByteArray viewMarksBytes(const TDesignDocument& doc) {
     const QJsonArray blocks = numbers(m.lockedBlocks(), [&](int k) {
         return k <= boundedRecordCount(doc.logicTileCount) && doc.LogicTileData[k].isExist;
     });
-    // Without export settings of its own the file is what the first version
-    // wrote, which every editor reads.
+    // Without export settings or layout rules of its own the file is what
+    // the first version wrote, which every editor reads; without rules, what
+    // the second wrote.
     const bool exportChosen = !(doc.exportSettings == TExportSettings{});
-    if (layers.isEmpty() && tiles.isEmpty() && blocks.isEmpty() && !exportChosen) return {};
+    const bool layoutChosen = usesLayoutRules(doc);
+    if (layers.isEmpty() && tiles.isEmpty() && blocks.isEmpty() && !exportChosen && !layoutChosen) return {};
     QJsonObject o;
     o[kFormatKey] = ViewMarksFile::kFormat;
-    o[kVersionKey] = exportChosen ? ViewMarksFile::kVersion : ViewMarksFile::kMarksVersion;
+    o[kVersionKey] = layoutChosen   ? ViewMarksFile::kVersion
+                     : exportChosen ? ViewMarksFile::kExportVersion
+                                    : ViewMarksFile::kMarksVersion;
     if (exportChosen) o[kExportKey] = exportObject(doc.exportSettings);
+    if (layoutChosen) o[kLayoutKey] = viewLayoutObject(doc);
     o[kLayersKey] = layers;
     o[kTilesKey] = tiles;
     o[kBlocksKey] = blocks;
@@ -177,7 +185,10 @@ TViewMarksRead parseViewMarks(const QByteArray& bytes, int layerCount, int tileC
             if (const auto k = numberIn(v, 1, tileCount)) marks.setTileLocked(*k, true);
         for (const QJsonValue& v : array(kBlocksKey))
             if (const auto k = numberIn(v, 1, blockCount)) marks.setBlockLocked(*k, true);
-        return {std::move(marks), P::None, settings};
+        TViewMarksRead read{std::move(marks), P::None, settings};
+        if (!readViewLayout(o.value(kLayoutKey), tileCount, blockCount, read.layoutRules, read.layoutSettings))
+            throw EDamaged{};
+        return read;
     } catch (const EDamaged&) {
         return {std::nullopt, P::Damaged};
     }

@@ -12,6 +12,13 @@
 // "cppStandard": 11, "yAxis": "up"}; a file is version 2 only when it holds
 // them, so that an editor of version 1 does not drop them unawares.
 //
+// Version 3 adds the layout rules, again only when there are any: "layout":
+// {"fit": "show-all", "designSafe": {"left": 0, "top": 0, "right": 0,
+// "bottom": 0}, "tiles": [{"tile": 3, "horizontal": "right", "vertical":
+// "top", "parent": "safe-area"}], "blocks": [{"block": 2, ...}]}, each item
+// with a rule other than the default (left, top, screen); a key left out
+// keeps its default.
+//
 // Layers by position in the layer list file (0 its first line; the name is
 // there for people and not read), tiles and blocks by record number in
 // their record files (1 the first record). Keys this version does not know
@@ -24,15 +31,16 @@
 
 namespace ViewMarksFile {
 inline const QString kFormat = QStringLiteral("UI_Korvalin view");
-constexpr int kVersion = 2;
-constexpr int kMarksVersion = 1;  // a file with marks only
+constexpr int kVersion = 3;
+constexpr int kMarksVersion = 1;   // a file with marks only
+constexpr int kExportVersion = 2;  // and export settings, but no layout rules
 // No view file of a real project comes near this.
 constexpr qint64 kMaxBytes = 4 << 20;
 }  // namespace ViewMarksFile
 
-// The file for the document's marks of its layers and live items and its
-// export settings; empty when nothing is locked or hidden and the settings
-// are the defaults (no file is then kept).
+// The file for the document's marks of its layers and live items, its
+// export settings and its layout rules; empty when nothing is locked or
+// hidden and the settings and rules are the defaults (no file is then kept).
 QByteArray viewMarksBytes(const TDesignDocument& doc);
 
 // What a view file holds for a document of these layer and record counts:
@@ -42,6 +50,8 @@ struct TViewMarksRead {
     std::optional<TViewMarks> marks;
     enum class Problem { None, Damaged, Newer } problem = Problem::None;
     TExportSettings exportSettings = {};  // the defaults when the file has none
+    TItemRules layoutRules = {};          // of the records the document has
+    TLayoutSettings layoutSettings = {};
 };
 TViewMarksRead parseViewMarks(const QByteArray& bytes, int layerCount, int tileCount, int blockCount);
 

@@ -34,6 +34,7 @@ TClipItems TForm1::selectedClipItems(std::vector<TItemRef>* originals) const {
         t.level = r.level;
         t.imgIndex = r.imgIndex;
         t.name = readNameField(r.tileName);
+        t.rule = model->layoutRule(TItemRef::tile(tag));
         std::optional<QString> path, layer;
         if (r.imgIndex >= 0 && r.imgIndex < doc().imgLoadCount) path = doc().loadImages[r.imgIndex].imgPath;
         if (r.level >= 0 && r.level < layers.size()) layer = layerNameOfText(layers[r.level]);
@@ -52,6 +53,7 @@ TClipItems TForm1::selectedClipItems(std::vector<TItemRef>* originals) const {
         b.isCustomLogic = r.isCustomLogic != 0;
         b.name = readNameField(r.tileName);
         b.caption = model->blockCaption(tag);
+        b.rule = model->layoutRule(TItemRef::block(tag));
         out.addBlock(std::move(b));
         if (originals) originals->push_back(TItemRef::block(tag));
     }
@@ -98,6 +100,7 @@ void TForm1::placeCopies(const TClipItems& items, int64_t byX, int64_t byY, cons
         r.isExist = 1;
         r.isCustomLogic = t.isCustomLogic ? 1 : 0;
         writeNameField(r.tileName, names.tileName(t.name));
+        c.rule = t.rule;
         const int at = besides(tiles);
         c.position = at >= 0 ? at : inItsLayer(r.level);
         tiles.insert(tiles.begin() + c.position, tag);
@@ -119,6 +122,7 @@ void TForm1::placeCopies(const TClipItems& items, int64_t byX, int64_t byY, cons
         r.isCustomLogic = b.isCustomLogic ? 1 : 0;
         r.isExist = 1;
         writeNameField(r.tileName, names.blockName(b.name));
+        c.rule = b.rule;
         c.position = besides(blocks);
         blocks.insert(c.position < 0 ? blocks.end() : blocks.begin() + c.position, blockTag++);
         ++next;

@@ -560,6 +560,12 @@ public:
     // (the message says why).
     bool mayPlaceOnCurrentLayer();
 
+    // ---- Layout rules (shell/LayoutRuleSteps.cpp): each change one step.
+    // The rules of these items take what the change gives.
+    void setLayoutRules(const std::vector<TItemRef>& items, const TLayoutRuleChange& change);
+    // The fit rule and the design screen's safe margins.
+    void setLayoutSettings(const TLayoutSettings& settings);
+
     // ---- Object list (objects/)
     TTabSheet* TabSheet6 = nullptr;  // "对象"
     QPointer<TObjectList> objectList;

@@ -105,7 +105,8 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
 QString TForm1::readViewMarks(const QString& tileFile) {
     // The view file only adds locks and hidden layers: whatever is wrong
     // with it, the project loads as it would without it.
-    // The export settings are the project's too: without them, the defaults.
+    // The export settings and layout rules are the project's too: without
+    // them, the defaults.
     const TSiblingPaths paths = siblingPaths(tileFile);
     TFolderLookup folder(paths.folder);
     model->setViewFile({}, {});
@@ -113,7 +114,7 @@ QString TForm1::readViewMarks(const QString& tileFile) {
     if (!view) return QString();
     const TViewMarksRead read = readViewMarksFile(*view, model->layerCount(), doc().imgTileCount, doc().logicTileCount);
     if (read.marks) {
-        model->setViewFile(*read.marks, read.exportSettings);
+        model->setViewFile(*read.marks, read.exportSettings, read.layoutRules, read.layoutSettings);
         return QString();
     }
     return read.problem == TViewMarksRead::Problem::Newer ? marksTexts::kViewFileNewer : marksTexts::kViewFileDamaged;

@@ -54,14 +54,18 @@ std::optional<QString> readExportOverrides(const QCommandLineParser& p, TExportO
     return std::nullopt;
 }
 
-TExportSettings storedExportSettings(const QString& project, const TDesignDocument& doc, QString& err) {
+void readStoredSettings(const QString& project, TDesignDocument& doc, QString& err) {
     const TSiblingPaths paths = siblingPaths(project);
     const auto view = TFolderLookup(paths.folder).find(lastPathComponent(paths.view));
-    if (!view) return {};
+    if (!view) return;
     const TViewMarksRead read = readViewMarksFile(*view, int(doc.levelTexts.size()), doc.imgTileCount, doc.logicTileCount);
-    if (read.marks) return read.exportSettings;
-    err += QStringLiteral("uipos: warning: %1 %2; the export settings kept in it are not used\n")
+    if (read.marks) {
+        doc.exportSettings = read.exportSettings;
+        doc.layoutRules = read.layoutRules;
+        doc.layoutSettings = read.layoutSettings;
+        return;
+    }
+    err += QStringLiteral("uipos: warning: %1 %2; the export settings and layout rules kept in it are not used\n")
                .arg(*view, read.problem == TViewMarksRead::Problem::Newer ? QStringLiteral("is from a newer editor")
                                                                         : QStringLiteral("cannot be read"));
-    return {};
 }

@@ -27,6 +27,7 @@ QList<QCommandLineOption> exportSettingOptions();
 // The options given; a wrong value gives the message (for "uipos: ...").
 std::optional<QString> readExportOverrides(const QCommandLineParser& p, TExportOverrides& out);
 
-// The settings of the project's view file; the defaults when it has none.
-// A view file that cannot be used adds a warning to err.
-TExportSettings storedExportSettings(const QString& project, const TDesignDocument& doc, QString& err);
+// What the project's view file keeps for an export, into the document: the
+// export settings and the layout rules, the defaults when it keeps none. A
+// view file that cannot be used adds a warning to err.
+void readStoredSettings(const QString& project, TDesignDocument& doc, QString& err);

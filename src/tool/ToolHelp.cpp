@@ -13,6 +13,7 @@ QString general() {
         "  export   write the Java class, the C++ header and/or the JSON layout\n"
         "  lint     check the names, pictures, places and sizes\n"
         "  info     show what the project holds\n"
+        "  devices  list the devices --device takes (uipos devices, no PROJECT)\n"
         "\n"
         "uipos COMMAND --help tells more about each; uipos --version prints the version.\n"
         "An option given twice is a wrong command line.\n"
@@ -25,7 +26,8 @@ QString exportCommand() {
     return QStringLiteral(
         "Usage: uipos export PROJECT --out BASE [--format LIST] [--anchor ANCHOR]\n"
         "                    [--encoding ENC] [--class NAME] [--package NAME] [--namespace NAME]\n"
-        "                    [--cpp-standard N] [--y-axis DIRECTION] [--force] [--check]\n"
+        "                    [--cpp-standard N] [--y-axis DIRECTION] [--device DEVICE]\n"
+        "                    [--force] [--check]\n"
         "Writes BASE.java, BASE.h and/or BASE.json, as the editor's export does.\n"
         "They replace the old files together, only once every one is written whole.\n"
         "The settings are those the editor keeps with the project; an option changes\n"
@@ -44,6 +46,11 @@ QString exportCommand() {
         "  --cpp-standard N    11, 14 or 17 (default): the oldest C++ the header compiles as\n"
         "  --y-axis DIRECTION  down (default): y from the top of the screen downwards;\n"
         "                      up: y from the bottom of the screen upwards\n"
+        "  --device DEVICE     the places and sizes this device gets, in its pixels, as the\n"
+        "                      items' layout rules and the fit rule lay the design out on\n"
+        "                      it: a name that uipos devices lists, or WIDTHxHEIGHT with\n"
+        "                      the safe area's margins :LEFT,TOP,RIGHT,BOTTOM if any\n"
+        "                      (2436x1125:132,0,132,63); y up is measured from its bottom\n"
         "  --force             write even when the checks find errors\n"
         "  --check             write nothing; exit 1 when a file on disk is missing or not\n"
         "                      what the export would write, so that a build fails on a\n"
@@ -57,12 +64,14 @@ QString exportCommand() {
 
 QString lintCommand() {
     return QStringLiteral(
-        "Usage: uipos lint PROJECT [--anchor ANCHOR]\n"
+        "Usage: uipos lint PROJECT [--anchor ANCHOR] [--device DEVICE]\n"
         "Prints one line per problem, \"error:\" or \"warning:\", the tile and its number,\n"
         "what is wrong and what to do.\n"
         "\n"
         "  --anchor ANCHOR   check the numbers as an export with this anchor writes\n"
         "                    them (default: with every anchor)\n"
+        "  --device DEVICE   lay the design out on this device only (default: on every\n"
+        "                    device uipos devices lists, when items have layout rules)\n"
         "\n"
         "Errors: a tile or block array name that is not a Java and C++ identifier\n"
         "(also a macro of the C library such as NULL or EOF, linux, unix, a name with\n"
@@ -73,7 +82,8 @@ QString lintCommand() {
         "range.\n"
         "Warnings: records the project's record files hold past the table or cut\n"
         "short, a picture missing from the project's folder, a tile or block wholly\n"
-        "outside the background, a block with no area or smaller than 44 x 44 pixels.\n"
+        "outside the background, a block with no area or smaller than 44 x 44 pixels,\n"
+        "a stretched tile or block that a device is too small for (laid out 0 long).\n"
         "\n"
         "Exit codes: 0 no errors, 1 errors, 2 the project cannot be read.\n");
 }
@@ -84,6 +94,15 @@ QString infoCommand() {
         "Shows the pictures, tiles, blocks, layers and sizes of the project.\n"
         "\n"
         "  --json   the same as a JSON object\n");
+}
+
+QString devicesCommand() {
+    return QStringLiteral(
+        "Usage: uipos devices\n"
+        "Lists the devices that --device takes, one a line: the size with the safe\n"
+        "area's margins if any (WIDTHxHEIGHT:LEFT,TOP,RIGHT,BOTTOM), a tab, the name.\n"
+        "They are the editor's list: the built-in devices, then those of the user's\n"
+        "devices.json in the editor's configuration folder.\n");
 }
 
 QString version() { return QStringLiteral("uipos " UIPOS_VERSION "\n"); }

@@ -7,5 +7,6 @@ QString general();
 QString exportCommand();
 QString lintCommand();
 QString infoCommand();
+QString devicesCommand();
 QString version();
 }  // namespace ToolHelp

@@ -8,7 +8,9 @@
 #include "lint/DesignLint.h"
 #include "lint/LintText.h"
 #include "project/ProjectFiles.h"
+#include "layout/DesignLayout.h"
 #include "project/ProjectReader.h"
+#include "tool/DeviceOption.h"
 #include "tool/ExportOptions.h"
 #include "tool/ExportOutput.h"
 #include "tool/OutputFile.h"
@@ -70,6 +72,22 @@ bool read(const QString& project, TDesignDocument& doc, bool pictureSizes, TTool
     return true;
 }
 
+// --device, when given: the device, or false (and exit code 3) for one that
+// is neither a name of the list nor a size.
+bool readDevice(const QCommandLineParser& p, const QString& command, std::optional<TDeviceProfile>& device,
+                std::vector<TDeviceProfile>& list, TToolRun& run) {
+    if (!p.isSet(QStringLiteral("device"))) return true;
+    QString wrong;
+    list = toolDevices(run.err);
+    device = deviceOption(p.value(QStringLiteral("device")), list, wrong);
+    if (device) return true;
+    run.err += QStringLiteral("uipos: %1\nSee: uipos %2 --help\n").arg(wrong, command);
+    run.exitCode = UiposExit::kUsage;
+    return false;
+}
+
+const QCommandLineOption kDeviceOption(QStringLiteral("device"), {}, QStringLiteral("DEVICE"));
+
 QString lines(const std::vector<TLintProblem>& problems) {
     QString text;
     for (const TLintProblem& p : problems) text += lintLine(p) + u'\n';
@@ -79,7 +97,7 @@ QString lines(const std::vector<TLintProblem>& problems) {
 void lint(const QStringList& args, TToolRun& run) {
     QCommandLineParser p;
     const QCommandLineOption anchorOption(QStringLiteral("anchor"), {}, QStringLiteral("ANCHOR"));
-    p.addOption(anchorOption);
+    p.addOptions({anchorOption, kDeviceOption});
     QString project;
     if (!parse(p, QStringLiteral("lint"), args, ToolHelp::lintCommand(), project, run)) return;
     TLintOptions checks;
@@ -93,8 +111,19 @@ void lint(const QStringList& args, TToolRun& run) {
             return;
         }
     }
+    std::optional<TDeviceProfile> device;
+    std::vector<TDeviceProfile> devices;
+    if (!readDevice(p, QStringLiteral("lint"), device, devices, run)) return;
     auto doc = std::make_unique<TDesignDocument>();
     if (!read(project, *doc, false, run, checks)) return;
+    // The layout rules kept with the project; its export settings stay out
+    // of the checks, as they always did (lint checks every anchor).
+    readStoredSettings(project, *doc, run.err);
+    doc->exportSettings = {};
+    // The design laid out on the device given, or on every device of the
+    // list when its items have rules (without, each gets the design as it is).
+    if (device) checks.devices = {*device};
+    else if (usesLayoutRules(*doc)) checks.devices = devices.empty() ? toolDevices(run.err) : devices;
     const auto problems = lintDesign(*doc, checks);
     run.out += lines(problems);
     if (hasErrors(problems)) run.exitCode = UiposExit::kErrors;
@@ -107,7 +136,7 @@ void exportProject(const QStringList& args, TToolRun& run) {
                                           QStringLiteral("java,cpp"));
     const QCommandLineOption forceOption(QStringLiteral("force"));
     const QCommandLineOption checkOption(QStringLiteral("check"));
-    p.addOptions({outOption, formatOption, forceOption, checkOption});
+    p.addOptions({outOption, formatOption, forceOption, checkOption, kDeviceOption});
     p.addOptions(exportSettingOptions());
     QString project;
     if (!parse(p, QStringLiteral("export"), args, ToolHelp::exportCommand(), project, run)) return;
@@ -140,13 +169,17 @@ void exportProject(const QStringList& args, TToolRun& run) {
     const bool check = p.isSet(checkOption);
     if (const auto problem = outputProblem(base, int(request.java) + int(request.cpp) + int(request.json), check))
         return usage(*problem);
+    std::optional<TDeviceProfile> device;
+    std::vector<TDeviceProfile> devices;
+    if (!readDevice(p, QStringLiteral("export"), device, devices, run)) return;
 
     auto doc = std::make_unique<TDesignDocument>();
     TLintOptions checks;
     if (!read(project, *doc, request.json, run, checks)) return;
     // The settings kept with the project, as the editor exports it; the
     // options change them for this run only.
-    static_cast<TExportSettings&>(request) = storedExportSettings(project, *doc, run.err);
+    readStoredSettings(project, *doc, run.err);
+    static_cast<TExportSettings&>(request) = doc->exportSettings;
     overrides.applyTo(request);
     doc->exportSettings = request;  // what the checks see, as in the editor
     if (const auto bad = checkExportNames(request)) {
@@ -156,6 +189,7 @@ void exportProject(const QStringList& args, TToolRun& run) {
         return;
     }
     checks.anchor = request.anchor;
+    if (device) checks.devices = {*device};
     const auto problems = lintDesign(*doc, checks);
     run.err += lines(problems);
     if (hasErrors(problems) && !p.isSet(forceOption)) {
@@ -166,7 +200,21 @@ void exportProject(const QStringList& args, TToolRun& run) {
     if (const auto wanted = request.java && base != u"-" ? javaFileWanted(request, base) : std::nullopt)
         run.err += QStringLiteral("uipos: warning: the class %1 is public in its package, so javac wants it in %2\n")
                        .arg(request.className, *wanted);
-    deliverExport(exportFiles(*doc, request), base, outputMode(base, check), run);
+    deliverExport(device ? exportFiles(*doc, request, *device) : exportFiles(*doc, request), base,
+                  outputMode(base, check), run);
+}
+
+void listDevices(const QStringList& args, TToolRun& run) {
+    if (args == QStringList{QStringLiteral("--help")} || args == QStringList{QStringLiteral("-h")}) {
+        run.out = ToolHelp::devicesCommand();
+        return;
+    }
+    if (!args.isEmpty()) {
+        run.err = QStringLiteral("uipos: devices takes no arguments, not \"%1\"\nSee: uipos devices --help\n").arg(args.front());
+        run.exitCode = UiposExit::kUsage;
+        return;
+    }
+    run.out = deviceListText(toolDevices(run.err));
 }
 
 void info(const QStringList& args, TToolRun& run) {
@@ -195,6 +243,8 @@ TToolRun runUipos(const QStringList& args) {
         lint(rest, run);
     else if (command == u"info")
         info(rest, run);
+    else if (command == u"devices")
+        listDevices(rest, run);
     else if (command == u"--help" || command == u"-h" || command == u"help")
         run.out = ToolHelp::general();
     else if (command == u"--version")

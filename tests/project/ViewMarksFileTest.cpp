@@ -118,7 +118,7 @@ TEST(ViewMarksFile, ADamagedOrNewerFileGivesNoMarksAndSaysWhy) {
         {R"({"format":"UI_Korvalin view","version":1,"lockedTiles":[2.5]})", Problem::Damaged},
         {R"({"format":"UI_Korvalin view","version":1,"lockedTiles":["2"]})", Problem::Damaged},
         {R"({"format":"UI_Korvalin view","version":1,"lockedBlocks":1})", Problem::Damaged},
-        {R"({"format":"UI_Korvalin view","version":3,"lockedTiles":[1]})", Problem::Newer},
+        {R"({"format":"UI_Korvalin view","version":4,"lockedTiles":[1]})", Problem::Newer},
         {R"({"format":"UI_Korvalin view","version":2,"export":"centre"})", Problem::Damaged},
         {R"({"format":"UI_Korvalin view","version":2,"export":{"anchor":"middle"}})", Problem::Damaged},
         {R"({"format":"UI_Korvalin view","version":2,"export":{"encoding":"latin1"}})", Problem::Damaged},
@@ -127,6 +127,15 @@ TEST(ViewMarksFile, ADamagedOrNewerFileGivesNoMarksAndSaysWhy) {
         {R"({"format":"UI_Korvalin view","version":2,"export":{"cppStandard":20}})", Problem::Damaged},
         {R"({"format":"UI_Korvalin view","version":2,"export":{"cppStandard":11.5}})", Problem::Damaged},
         {R"({"format":"UI_Korvalin view","version":2,"export":{"yAxis":true}})", Problem::Damaged},
+        {R"({"format":"UI_Korvalin view","version":3,"layout":[]})", Problem::Damaged},
+        {R"({"format":"UI_Korvalin view","version":3,"layout":{"fit":"stretch"}})", Problem::Damaged},
+        {R"({"format":"UI_Korvalin view","version":3,"layout":{"designSafe":{"top":-1}}})", Problem::Damaged},
+        {R"({"format":"UI_Korvalin view","version":3,"layout":{"designSafe":{"top":1.5}}})", Problem::Damaged},
+        {R"({"format":"UI_Korvalin view","version":3,"layout":{"tiles":{"tile":1}}})", Problem::Damaged},
+        {R"({"format":"UI_Korvalin view","version":3,"layout":{"tiles":[{"tile":"1"}]}})", Problem::Damaged},
+        {R"({"format":"UI_Korvalin view","version":3,"layout":{"tiles":[{"tile":1,"horizontal":"top"}]}})", Problem::Damaged},
+        {R"({"format":"UI_Korvalin view","version":3,"layout":{"blocks":[{"block":1,"vertical":"left"}]}})", Problem::Damaged},
+        {R"({"format":"UI_Korvalin view","version":3,"layout":{"blocks":[{"block":1,"parent":"notch"}]}})", Problem::Damaged},
     };
     for (const Case& c : cases) {
         const TViewMarksRead read = parseViewMarks(QByteArray(c.json), 3, 4, 2);

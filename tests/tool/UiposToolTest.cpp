@@ -416,7 +416,7 @@ TEST_F(ToolTest, WithoutSettingsOrOptionsTheExportIsTheDefaultOne) {
     const TToolRun r = uipos({"export", project(), "--out", at("again")});
     EXPECT_EQ(r.exitCode, UiposExit::kOk);
     EXPECT_EQ(r.err, "uipos: warning: " + at("menu.View_Korvalin.json") +
-                         " cannot be read; the export settings kept in it are not used\n");
+                         " cannot be read; the export settings and layout rules kept in it are not used\n");
     EXPECT_EQ(fixtures::readFile(at("again.h")), fixtures::readFile(at("plain.h")));
 }
 
