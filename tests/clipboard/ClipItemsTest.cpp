@@ -24,7 +24,9 @@ TClipItems sample() {
     t.isCustomLogic = true;
     t.level = 2;
     t.name = QStringLiteral("按钮_开始");
+    t.rule = {TAxisRule::End, TAxisRule::Centre, TLayoutParent::SafeArea};
     b.addTile(t, QStringLiteral("/art/开始.png"), QStringLiteral("按钮层"));
+    t.rule = {};
     t.name = QStringLiteral("img_ui2");
     t.level = -3;
     b.addTile(t, QStringLiteral("/art/开始.png"), std::nullopt);  // no layer had its number
@@ -38,6 +40,7 @@ TClipItems sample() {
     k.isCustomLogic = true;
     k.name = QStringLiteral("custom_UI1");
     k.caption = QStringLiteral("自定义UI");
+    k.rule = {TAxisRule::Stretch, TAxisRule::Proportional, TLayoutParent::Screen};
     b.addBlock(k);
     return b.take();
 }
@@ -48,14 +51,14 @@ void expectSame(const TClipItems& a, const TClipItems& b) {
     ASSERT_EQ(a.tiles.size(), b.tiles.size());
     for (size_t i = 0; i < a.tiles.size(); ++i) {
         const TClipTile &x = a.tiles[i], &y = b.tiles[i];
-        EXPECT_EQ(std::tie(x.x, x.y, x.width, x.height, x.logicSt, x.isCustomLogic, x.level, x.layer, x.picture, x.name),
-                  std::tie(y.x, y.y, y.width, y.height, y.logicSt, y.isCustomLogic, y.level, y.layer, y.picture, y.name));
+        EXPECT_EQ(std::tie(x.x, x.y, x.width, x.height, x.logicSt, x.isCustomLogic, x.level, x.layer, x.picture, x.name, x.rule),
+                  std::tie(y.x, y.y, y.width, y.height, y.logicSt, y.isCustomLogic, y.level, y.layer, y.picture, y.name, y.rule));
     }
     ASSERT_EQ(a.blocks.size(), b.blocks.size());
     for (size_t i = 0; i < a.blocks.size(); ++i) {
         const TClipBlock &x = a.blocks[i], &y = b.blocks[i];
-        EXPECT_EQ(std::tie(x.x, x.y, x.width, x.height, x.logicSt, x.isCustomLogic, x.name, x.caption),
-                  std::tie(y.x, y.y, y.width, y.height, y.logicSt, y.isCustomLogic, y.name, y.caption));
+        EXPECT_EQ(std::tie(x.x, x.y, x.width, x.height, x.logicSt, x.isCustomLogic, x.name, x.caption, x.rule),
+                  std::tie(y.x, y.y, y.width, y.height, y.logicSt, y.isCustomLogic, y.name, y.caption, y.rule));
     }
 }
 
@@ -65,6 +68,21 @@ TEST(ClipItems, WhatIsWrittenReadsBackTheSame) {
     ASSERT_TRUE(read.items);
     EXPECT_EQ(read.problem, TClipProblem::None);
     expectSame(*read.items, items);
+}
+
+TEST(ClipItems, OnlyRulesOtherThanTheDefaultAreWrittenAndACopyWithoutThemHasTheDefault) {
+    const QJsonObject root = QJsonDocument::fromJson(writeClipItems(sample())).object();
+    const QJsonArray tiles = root[QStringLiteral("tiles")].toArray();
+    EXPECT_EQ(tiles[0].toObject()[QStringLiteral("layout")].toObject(),
+              (QJsonObject{{"horizontal", "right"}, {"vertical", "centre"}, {"parent", "safe-area"}}));
+    EXPECT_FALSE(tiles[1].toObject().contains(QStringLiteral("layout")));
+    // As an editor before the rules wrote it.
+    QByteArray older = writeClipItems(sample());
+    older.replace(R"("layout":{"horizontal":"right","parent":"safe-area","vertical":"centre"},)", "");
+    ASSERT_FALSE(older.contains("safe-area"));
+    const TClipRead read = readClipItems(older);
+    ASSERT_TRUE(read.items);
+    EXPECT_TRUE(read.items->tiles[0].rule.isDefault());
 }
 
 TEST(ClipItems, TheBuilderListsPicturesAndLayersOnceWithinTheBounds) {
@@ -149,6 +167,10 @@ TEST(ClipItems, DamagedDataIsRefusedWhole) {
         {"name with a NUL", edited([](QJsonObject& r) { setInTile(r, "name", QStringLiteral("a") + QChar(0)); })},
         {"caption too long", edited([](QJsonObject& r) { setInBlock(r, "caption", QString(clipformat::kMaxTextLength + 1, u'c')); })},
         {"block height as text", edited([](QJsonObject& r) { setInBlock(r, "height", QStringLiteral("9")); })},
+        {"a rule not an object", edited([](QJsonObject& r) { setInTile(r, "layout", QStringLiteral("right")); })},
+        {"a rule of no axis", edited([](QJsonObject& r) { setInTile(r, "layout", QJsonObject{{"horizontal", "top"}, {"vertical", "top"}, {"parent", "screen"}}); })},
+        {"a rule without its parent", edited([](QJsonObject& r) { setInBlock(r, "layout", QJsonObject{{"horizontal", "left"}, {"vertical", "top"}}); })},
+        {"a parent of no kind", edited([](QJsonObject& r) { setInBlock(r, "layout", QJsonObject{{"horizontal", "left"}, {"vertical", "top"}, {"parent", "notch"}}); })},
         {"an empty path", edited([](QJsonObject& r) { r[QStringLiteral("pictures")] = QJsonArray{QString()}; })},
         {"a path too long", edited([](QJsonObject& r) { r[QStringLiteral("pictures")] = QJsonArray{QString(clipformat::kMaxPathLength + 1, u'p')}; })},
         {"more pictures than the library holds", edited([&](QJsonObject& r) { r[QStringLiteral("pictures")] = tooMany; })},
@@ -210,10 +232,12 @@ QByteArray fullestCopy() {
     for (int i = 0; i < clipformat::kMaxItems; ++i) {
         TClipTile t;
         t.name = QStringLiteral("img_%1").arg(i);
+        t.rule = {TAxisRule::Stretch, TAxisRule::End, TLayoutParent::SafeArea};
         b.addTile(t, QStringLiteral("/art/%1.png").arg(i), QStringLiteral("层%1").arg(i));
         TClipBlock k;
         k.name = QStringLiteral("UI%1").arg(i);
         k.caption = QStringLiteral("自定义UI");
+        k.rule = t.rule;
         b.addBlock(k);
     }
     return writeClipItems(b.take());

@@ -10,6 +10,7 @@
 #include "document/DocumentDelta.h"
 #include "model/DeltaCommand.h"
 #include "model/FrameRecorder.h"
+#include "model/LayoutRulesCommand.h"
 #include "model/MarkCommand.h"
 #include "model/MoveItemsCommand.h"
 #include "model/RecordCommand.h"
@@ -63,6 +64,12 @@ public:
         for (int i = 0; i < model.layerCount(); ++i)
             s << QStringLiteral("layer %1 %2%3").arg(i).arg(d.marks.layer(i).locked).arg(d.marks.layer(i).hidden);
         s << d.exportSettings.className;
+        for (int k = 1; k <= std::max(d.layoutRules.tileReach(), d.layoutRules.blockReach()); ++k)
+            for (const bool block : {false, true}) {
+                const TLayoutRule r = d.layoutRules.rule(block, k);
+                s << QStringLiteral("rule %1 %2: %3 %4 %5").arg(block).arg(k).arg(int(r.horizontal)).arg(int(r.vertical)).arg(int(r.parent));
+            }
+        s << fitName(d.layoutSettings.fit);
         return s.join(u'\n').toStdString();
     }
 
@@ -139,6 +146,24 @@ const Command kCommands[] = {
          after.screenW = 1280;
          t.model.setSizes(after);
          return new TSizesCommand(t.model, t.frames, QStringLiteral("生成屏幕大小"), before, after, {}, {});
+     }},
+    {"layout rules of a set", [](ModelCommands& t) -> THistoryCommand* {
+         auto changes = t.model.setLayoutRules({TItemRef::tile(0), TItemRef::block(1)}, {TAxisRule::End, TAxisRule::Stretch, {}});
+         return new TLayoutRulesCommand(t.model, t.frames, QStringLiteral("修改布局规则"), changes, {}, {});
+     }},
+    {"fit rule", [](ModelCommands& t) -> THistoryCommand* {
+         const TLayoutSettings before = t.model.layoutSettings();
+         const TLayoutSettings after{TFitRule::Fill, {0, 10, 0, 0}};
+         t.model.setLayoutSettings(after);
+         return new TLayoutSettingsCommand(t.model, t.frames, QStringLiteral("修改适配规则"), before, after, {}, {});
+     }},
+    {"paste with rules", [](ModelCommands& t) {
+         return t.delta([](TDesignModel& m) {
+             TNewItem a = ModelCommands::tile(2, 20, 20, 1), b = ModelCommands::block(270, 50, QStringLiteral("开始"));
+             a.rule = {TAxisRule::Centre, TAxisRule::End, TLayoutParent::SafeArea};
+             b.rule = {TAxisRule::Proportional, TAxisRule::Proportional, TLayoutParent::Screen};
+             m.addItems({a, b});
+         });
      }},
     {"export settings", [](ModelCommands& t) -> THistoryCommand* {
          const TExportSettings before = t.model.document().exportSettings;
