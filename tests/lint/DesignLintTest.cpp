@@ -277,3 +277,34 @@ TEST_F(LintTest, TheEditorListsAtMostTwentyProblems) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LintTest, OnDevicesTheLaidOutNumbersAndTheStretchesCutShortAreChecked) {
+    doc->mapW = doc->mapH = std::numeric_limits<int32_t>::max();
+    docs::addBlock(*doc, 20, 560, 920, 80, QStringLiteral("bar"));
+    docs::addTile(*doc, 0, 2147483000, 10, 64, 32, 0, QStringLiteral("far"));
+    docs::addBlock(*doc, 20, 0, 920, 600, QStringLiteral("gone")).isExist = 0;
+    doc->layoutRules.setBlock(1, {TAxisRule::Stretch, TAxisRule::End});
+    doc->layoutRules.setBlock(2, {TAxisRule::Stretch, TAxisRule::Stretch});
+    // Kept 95040 further right on the wide screen, its centre passes the
+    // int range there, as it does not in the design.
+    doc->layoutRules.setTile(1, {TAxisRule::End, TAxisRule::Start});
+    TLintOptions options;
+    options.anchor = TExportAnchor::Centre;
+    options.devices = {{QStringLiteral("窄"), 30, 640, {}}, {QStringLiteral("宽"), 96000, 640, {}},
+                       {QStringLiteral("更宽"), 97000, 640, {}}};
+    const auto problems = lintDesign(*doc, options);
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_EQ(problems[0].rule, TLintRule::OutOfRange);
+    EXPECT_EQ(lintLine(problems[0]),
+              "error: tile 1 \"far\": its x would be exported as 2147483679 with the centre anchor on 宽, outside the int "
+              "range -2147483648 to 2147483647, so the code does not compile; move it nearer to the background, or make it smaller");
+    EXPECT_EQ(problems[1].rule, TLintRule::StretchCut);
+    EXPECT_EQ(lintMessage(problems[1]),
+              QStringLiteral("警告：自定义UI图块 1 “bar”：随父级拉伸后，在 窄 上宽度将为 -10 像素，已按 0 像素排布；"
+                             "请把它改小，或在该方向上改用拉伸以外的规则"));
+    EXPECT_EQ(hasErrors(problems), true);
+}
+
+}  // namespace

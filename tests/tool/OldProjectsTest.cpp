@@ -66,6 +66,10 @@ TEST_F(OldProjectsTest, ExportAsBefore) {
         {R"({"format":"UI_Korvalin view","version":2,"export":{"anchor":"bottom-left","yAxis":"up","cppStandard":14}})",
          {}, {"75180524178dd8d1", "f93550acb28eaf32", "c6db2e1a2752885f"}},
         {"", {"--anchor", "centre", "--y-axis", "up", "--encoding", "utf-8"}, {"10313463c55e1344", "247eed92a350dacb", "416bc56bf871d483"}},
+        // Rules that are all the defaults, as an editor with rules may keep them.
+        {R"({"format":"UI_Korvalin view","version":3,"layout":{"fit":"none","designSafe":{"left":0},
+             "tiles":[{"tile":2,"horizontal":"left","vertical":"top","parent":"screen"}],"blocks":[]}})",
+         {}, {"f369f5758e5519db", "0f09e5552cae4345", "31ffd42103ff333a"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.view);
@@ -73,6 +77,18 @@ TEST_F(OldProjectsTest, ExportAsBefore) {
         const QList<QByteArray> got = exported(c.view, c.options);
         EXPECT_EQ(got, c.digests) << got.join(", ").toStdString();
     }
+}
+
+TEST_F(OldProjectsTest, AnyDeviceGetsTheCodeOfTheDesignAsBefore) {
+    // Without rules every item keeps its place; y up is measured from the
+    // device's bottom, so the same screen height gives the same code.
+    for (const char* device : {"1136x640", "2436x640:132,0,132,63", "刘海屏 2436×1125 横屏"}) {
+        SCOPED_TRACE(device);
+        const QList<QByteArray> got = exported("", {"--device", device});
+        EXPECT_EQ(got.mid(0, 2), (QList<QByteArray>{"f369f5758e5519db", "0f09e5552cae4345"}));
+    }
+    EXPECT_EQ(exported("", {"--device", "1136x640", "--anchor", "centre", "--y-axis", "up", "--encoding", "utf-8"}).mid(0, 2),
+              (QList<QByteArray>{"10313463c55e1344", "247eed92a350dacb"}));
 }
 
 }  // namespace
