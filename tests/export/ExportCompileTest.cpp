@@ -85,7 +85,17 @@ TEST_F(CompileTest, JsonFollowsItsSchema) {
         "jsonschema.Draft202012Validator.check_schema(schema)\n"
         "jsonschema.Draft202012Validator(schema).validate(json.load(open(sys.argv[2], encoding='utf-8')))\n");
     write("up", TCodeEncoding::Cp936, true, true);
-    for (const char* file : {"layout.json", "up.json"}) {
+    // With layout rules, and for a device.
+    doc->layoutRules.setTile(2, {TAxisRule::End, TAxisRule::Centre, TLayoutParent::SafeArea});
+    doc->layoutRules.setBlock(1, {TAxisRule::Stretch, TAxisRule::Proportional});
+    doc->layoutSettings = {TFitRule::ShowAll, {0, 0, 0, 30}};
+    write("rules", TCodeEncoding::Cp936, true);
+    TExportRequest device;
+    device.java = device.cpp = false;
+    device.json = true;
+    const TDeviceProfile notched{QStringLiteral("刘海屏 2436×1125 横屏"), 2436, 1125, {132, 0, 132, 63}};
+    for (const TExportFile& f : exportFiles(*doc, device, notched)) ASSERT_TRUE(docs::writeBytes(at("device" + f.suffix), f.bytes));
+    for (const char* file : {"layout.json", "up.json", "rules.json", "device.json"}) {
         const run::Result r = run::program(
             "/usr/bin/python3", {"-c", validate, QStringLiteral(UI_SOURCE_DIR "/docs/uipos-layout.schema.json"), at(file)});
         EXPECT_TRUE(r.ok()) << file << r.all().toStdString();
