@@ -174,3 +174,47 @@ TEST_F(ToolBuildStepTest, TheReadmesCMakeRuleRegeneratesTheHeaderWhenTheProjectC
 }
 
 }  // namespace
+
+namespace {
+
+// The README's loop over the device list, as the README shows it.
+QByteArray readmeDeviceLoop() {
+    const QByteArray readme = fixtures::readFile(QStringLiteral(README_PATH));
+    const qsizetype start = readme.indexOf("```sh\nuipos devices | while");
+    const qsizetype end = readme.indexOf("```", start + 6);
+    if (start < 0 || end < 0) return {};
+    return readme.mid(start + 6, end - start - 6);
+}
+
+TEST_F(ToolBuildStepTest, TheReadmesLoopWritesOneSetForEachDeviceOfTheList) {
+    const QByteArray loop = readmeDeviceLoop();
+    ASSERT_TRUE(loop.contains("--device")) << "no loop over the devices in the README";
+    doc->layoutRules.setBlock(1, {TAxisRule::End, TAxisRule::End});
+    docs::writeProject(*doc, at("menu"));
+    fixtures::makeFile(at("menu.View_Korvalin.json"),
+                       R"({"format":"UI_Korvalin view","version":3,"layout":{"blocks":[{"block":1,"horizontal":"right","vertical":"bottom"}]}})");
+    QDir().mkpath(at("bin"));
+    QFile::link(QStringLiteral(UIPOS_PATH), at("bin/uipos"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PATH", at("bin") + u':' + env.value("PATH"));
+    env.insert("XDG_CONFIG_HOME", at("config"));  // the built-in devices alone
+    QProcess sh;
+    sh.setProcessEnvironment(env);
+    sh.setWorkingDirectory(dir.path());
+    sh.start("bash", {"-euo", "pipefail", "-c", QString::fromUtf8(loop)});
+    ASSERT_TRUE(sh.waitForFinished(60000));
+    ASSERT_EQ(sh.exitCode(), 0) << sh.readAllStandardError().toStdString();
+
+    const QStringList sets = QDir(at("out")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(sets.size(), 30);
+    for (const QString& set : sets)
+        for (const char* ext : {".java", ".h", ".json"})
+            EXPECT_TRUE(QFile::exists(at("out/" + set + "/UIPos" + ext))) << set.toStdString() << ext;
+    // Each set is that device's: the block keeps to its bottom-right corner.
+    const QJsonObject json = QJsonDocument::fromJson(fixtures::readFile(at("out/2436x1125/UIPos.json"))).object();
+    EXPECT_EQ(json["device"].toObject()["name"], "2436x1125:132,0,132,63");
+    const QJsonObject close = json["blocks"].toArray()[0].toObject();
+    EXPECT_EQ(std::pair(close["x"].toInt(), close["y"].toInt()), std::pair(2436 - 960 + 10, 1125 - 640 + 20));
+}
+
+}  // namespace
