@@ -254,7 +254,8 @@ std::vector<int> TDocumentDelta::tileNumbers() const {
 std::vector<TDocumentDelta::RuleItem> TDocumentDelta::ruleItems() const {
     std::vector<RuleItem> out;
     for (const RuleChange& r : rules_) out.push_back({r.block, r.k});
-    std::sort(out.begin(), out.end(), [](const RuleItem& a, const RuleItem& b) { return std::pair(a.block, a.k) < std::pair(b.block, b.k); });
+    std::sort(out.begin(), out.end(),
+              [](const RuleItem& a, const RuleItem& b) { return std::pair(a.block, a.k) < std::pair(b.block, b.k); });
     return out;
 }
 

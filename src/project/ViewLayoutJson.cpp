@@ -82,8 +82,10 @@ QJsonObject viewLayoutObject(const TDesignDocument& doc) {
     // A deleted item's rule waits for an undo in the editor, as its lock does.
     return {{QStringLiteral("fit"), fitName(s.fit)},
             {QStringLiteral("designSafe"), safe},
-            {QStringLiteral("tiles"), itemRules(doc.layoutRules, false, tiles, [&](int k) { return doc.imgTileData[k].isExist != 0; })},
-            {QStringLiteral("blocks"), itemRules(doc.layoutRules, true, blocks, [&](int k) { return doc.LogicTileData[k].isExist != 0; })}};
+            {QStringLiteral("tiles"),
+             itemRules(doc.layoutRules, false, tiles, [&](int k) { return doc.imgTileData[k].isExist != 0; })},
+            {QStringLiteral("blocks"),
+             itemRules(doc.layoutRules, true, blocks, [&](int k) { return doc.LogicTileData[k].isExist != 0; })}};
 }
 
 bool readViewLayout(const QJsonValue& v, int tileCount, int blockCount, TItemRules& rules, TLayoutSettings& settings) {

@@ -210,7 +210,8 @@ void listDevices(const QStringList& args, TToolRun& run) {
         return;
     }
     if (!args.isEmpty()) {
-        run.err = QStringLiteral("uipos: devices takes no arguments, not \"%1\"\nSee: uipos devices --help\n").arg(args.front());
+        run.err = QStringLiteral("uipos: devices takes no arguments, not \"%1\"\nSee: uipos devices --help\n")
+                      .arg(args.front());
         run.exitCode = UiposExit::kUsage;
         return;
     }
