@@ -19,6 +19,13 @@ TPictureLibrary::TPictureLibrary(TDesignModel& model, TTreeView* tree, TFrm_PicS
     QWidget* treeWidget = tree_->treeWidget();
     treeWidget->installEventFilter(this);
     if (treeWidget->window() != treeWidget) treeWidget->window()->installEventFilter(this);
+    // A new design shows the library as the start does: the root "图片"
+    // alone, and no picture of the design that went.
+    connect(&model_, &TDesignModel::designStarted, this, [this] {
+        tree_->Items().Clear();
+        tree_->Items().Add(nullptr, QStringLiteral("图片"));
+        preview_->Hide();
+    });
 }
 
 int TPictureLibrary::numberOf(const TTreeNode* node) const {

@@ -28,3 +28,18 @@ void TDesignModel::setProject(const QString& basePath, const QString& mapName) {
     doc_.mapName = mapName;
     emit projectChanged();
 }
+
+void TDesignModel::startNewDesign() {
+    setSelection({});
+    const TCodeEncoding encoding = doc_.exportSettings.encoding;
+    doc_ = TDesignDocument{};
+    doc_.exportSettings.encoding = encoding;
+    emit libraryChanged();
+    emit layersChanged();
+    emit stackChanged();
+    emit marksChanged();
+    emit sizesChanged();
+    emit exportSettingsChanged();
+    emit projectChanged();
+    emit designStarted();
+}

@@ -165,6 +165,10 @@ public:
     const QString& projectPath() const { return doc_.projectPath; }
     const QString& mapName() const { return doc_.mapName; }
     void setProject(const QString& basePath, const QString& mapName);
+    // A new, empty design as at start-up, of no project; the export's
+    // encoding stays, as a new project starts with the one last chosen.
+    // Says what each view follows, one by one, then designStarted.
+    void startNewDesign();
 
     // ---- The selection; whether it changed. DesignSelection.cpp.
     const TDesignSelection& selection() const { return selection_; }
@@ -212,6 +216,9 @@ signals:
     void sizesChanged();
     void selectionChanged();
     void projectChanged();
+    // The design is a new, empty one: its library, items, layers, sizes,
+    // marks, export settings and project all came anew.
+    void designStarted();
     // Picture n came into the library, appended or into its waiting entry.
     void pictureAdded(int n);
     // The library is another one as a whole: a load read it.

@@ -440,7 +440,12 @@ public:
     // (the load also at start for a project named on the command line);
     // true when every file was written, or the project was loaded.
     bool saveProject();
-    bool loadProjectFrom(const QString& tileFile);
+    // How a load came: the button (or the command line), the menu's
+    // "打开" or a recent project, or a recovery copy. The menu's loads name
+    // the project in the window and leave out the button's closing message;
+    // a recovery copy's files are no project of the user's and are not named.
+    enum class TLoadWay { Button, Open, Recovery };
+    bool loadProjectFrom(const QString& tileFile, TLoadWay way = TLoadWay::Button);
     // Writes a record file whole and returns the message that reports it;
     // the save shows it once every file of the set is written.
     QString savedb(const QString& fname, const uint8_t* buf, int32_t size);
@@ -457,6 +462,44 @@ public:
     // once they are decoded.
     void createLoadImg();
     void showTilePictures();
+
+    // ---- Several projects in one run: the menu "文件" (shell/ProjectCommands.cpp)
+    TMenuItem* M_New = nullptr;
+    TMenuItem* M_Open = nullptr;
+    TMenuItem* M_Save = nullptr;
+    TMenuItem* M_SaveAs = nullptr;
+    QMenu* M_Recent = nullptr;  // "最近打开的工程"
+    // Its items, newest first; the ones past the list are hidden, and the
+    // placeholder shows while the list is empty.
+    std::vector<TMenuItem*> recentItems;
+    TMenuItem* M_RecentNone = nullptr;
+    void createFileMenu(QMenu* file);
+    void M_NewClick(TObject* Sender);
+    void M_OpenClick(TObject* Sender);
+    void M_SaveClick(TObject* Sender);
+    void M_SaveAsClick(TObject* Sender);
+    // The base path of the files this editor last read or wrote for the
+    // design. Files found anywhere else, there too once the design came from
+    // a recovery copy, are asked about before a save replaces them.
+    QString projectOnDisk;
+    // "保存": the current project, without a dialog once it has a base path;
+    // else as "另存为…".
+    bool saveCurrentProject();
+    // Writes the project under the base path (ProjectSave.cpp).
+    bool saveProjectTo(const QString& base);
+    // Asks about unsaved changes before the design goes, closed or replaced
+    // by another; false keeps it.
+    bool maySetDesignAside();
+    // A new, empty design as at start-up, with a new history.
+    void startNewDesign();
+    // The project of this tile record file in place of the design.
+    bool openProject(const QString& tileFile);
+    // A recent project chosen: opened, or, when its file is gone, said and
+    // taken off the list (shell/RecentProjectsMenu.cpp).
+    void openRecentProject(const QString& tileFile);
+    // The project goes to the front of the recent list.
+    void rememberProject(const QString& tileFile);
+    void showRecentProjects();
 
     // ---- Coordinate export (export/)
     void btnOutputPostionClick(TObject* Sender);

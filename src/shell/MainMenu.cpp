@@ -9,6 +9,7 @@
 
 void TForm1::createMenu() {
     QMenu* file = AddMenu(QStringLiteral("文件"));
+    createFileMenu(file);
     M_Exit = AddMenuItem(file, QStringLiteral("退出"), QKeySequence(Qt::CTRL | Qt::Key_F4));
     M_Exit->OnClick = [this](TObject* s) { M_ExitClick(s); };
     QMenu* edit = AddMenu(QStringLiteral("编辑"));

@@ -11,6 +11,7 @@
 #include "model/MarksTexts.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectFormat.h"
+#include "project/ProjectPlace.h"
 #include "project/ProjectReader.h"
 #include "project/ReaderDecoding.h"
 #include "project/ViewMarksFile.h"
@@ -40,11 +41,12 @@ private:
 void TForm1::btn_loadMapClick(TObject*) {
     // One load per run: the button stays disabled after a successful one.
     if (!btn_loadMap->Enabled()) return;
+    if (!maySetDesignAside()) return;
     if (!OpenDialog2->Execute() || OpenDialog2->FileName.isEmpty()) return;
     if (loadProjectFrom(OpenDialog2->FileName)) markDesignOnDisk();
 }
 
-bool TForm1::loadProjectFrom(const QString& tileFile) {
+bool TForm1::loadProjectFrom(const QString& tileFile, TLoadWay way) {
     TProjectReadResult r;
     bool built = true;
     QString viewFileMessage;
@@ -89,16 +91,29 @@ bool TForm1::loadProjectFrom(const QString& tileFile) {
     }
     if (!unreadable.isEmpty()) ShowMessage(Messages::unreadablePictures(unreadable));
     if (r.picturesCut) ShowMessage(TableFull::kPictures);
-    for (const QString& f : r.recordFilesRead) ShowMessage(QStringLiteral("读取 ") + f + QStringLiteral(" 成功"));
+    // A recovery copy's files lie in the editor's own folder, no place of the user's.
+    if (way != TLoadWay::Recovery)
+        for (const QString& f : r.recordFilesRead) ShowMessage(QStringLiteral("读取 ") + f + QStringLiteral(" 成功"));
     if (!r.ok || !built) {
+        // What was read is no project on disk: a save must not take it for one.
+        model->setProject(QString(), model->mapName());
+        projectOnDisk.clear();
         ShowMessage(QStringLiteral("加载地图错误"));
         return false;
     }
     if (!viewFileMessage.isEmpty()) ShowMessage(viewFileMessage);
-    const TSiblingPaths paths = siblingPaths(tileFile);
-    model->setProject(paths.res.chopped(ProjectExt::kRes.size()), model->mapName());
     btn_loadMap->SetEnabled(false);
-    ShowMessage(QStringLiteral("所有数据加载完毕,若重新加载新UI工程，请关闭程序后再打开"));
+    if (way == TLoadWay::Recovery) {
+        projectOnDisk.clear();  // the copy says which project it is
+    } else {
+        const QString base = projectBaseOf(tileFile);
+        // The button keeps the name the window shows; only a save sets it.
+        model->setProject(base, way == TLoadWay::Open ? GetFileName(tileFile) : model->mapName());
+        projectOnDisk = base;
+        rememberProject(tileFile);
+    }
+    // "打开" can be used again; the button only once.
+    if (way != TLoadWay::Open) ShowMessage(QStringLiteral("所有数据加载完毕,若重新加载新UI工程，请关闭程序后再打开"));
     return true;
 }
 

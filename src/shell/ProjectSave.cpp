@@ -4,7 +4,9 @@
 #include "model/MarksTexts.h"
 #include "project/ProjectBytes.h"
 #include "project/ProjectFormat.h"
+#include "project/ProjectPlace.h"
 #include "project/ViewMarksFile.h"
+#include "shell/ProjectTexts.h"
 
 void TForm1::btn_saveMapClick(TObject*) { saveProject(); }
 
@@ -14,8 +16,22 @@ bool TForm1::saveProject() {
         return false;
     }
     SaveDialog1->Title = QStringLiteral("存储地图数据文件");
+    // In the project's folder, offering its name.
+    SaveDialog1->InitialPath = model->projectPath();
     if (!SaveDialog1->Execute() || SaveDialog1->FileName.isEmpty()) return false;
-    const QString base = SaveDialog1->FileName;
+    return saveProjectTo(SaveDialog1->FileName);
+}
+
+bool TForm1::saveProjectTo(const QString& base) {
+    if (doc().imgTileCount < 1) {
+        ShowMessage(QStringLiteral("地图没有任何图块不允许保存"));
+        return false;
+    }
+    // Files there that this editor did not read or write are another
+    // project's, or this one's as changed since by someone else.
+    if (!isSameProjectBase(base, projectOnDisk))
+        if (const auto found = existingProjectFile(base); found && !AskYesNo(ProjectTexts::kReplaceQuestion.arg(*found)))
+            return false;
     // Every file is on disk before the first message box: an editor ended
     // while one is open leaves the whole set, never a mix of old and new.
     QStringList saved;
@@ -23,6 +39,7 @@ bool TForm1::saveProject() {
     bool written = false;
     try {
         model->setProject(base, GetFileName(base + ProjectExt::kUi));
+        projectOnDisk = base;  // whatever part of it gets written
 
         // The same bytes the recovery copies write.
         const TProjectBytes bytes = projectFileBytes(doc());
@@ -44,6 +61,7 @@ bool TForm1::saveProject() {
         ShowMessage(Messages::kSaveFailed);
         return false;
     }
+    rememberProject(base + ProjectExt::kUi);
     // Said once for a file: later saves keep it without a word.
     if (keptViewFile && !keptViewFilesTold.contains(*keptViewFile)) {
         keptViewFilesTold.append(*keptViewFile);

@@ -68,14 +68,15 @@ TRecoverySchedule::Outcome TRecovery::writeCopy() {
 }
 
 bool TRecovery::restore(const TRecoveryCopy& copy) {
-    if (!form_.loadProjectFrom(copy.tileFile)) return false;
+    if (!form_.loadProjectFrom(copy.tileFile, TForm1::TLoadWay::Recovery)) return false;
     // The pictures were read from the copy's folder; they belong where they
     // came from, so that importing one of them again is refused as before
     // and the export names them as before.
     const int n = int(std::min<qsizetype>(form_.doc().imgLoadCount, copy.picturePaths.size()));
     for (int i = 0; i < n; ++i) form_.model->setPictureFile(i, copy.picturePaths[i]);
-    // No project on disk holds this design: it stays unsaved until saved.
-    form_.model->setProject(QString(), form_.model->mapName());
+    // It is the project it was copied from (none for a copy that does not
+    // say): a save goes there, after asking, as the files may differ now.
+    form_.model->setProject(copy.projectPath, copy.mapName);
     form_.savedPictureCount = form_.doc().imgLoadCount;
     form_.history->resetClean();
     return true;

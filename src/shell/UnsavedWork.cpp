@@ -20,16 +20,7 @@ void TForm1::markDesignOnDisk() {
 }
 
 bool TForm1::mayClose() {
-    // A drag under way counts as a change; it goes on if the close is cancelled.
-    if (isModified() || heldStep) {
-        switch (AskSaveChanges(UnsavedTexts::kSaveQuestion)) {
-        case TSaveAnswer::Cancel: return false;
-        case TSaveAnswer::Save:
-            if (!saveProject()) return false;
-            break;
-        case TSaveAnswer::Discard: break;
-        }
-    }
+    if (!maySetDesignAside()) return false;
     recovery->stop();  // a clean close leaves no copy behind
     return true;
 }

@@ -58,12 +58,19 @@ QByteArray pictureBytes(const TImgData& picture) {
     return bytes;
 }
 
-QByteArray manifestBytes(qint64 number, const QDateTime& written, const QStringList& pictures) {
+const QString kProjectKey = QStringLiteral("project");
+const QString kNameKey = QStringLiteral("name");
+
+QByteArray manifestBytes(qint64 number, const QDateTime& written, const QStringList& pictures,
+                         const TDesignDocument& doc) {
     QJsonObject o;
     o[QStringLiteral("format")] = kFormat;
     o[QStringLiteral("number")] = number;
     o[QStringLiteral("written")] = written.toUTC().toString(Qt::ISODateWithMs);
     o[QStringLiteral("pictures")] = QJsonArray::fromStringList(pictures);
+    // Keys a copy without a project leaves out, as copies made before them.
+    if (!doc.projectPath.isEmpty()) o[kProjectKey] = doc.projectPath;
+    if (!doc.mapName.isEmpty()) o[kNameKey] = doc.mapName;
     return QJsonDocument(o).toJson();
 }
 
@@ -81,6 +88,8 @@ std::optional<TRecoveryCopy> readCopy(const TSafeFolder& session, int slot) {
         copy.number = o.value(QStringLiteral("number")).toInteger(-1);
         copy.written = QDateTime::fromString(o.value(QStringLiteral("written")).toString(), Qt::ISODateWithMs);
         for (const QJsonValue& v : o.value(QStringLiteral("pictures")).toArray()) copy.picturePaths << v.toString();
+        copy.projectPath = o.value(kProjectKey).toString();
+        copy.mapName = o.value(kNameKey).toString();
         if (copy.number < 0 || !copy.written.isValid() || folder.kind(tileFile) != TSafeFolder::Kind::File)
             return std::nullopt;
         return copy;
@@ -255,7 +264,7 @@ void TRecoveryStore::write(const TDesignDocument& doc) {
     if (!marks.isEmpty()) folder.writeFile(kBaseName + ProjectExt::kView, marks);
     else folder.removeFile(kBaseName + ProjectExt::kView);
 
-    folder.writeFile(kManifest, manifestBytes(lastNumber_ + 1, QDateTime::currentDateTimeUtc(), sources));
+    folder.writeFile(kManifest, manifestBytes(lastNumber_ + 1, QDateTime::currentDateTimeUtc(), sources, doc));
     lastSlot_ = slot;
     ++lastNumber_;
 }

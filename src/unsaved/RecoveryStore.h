@@ -10,7 +10,7 @@
 // the view file of locks and hidden layers when there are any), the
 // pictures under the names the picture list gives them (so that the usual
 // load finds them), and recovery.json, written last: where each picture came
-// from, when the copy was made and its number. A copy cut short has no
+// from, when the copy was made, its number and which project the design is. A copy cut short has no
 // recovery.json, and the other one is still whole. A session folder whose
 // lock nobody holds was left by an editor that ended without a clean close.
 //
@@ -35,6 +35,10 @@ struct TRecoveryCopy {
     QStringList picturePaths;   // where each picture of the library was read from
     QDateTime written;
     qint64 number = 0;          // copies of one session count up
+    // The project the design is, as the copy was made: the base path of its
+    // files and the name the window showed; empty for a design of no
+    // project, and in copies made before they were kept.
+    QString projectPath, mapName;
 };
 
 // A session folder held open and locked.

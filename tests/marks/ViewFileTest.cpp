@@ -177,11 +177,15 @@ TEST_F(ViewFileTest, AMissingDamagedOrNewerViewFileLoadsTheProjectAsWithoutIt) {
 }
 
 TEST_F(ViewFileTest, ASaveWithNothingMarkedRemovesAViewFileLeftFromBefore) {
+    bool first = true;
     for (const QString& name : {base() + ProjectExt::kView, base() + QStringLiteral(".view_korvalin.JSON")}) {
         fixtures::makeFile(name, R"({"format":"UI_Korvalin view","version":1,"lockedTiles":[1]})");
+        // Another design's file is replaced once asked; then the project is this editor's.
+        if (std::exchange(first, false)) dialogs.answerYesNo(true);
         save();
         EXPECT_FALSE(QFileInfo::exists(name)) << name.toStdString();
     }
+    EXPECT_EQ(dialogs.questions.size(), 1);
     reopen();
     EXPECT_FALSE(form->isLocked(tile(0)));
 }
@@ -206,8 +210,10 @@ TEST_F(ViewFileTest, ASaveWithNothingMarkedKeepsAViewFileItCannotReadAndSaysSoOn
         else fixtures::makeFile(view, c.file);
         const QStringList saved = {QStringLiteral("保存 ") + name + ".UI_Korvalin_dat 成功",
                                    QStringLiteral("保存 ") + name + ".Custom_UI_Korvalin_dat 成功"};
+        bool first = true;
         for (const QStringList& expected : {saved + QStringList{marksTexts::kViewFileKept}, saved}) {
             dialogs.messages.clear();
+            if (std::exchange(first, false)) dialogs.answerYesNo(true);  // files of another save are there
             dialogs.answerFile(name);
             designer.click(form->btn_saveMap);
             EXPECT_EQ(dialogs.messages.join('\n').toStdString(), expected.join('\n').toStdString());

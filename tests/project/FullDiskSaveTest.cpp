@@ -36,6 +36,7 @@ QString saved(const QString& file) { return QStringLiteral("保存 ") + file + Q
 
 TEST_F(FullDiskSaveTest, EachFileWholeOrItsOlderVersion) {
     if (fulldisk::inChild()) {
+        dialogs.answerYesNo(true);  // the older versions are replaced
         save(fulldisk::argument());
         for (const QString& m : dialogs.messages) fulldisk::report(m);
         return;

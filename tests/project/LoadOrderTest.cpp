@@ -127,6 +127,7 @@ TEST_F(LoadStopTest, AFileThatStopsTheLoadLeavesWhatWasReadBeforeIt) {
         if (c.pipe) hostile::makeFifo(file);
         else fixtures::makeFile(file, c.content);
         hostile::PipeWatchdog watchdog({file});
+        dialogs.answerSave(TSaveAnswer::Discard);  // the unsaved design goes
         dialogs.answerFile(p.at("p.UI_Korvalin_dat"));
         form->btn_loadMapClick(form->btn_loadMap);
         EXPECT_FALSE(watchdog.stop()) << "a named pipe was opened and waited for";
@@ -154,6 +155,7 @@ TEST_F(LoadStopTest, TilesOfALoadByMouseMoveByMouse) {
     d.click(form->btn_createNewMapLevel);
     ASSERT_TRUE(form->history->canUndo());
 
+    dialogs.answerSave(TSaveAnswer::Discard);  // the new layer is not kept
     dialogs.answerFile(p.at("p.UI_Korvalin_dat"));
     d.click(form->btn_loadMap);
     ASSERT_EQ(dialogs.messages.last(), kLoaded);

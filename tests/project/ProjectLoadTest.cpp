@@ -179,11 +179,13 @@ TEST_F(LoadTest, TextFilesInEveryEncodingAndLineEnd) {
         EXPECT_EQ(form->SBar_HMapView->Max(), 0);  // the background fits the canvas
         EXPECT_EQ(form->SBar_VMapView->Max(), 0);
 
-        // Later saves keep the encoding, with its mark and CR LF line ends.
-        save("q");
-        EXPECT_EQ(readAll(at("q.Res_Korvalin_dat")), encodeLines(pictures, c.encoding));
-        EXPECT_EQ(readAll(at("q.level_Korvalin_dat")), encodeLines(layers, c.encoding));
-        EXPECT_EQ(readAll(at("q.Ex_Korvalin_dat")), encodeLines(sizes, c.encoding));
+        // Later saves keep the encoding, with its mark and CR LF line ends;
+        // each case saves a project of its own.
+        const QString q = QStringLiteral("q_") + QString::number(&c - cases.data());
+        save(q);
+        EXPECT_EQ(readAll(at(q + ".Res_Korvalin_dat")), encodeLines(pictures, c.encoding));
+        EXPECT_EQ(readAll(at(q + ".level_Korvalin_dat")), encodeLines(layers, c.encoding));
+        EXPECT_EQ(readAll(at(q + ".Ex_Korvalin_dat")), encodeLines(sizes, c.encoding));
     }
 }
 
@@ -377,6 +379,7 @@ TEST_F(LoadTest, LoadsOncePerRunAndReplacesTheOldCanvas) {
     addBlock(*form, 0, 0);
     form->model->setSelection(form->model->selection().pressed(TItemRef::tile(1)));
     write("p.UI_Korvalin_dat", recordBytes({tileRecord(0)}));
+    dialogs.answerSave(TSaveAnswer::Discard);  // the imported picture was never saved
     load("p.UI_Korvalin_dat");
     EXPECT_EQ(dialogs.messages.last(), kLoaded);
     EXPECT_EQ(form->selectImg(), nullptr);

@@ -84,9 +84,11 @@ TEST_F(SaveTest, EveryFileIsOnDiskBeforeTheFirstMessage) {
         notYetWritten.push_back(old.join(' ').toStdString());
     };
     dialogs.answerFile(base);
+    dialogs.answerYesNo(true);  // replace the other design's files
     QWidget* button = form->btn_saveMap->widget();
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
 
+    EXPECT_EQ(dialogs.questions.size(), 1);
     EXPECT_EQ(dialogs.messages, (QStringList{QStringLiteral("保存 ") + base + ".UI_Korvalin_dat 成功",
                                              QStringLiteral("保存 ") + base + ".Custom_UI_Korvalin_dat 成功"}));
     EXPECT_EQ(notYetWritten, (std::vector<std::string>{"", ""}));

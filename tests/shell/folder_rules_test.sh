@@ -9,7 +9,7 @@ cd "$SRC"
 fail() { echo "FAIL: $*"; status=1; }
 status=0
 
-WINDOW_FREE=(core document model project export lint tool selection clipboard unsaved devices layout toolkit)
+WINDOW_FREE=(core document model project export lint tool selection clipboard unsaved devices layout recent toolkit)
 VIEWS=(toolkit/widgets canvas layers library objects windows exportview marks inspector shell app)
 known=" ${WINDOW_FREE[*]} ${VIEWS[*]} "
 

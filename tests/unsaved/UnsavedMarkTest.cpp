@@ -103,6 +103,7 @@ TEST_F(UnsavedMark, ALoadedProjectIsUnmarked) {
     newForm();
     dragTile(0, {20, 20});
     ASSERT_EQ(title(), kMarked);
+    dialogs.answerSave(TSaveAnswer::Discard);
     dialogs.answerFile(at(QStringLiteral("menu.UI_Korvalin_dat")));
     designer.click(form->btn_loadMap);
     EXPECT_FALSE(form->btn_loadMap->Enabled()) << dialogs.messages.join(u'\n').toStdString();

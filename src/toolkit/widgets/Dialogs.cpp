@@ -66,6 +66,7 @@ public:
             dlg.setAcceptMode(QFileDialog::AcceptOpen);
             dlg.setFileMode(QFileDialog::AnyFile);  // the file need not exist
         }
+        if (!r.initialPath.isEmpty()) dlg.selectFile(r.initialPath);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
         return dlg.selectedFiles().first();
     }
@@ -118,6 +119,7 @@ bool TOpenDialog::Execute() {
     r.kind = kind_;
     r.title = Title;
     r.filter = Filter;
+    r.initialPath = InitialPath;
     r.many = MultiSelect;
     if (MultiSelect) {
         auto chosen = dialogSeam().runFilesDialog(r);

@@ -15,6 +15,9 @@ struct FileDialogRequest {
     QString title;
     QString filter;  // "description|pattern" pairs, as "*.png|*.png"
     bool many = false;  // several existing files may be chosen at once
+    // Where the dialog opens: this path's folder, and for a save the name
+    // it offers; empty for the platform's own choice.
+    QString initialPath;
 };
 
 class DialogSeam {
@@ -63,6 +66,8 @@ public:
     // them all, FileName the first.
     bool MultiSelect = false;
     QStringList Files;
+    // Where the next Execute opens (FileDialogRequest::initialPath).
+    QString InitialPath;
     // Shows the dialog; true when the user confirmed. No default extension
     // is added and an existing file is not asked about.
     bool Execute();

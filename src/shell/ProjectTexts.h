@@ -1,0 +1,19 @@
+#pragma once
+// The texts of the menu "文件": its captions, the question before a save
+// replaces files it finds, and the report of a recent project that is gone.
+#include <QString>
+
+namespace ProjectTexts {
+inline const QString kNew = QStringLiteral("新建");
+inline const QString kOpen = QStringLiteral("打开…");
+inline const QString kSave = QStringLiteral("保存");
+inline const QString kSaveAs = QStringLiteral("另存为…");
+inline const QString kRecent = QStringLiteral("最近打开的工程");
+// Shown, disabled, while no project was opened or saved yet.
+inline const QString kRecentNone = QStringLiteral("（无）");
+inline const QString kOpenTitle = QStringLiteral("打开UI工程");
+// %1: the first file of the set found where the save would write.
+inline const QString kReplaceQuestion = QStringLiteral("UI工程文件“%1”已存在，是否替换？");
+// %1: the project's tile record file.
+inline const QString kRecentMissing = QStringLiteral("UI工程“%1”已不存在，已从最近打开的工程中移除");
+}  // namespace ProjectTexts
