@@ -2,6 +2,7 @@
 // main window and saved again; a save that does not hold every record the
 // load took aborts.
 #include <QFileInfo>
+#include <QSettings>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -50,6 +51,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static char* appArgv[] = {(*argv)[0], nullptr};
     (new TApplication(appArgc, appArgv))->SetTitle(Maker::kApplicationTitle);
     workFolder = makeWorkFolder();
+    // The loads name their projects in the recent list: a list of the fuzzer's own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, workFolder.filePath(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, workFolder.filePath(QStringLiteral("settings")));
     specialFiles = qEnvironmentVariable("FUZZ_SPECIAL_FILES") != u"0";
     dialogs = new ScriptedDialogs;
     return 0;

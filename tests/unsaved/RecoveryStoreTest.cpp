@@ -42,6 +42,39 @@ TEST_F(RecoveryStoreTest, ACopyIsTheProjectASaveWouldWriteWithItsPictures) {
     EXPECT_EQ(readAll(slot + QStringLiteral("bg.png")), readAll(art("bg.png")));
 }
 
+TEST_F(RecoveryStoreTest, ACopySaysWhichProjectItIsAndOneThatSaysNoneStillCounts) {
+    auto doc = design();
+    doc->projectPath = art(QStringLiteral("菜单/menu"));
+    doc->mapName = QStringLiteral("menu");
+    {
+        TRecoveryStore store(root());
+        store.write(*doc);
+    }
+    const QString slot = wholeSlots(root()).front();
+    {
+        TRecoveryStore next(root());
+        auto left = next.findLeftover();
+        ASSERT_TRUE(left);
+        EXPECT_EQ(left->copy().projectPath, art(QStringLiteral("菜单/menu")));
+        EXPECT_EQ(left->copy().mapName, QStringLiteral("menu"));
+    }
+    // A copy of a design of no project, and one made before copies said
+    // it: the same manifest without the two keys.
+    QJsonObject m = manifest(slot);
+    m.remove(QStringLiteral("project"));
+    m.remove(QStringLiteral("name"));
+    QFile f(slot + TRecoveryStore::kManifest);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(QJsonDocument(m).toJson());
+    f.close();
+    TRecoveryStore next(root());
+    auto left = next.findLeftover();
+    ASSERT_TRUE(left);
+    EXPECT_TRUE(left->copy().projectPath.isEmpty());
+    EXPECT_TRUE(left->copy().mapName.isEmpty());
+    EXPECT_TRUE(projectFiles(slot) == projectFileBytes(*doc));
+}
+
 TEST_F(RecoveryStoreTest, ARunningEditorsCopyIsNoLeftover) {
     auto running = std::make_unique<TRecoveryStore>(root());
     running->write(*design());

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonArray>
 
+#include "shell/ProjectTexts.h"
 #include "shell/Recovery.h"
 #include "unsaved/RecoveryFiles.h"
 #include "unsaved/UnsavedFixture.h"
@@ -215,6 +216,78 @@ TEST_F(RecoveryOffer, ARestoredEditorGoesOnInTheSameFolder) {
     ASSERT_TRUE(next);
     EXPECT_EQ(QDir(root()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), sessions);
     EXPECT_TRUE(projectFiles(*next) == designBytes());
+}
+
+TEST_F(RecoveryOffer, ACopyThatNamesNoProjectRestoresAsADesignOfNone) {
+    // The design of the fixture was never saved under a name, as every
+    // copy made before copies named their project.
+    ASSERT_FALSE(manifest(*newestSlot(root())).contains(QStringLiteral("project")));
+    dialogs.answerYesNo(true);
+    startRecovery();
+    EXPECT_TRUE(designBytes() == copy);
+    EXPECT_TRUE(form->model->projectPath().isEmpty());
+    const size_t shown = dialogs.requests.size();
+    dialogs.answerFile(std::nullopt);
+    QTest::keyClick(form->window(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.requests.size(), shown + 1) << "保存 asks for a name";
+    EXPECT_EQ(dialogs.requests.back().kind, FileDialogRequest::Save);
+    EXPECT_TRUE(dialogs.requests.back().initialPath.isEmpty());
+}
+
+// A design restored from a copy is the project it was copied from: named in
+// the window, saved there by "保存" once asked, as the files may differ, and
+// no message names the recovery folder.
+TEST_F(RecoveryTest, ARestoredDesignKeepsItsProject) {
+    const QString menu = at(QStringLiteral("ui/menu"));
+    QDir().mkpath(at(QStringLiteral("ui")));
+    dialogs.answerFile(menu);
+    QTest::keyClick(form->window(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(form->model->projectPath(), menu);
+    const QByteArray onDisk = design::readAll(menu + ProjectExt::kUi);
+    dragTile(0, {30, 10});
+    const auto slot = waitForCopy();
+    ASSERT_TRUE(slot);
+    EXPECT_EQ(manifest(*slot).value(QStringLiteral("project")).toString(), menu);
+    const TProjectBytes copied = designBytes();
+
+    form.reset();
+    dialogs.messages.clear();
+    dialogs.requests.clear();
+    form = std::make_unique<TForm1>(nullptr);
+    designer.form = form.get();
+    form->Show();
+    QCoreApplication::processEvents();
+    dialogs.answerYesNo(true);
+    startRecovery();
+
+    EXPECT_TRUE(designBytes() == copied);
+    EXPECT_EQ(form->model->projectPath(), menu);
+    EXPECT_EQ(form->txt_mapName->Text(), QStringLiteral("menu"));
+    EXPECT_EQ(title(), kMarked);
+    for (const QString& m : dialogs.messages) EXPECT_FALSE(m.contains(root())) << m.toStdString();
+
+    // "另存为…" opens where the project is.
+    dialogs.answerFile(std::nullopt);
+    QTest::keyClick(form->window(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(dialogs.requests.size(), 1u);
+    EXPECT_EQ(dialogs.requests[0].initialPath, menu);
+
+    // "保存" asks first; no writes nothing, yes writes the restored design there.
+    const QString question = ProjectTexts::kReplaceQuestion.arg(menu + ProjectExt::kUi);
+    dialogs.questions.clear();
+    dialogs.answerYesNo(false);
+    QTest::keyClick(form->window(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.questions, QStringList{question});
+    EXPECT_EQ(design::readAll(menu + ProjectExt::kUi), onDisk);
+    EXPECT_EQ(title(), kMarked);
+    dialogs.answerYesNo(true);
+    QTest::keyClick(form->window(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.questions.size(), 2);
+    EXPECT_EQ(dialogs.requests.size(), 1u) << "no dialog";
+    EXPECT_EQ(design::readAll(menu + ProjectExt::kUi), copied.ui);
+    EXPECT_EQ(design::readAll(menu + ProjectExt::kRes), copied.res);
+    EXPECT_EQ(title(), kClean);
+    EXPECT_EQ(sessionCount(root()), 0) << "saved: the copy goes";
 }
 
 TEST_F(RecoveryOffer, DecliningRemovesTheCopy) {
