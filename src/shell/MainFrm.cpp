@@ -9,6 +9,7 @@
 #include "exportview/ExportPanel.h"
 #include "model/EditHistory.h"
 #include "shell/EditStep.h"
+#include "shell/ProjectTexts.h"
 #include "shell/Recovery.h"
 #include "library/Frm_PicShowPas.h"
 #include "library/PictureLibrary.h"
@@ -47,9 +48,9 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     connect(model.get(), &TDesignModel::marksChanged, this, &TForm1::showViewMarks);
     connect(model.get(), &TDesignModel::selectionChanged, this, &TForm1::selectionChanged);
     // The box names the project a save named; until then it keeps its caption,
-    // which a load does not change.
+    // which a load does not change, and a new design shows it again.
     connect(model.get(), &TDesignModel::projectChanged, this, [this] {
-        if (!model->mapName().isEmpty()) txt_mapName->SetText(model->mapName());
+        txt_mapName->SetText(model->mapName().isEmpty() ? ProjectTexts::kNameBoxCaption : model->mapName());
     });
     // An imported picture is no step of the history, yet a save would write it.
     connect(model.get(), &TDesignModel::pictureAdded, this, &TForm1::unsavedChanged);

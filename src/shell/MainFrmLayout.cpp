@@ -4,6 +4,7 @@
 
 #include "shell/MainFrm.h"
 #include "shell/Maker.h"
+#include "shell/ProjectTexts.h"
 #include "toolkit/widgets/Build.h"
 
 namespace {
@@ -76,7 +77,7 @@ void TForm1::createControls() {
 
     // ---- Right panel: project, view and export commands
     Label11 = CreateLabel(this, Panel2, "Label11", 8, 16, QStringLiteral("UI工程名 "));
-    txt_mapName = CreateEdit(this, Panel2, "txt_mapName", 75, 13, 165, 21, QStringLiteral("当前载入的UI工程名"));
+    txt_mapName = CreateEdit(this, Panel2, "txt_mapName", 75, 13, 165, 21, ProjectTexts::kNameBoxCaption);
     txt_mapName->SetReadOnly(true);
     btn_saveMap = CreateControl<TButton>(this, Panel2, "btn_saveMap", 8, 48, 100, 25, QStringLiteral("保存UI工程"));
     btn_saveMap->OnClick = [this](TObject* s) { btn_saveMapClick(s); };

@@ -1,9 +1,12 @@
 #pragma once
 // The texts of the menu "文件": its captions, the question before a save
-// replaces files it finds, and the report of a recent project that is gone.
+// replaces files it finds, the report of a recent project that is gone, and
+// the project name box's caption.
 #include <QString>
 
 namespace ProjectTexts {
+// The project name box before a save names the project.
+inline const QString kNameBoxCaption = QStringLiteral("当前载入的UI工程名");
 inline const QString kNew = QStringLiteral("新建");
 inline const QString kOpen = QStringLiteral("打开…");
 inline const QString kSave = QStringLiteral("保存");

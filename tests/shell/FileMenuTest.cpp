@@ -20,12 +20,18 @@ TEST_F(FileMenuTest, SaveWritesTheCurrentProjectWithoutADialog) {
     EXPECT_EQ(form->txt_mapName->Text(), QStringLiteral("shop"));
     EXPECT_TRUE(filesAt(at("shop")) == designBytes());
 
-    // Then every "保存" writes there at once.
-    for (QPoint by : {QPoint(30, 10), QPoint(-5, 40)}) {
-        dragTile(0, by);
+    // Then every "保存" writes there at once, also from a text box that has
+    // the keyboard.
+    for (bool inBox : {false, true}) {
+        dragTile(0, inBox ? QPoint(-5, 40) : QPoint(30, 10));
         ASSERT_EQ(title(), kMarked);
         dialogs.messages.clear();
-        press(Qt::Key_S);
+        if (inBox) {
+            form->txt_renamelevel->lineEdit()->setFocus();
+            QTest::keyClick(form->txt_renamelevel->lineEdit(), Qt::Key_S, Qt::ControlModifier);
+        } else {
+            press(Qt::Key_S);
+        }
         EXPECT_EQ(dialogs.requests.size(), 2u) << "no dialog";
         EXPECT_TRUE(dialogs.questions.isEmpty());
         EXPECT_EQ(dialogs.messages, QStringList{savedMessage(at("shop"))});
@@ -155,7 +161,7 @@ TEST_F(FileMenuTest, ANewProjectIsTheDesignOfAStartAndOpeningGoesOnWorking) {
                                form->txt_mapH->Text()};
     EXPECT_EQ(sizes, (QStringList{"960", "640", "960", "640"}));
     EXPECT_FALSE(form->frm_picShow->Visible());
-    EXPECT_TRUE(form->txt_mapName->Text().isEmpty());
+    EXPECT_EQ(form->txt_mapName->Text(), ProjectTexts::kNameBoxCaption);
     EXPECT_TRUE(form->model->projectPath().isEmpty());
     EXPECT_EQ(title(), kClean);
     EXPECT_FALSE(form->history->canUndo());
