@@ -295,6 +295,8 @@ BENCHMARK(BM_LoadFloor)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_Save(benchmark::State& state) {
     auto form = loadedForm();
     const QString base = project().dir.filePath("saved");
+    // An earlier run left its files there: a new editor replaces them once asked.
+    if (QFile::exists(base + ProjectExt::kUi)) dialogs().answerYesNo(true);
     for (auto _ : state) {
         dialogs().answerFile(base);
         form->btn_saveMapClick(form->btn_saveMap);
@@ -347,6 +349,7 @@ std::unique_ptr<TForm1> formOfMostLayers() {
 void BM_SaveMostLayers(benchmark::State& state) {
     auto form = formOfMostLayers();
     const QString base = project().dir.filePath("layers");
+    if (QFile::exists(base + ProjectExt::kUi)) dialogs().answerYesNo(true);  // as above
     for (auto _ : state) {
         dialogs().answerFile(base);
         form->btn_saveMapClick(form->btn_saveMap);

@@ -37,7 +37,10 @@ void TForm1::showRecentProjects() {
 void TForm1::rememberProject(const QString& tileFile) {
     QSettings settings = userSettings();
     TRecentProjects recent = TRecentProjects::read(settings);
+    const QStringList before = recent.paths();
     recent.add(tileFile);
+    // A save into the project that is first already leaves the file alone.
+    if (recent.paths() == before) return;
     recent.write(settings);
     showRecentProjects();
 }
