@@ -40,6 +40,7 @@ void TDesignModel::startNewDesign() {
     emit marksChanged();
     emit sizesChanged();
     emit exportSettingsChanged();
+    emit layoutSettingsChanged();
     emit projectChanged();
     emit designStarted();
 }

@@ -217,7 +217,7 @@ signals:
     void selectionChanged();
     void projectChanged();
     // The design is a new, empty one: its library, items, layers, sizes,
-    // marks, export settings and project all came anew.
+    // marks, export settings, layout rules and project all came anew.
     void designStarted();
     // Picture n came into the library, appended or into its waiting entry.
     void pictureAdded(int n);

@@ -30,6 +30,9 @@ TEST(NewDesign, IsTheDesignOfAStartOfNoProject) {
     settings.encoding = TCodeEncoding::Utf8;
     settings.className = QStringLiteral("ShopPos");
     model.setExportSettings(settings);
+    TLayoutSettings layout;
+    layout.fit = TFitRule::ShowAll;
+    model.setLayoutSettings(layout);
     model.setCurrentLayer(1);
     model.setProject(QStringLiteral("/ui/shop"), QStringLiteral("shop"));
     model.setSelection(TDesignSelection{}.pressed(items[0]));
@@ -39,15 +42,16 @@ TEST(NewDesign, IsTheDesignOfAStartOfNoProject) {
         {"library", &TDesignModel::libraryChanged}, {"layers", &TDesignModel::layersChanged},
         {"stack", &TDesignModel::stackChanged},     {"marks", &TDesignModel::marksChanged},
         {"sizes", &TDesignModel::sizesChanged},     {"export", &TDesignModel::exportSettingsChanged},
-        {"project", &TDesignModel::projectChanged}, {"selection", &TDesignModel::selectionChanged},
+        {"layout", &TDesignModel::layoutSettingsChanged}, {"project", &TDesignModel::projectChanged},
+        {"selection", &TDesignModel::selectionChanged},
         {"started", &TDesignModel::designStarted}};
     for (const auto& [name, signal] : told)
         QObject::connect(&model, signal, &model, [&said, n = name] { said << QString::fromLatin1(n); });
 
     model.startNewDesign();
 
-    EXPECT_EQ(said, (QStringList{"selection", "library", "layers", "stack", "marks", "sizes", "export", "project",
-                                 "started"}));
+    EXPECT_EQ(said, (QStringList{"selection", "library", "layers", "stack", "marks", "sizes", "export", "layout",
+                                 "project", "started"}));
     TDesignDocument start;
     EXPECT_TRUE(projectFileBytes(d) == projectFileBytes(start));
     EXPECT_EQ(d.imgLoadCount, 0);
@@ -61,6 +65,7 @@ TEST(NewDesign, IsTheDesignOfAStartOfNoProject) {
     EXPECT_EQ(model.currentLayer(), 0);
     EXPECT_EQ(model.sizes(), (TDesignSizes{960, 640, 960, 640}));
     EXPECT_TRUE(d.marks == TViewMarks{});
+    EXPECT_TRUE(model.layoutSettings().isDefault());
     EXPECT_TRUE(model.selectedItems().empty());
     EXPECT_TRUE(model.projectPath().isEmpty());
     EXPECT_TRUE(model.mapName().isEmpty());
