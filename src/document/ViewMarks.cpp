@@ -29,6 +29,11 @@ void TViewMarks::setLayer(int position, TLayerMarks marks) {
     trim();
 }
 
+void TViewMarks::setLayers(std::vector<TLayerMarks> layers) {
+    layers_ = std::move(layers);
+    trim();
+}
+
 bool TViewMarks::tileLocked(int k) const { return contains(tiles_, k); }
 bool TViewMarks::blockLocked(int k) const { return contains(blocks_, k); }
 void TViewMarks::setTileLocked(int k, bool locked) { put(tiles_, k, locked); }

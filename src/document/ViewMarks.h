@@ -21,6 +21,8 @@ public:
     void setLayer(int position, TLayerMarks marks);
     // Marks of the positions 0..n-1 that have any; later ones are unmarked.
     const std::vector<TLayerMarks>& layers() const { return layers_; }
+    // Every layer's marks at once, as layers() gave them.
+    void setLayers(std::vector<TLayerMarks> layers);
 
     // Tiles and blocks by record number (the widget's tag + 1).
     bool tileLocked(int k) const;

@@ -46,25 +46,10 @@ QString placeAll(TDesignModel& model, const TInspectorSteps& steps, const std::v
     return {};
 }
 
-QString renameAll(TDesignModel& model, const TInspectorSteps& steps, const std::vector<TItemRef>& items,
-                  const QString& text) {
+QString renameAll(const TInspectorSteps& steps, const std::vector<TItemRef>& items, const QString& text) {
     const bool tiles = std::any_of(items.begin(), items.end(), [](const TItemRef& i) { return !i.isBlock(); });
     if (!itemrules::acceptableName(text)) return tiles ? Messages::kTileNameWrong : Messages::kBlockNameWrong;
-    const QString name = itemrules::trimName(text);
-    const TDesignDocument& doc = model.document();
-    std::vector<std::pair<int, TImgTileData>> tileRecords;
-    std::vector<std::pair<int, TLogicTileData>> blockRecords;
-    for (const TItemRef& i : items) {
-        const int k = i.tag + 1;
-        if (i.isBlock()) {
-            blockRecords.emplace_back(k, doc.LogicTileData[k]);
-            writeNameField(blockRecords.back().second.tileName, name);
-        } else {
-            tileRecords.emplace_back(k, doc.imgTileData[k]);
-            writeNameField(tileRecords.back().second.tileName, name);
-        }
-    }
-    steps.edit(TStepKind::ItemsName, [&] { model.setRecords(tileRecords, blockRecords); });
+    steps.rename(items, itemrules::trimName(text));
     return {};
 }
 
@@ -74,26 +59,20 @@ QString relevelAll(TDesignModel& model, const TInspectorSteps& steps, const std:
     if (!v) return Messages::kInputWrong;
     // The window takes any number; typed here, it names a layer of the list.
     if (*v < 0 || *v >= model.layerCount()) return inspectorTexts::kNoSuchLayer;
-    std::vector<std::pair<int, TImgTileData>> records;
-    for (const TItemRef& i : items) {
-        if (i.isBlock()) continue;
-        records.emplace_back(i.tag + 1, model.document().imgTileData[i.tag + 1]);
-        records.back().second.level = int16_t(*v);
-    }
-    steps.edit(TStepKind::ItemsLevel, [&] {
-        if (model.setRecords(records, {})) model.restackTiles();
-    });
+    std::vector<int> tiles;
+    for (const TItemRef& i : items)
+        if (!i.isBlock()) tiles.push_back(i.tag + 1);
+    steps.relevel(tiles, int16_t(*v));
     return {};
 }
 
-QString recaptionAll(TDesignModel& model, const TInspectorSteps& steps, const std::vector<TItemRef>& items,
-                     const QString& text) {
+QString recaptionAll(const TInspectorSteps& steps, const std::vector<TItemRef>& items, const QString& text) {
     // A caption is what a rename writes on the block: the same rule.
     if (!itemrules::acceptableName(text)) return inspectorTexts::kCaptionWrong;
     std::vector<std::pair<int32_t, QString>> captions;
     for (const TItemRef& i : items)
         if (i.isBlock()) captions.emplace_back(i.tag, itemrules::trimName(text));
-    steps.edit(TStepKind::ItemsCaption, [&] { model.setBlockCaptions(captions); });
+    steps.recaption(captions);
     return {};
 }
 
@@ -107,9 +86,9 @@ QString applyTyped(TDesignModel& model, const TInspectorSteps& steps, const std:
         if (model.isLive(i)) items.push_back(i);
     if (items.empty()) return {};
     switch (field) {
-    case F::Name: return renameAll(model, steps, items, text);
+    case F::Name: return renameAll(steps, items, text);
     case F::Layer: return relevelAll(model, steps, items, text);
-    case F::Caption: return recaptionAll(model, steps, items, text);
+    case F::Caption: return recaptionAll(steps, items, text);
     case F::Picture: return {};  // shown, not typed
     default: return placeAll(model, steps, items, field, text);
     }

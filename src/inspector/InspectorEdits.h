@@ -2,7 +2,9 @@
 // What a value typed into the inspector does: checked by the rules of the
 // properties windows, then given to every selected item as one step.
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "inspector/InspectorFields.h"
@@ -13,10 +15,16 @@ class TDesignModel;
 
 // What the inspector asks of the window it sits in.
 struct TInspectorSteps {
-    // The items go to these places (a block takes the size too) as one step.
+    // Each is one step; one that changes nothing is none.
+    // The items go to these places (a block takes the size too).
     std::function<void(TStepKind kind, const std::vector<TItemPlace>& places)> place;
-    // What `change` does to the model is one step; nothing changed, none.
-    std::function<void(TStepKind kind, const std::function<void()>& change)> edit;
+    // The items' name fields take this name.
+    std::function<void(const std::vector<TItemRef>& items, const QString& name)> rename;
+    // The tiles (by record number) go to this level, and the tiles are
+    // stacked by layer again.
+    std::function<void(const std::vector<int>& tiles, int16_t level)> relevel;
+    // The blocks (by tag) show these captions.
+    std::function<void(const std::vector<std::pair<int32_t, QString>>& captions)> recaption;
 };
 
 // Gives the typed text of the field to every item (live ones) as one step.

@@ -1,9 +1,9 @@
 // The items on the canvas: what comes, what goes, and their stacking.
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
 #include "core/TextHelpers.h"
-#include "document/DocumentDelta.h"
 #include "model/DesignModel.h"
 #include "model/StackOrder.h"
 
@@ -16,7 +16,7 @@ void insertAt(std::vector<int32_t>& stack, int position, int32_t tag) {
 
 }  // namespace
 
-std::vector<TItemRef> TDesignModel::addItems(const std::vector<TNewItem>& items) {
+std::vector<TItemRef> TDesignModel::addItems(const std::vector<TNewItem>& items, TItemsAdded* record) {
     std::vector<TItemRef> added;
     added.reserve(items.size());
     for (const TNewItem& n : items) {
@@ -28,6 +28,7 @@ std::vector<TItemRef> TDesignModel::addItems(const std::vector<TNewItem>& items)
             insertAt(doc_.blockStack, n.position, r.tag);
             while (doc_.blockCaptions.size() <= r.tag) doc_.blockCaptions.append(QString());
             doc_.blockCaptions[r.tag] = n.caption;
+            if (record) record->blocks.push_back({r, int32_t(n.position), n.rule, doc_.layoutRules.block(k), n.caption});
             doc_.layoutRules.setBlock(k, n.rule);
             added.push_back(TItemRef::block(r.tag));
         } else {
@@ -36,6 +37,7 @@ std::vector<TItemRef> TDesignModel::addItems(const std::vector<TNewItem>& items)
             r = n.tile;
             r.tag = k - 1;
             insertAt(doc_.tileStack, n.position, r.tag);
+            if (record) record->tiles.push_back({r, int32_t(n.position), n.rule, doc_.layoutRules.tile(k)});
             doc_.layoutRules.setTile(k, n.rule);
             added.push_back(TItemRef::tile(r.tag));
         }
@@ -44,23 +46,41 @@ std::vector<TItemRef> TDesignModel::addItems(const std::vector<TNewItem>& items)
     return added;
 }
 
-void TDesignModel::removeItems(const std::vector<TItemRef>& items) {
+void TDesignModel::removeItems(const std::vector<TItemRef>& items, TItemsRemoval* removal) {
     std::vector<TItemRef> gone;
-    QSet<int32_t> tiles, blocks;
+    QHash<int32_t, uint8_t> tiles, blocks;  // tag to its flag of existence
     for (const TItemRef& i : items) {
         if (!isLive(i)) continue;
-        if (i.isBlock()) {
-            doc_.LogicTileData[i.tag + 1].isExist = 0;
-            blocks.insert(i.tag);
-        } else {
-            doc_.imgTileData[i.tag + 1].isExist = 0;
-            tiles.insert(i.tag);
-        }
+        uint8_t& flag = i.isBlock() ? doc_.LogicTileData[i.tag + 1].isExist : doc_.imgTileData[i.tag + 1].isExist;
+        (i.isBlock() ? blocks : tiles).insert(i.tag, flag);
+        flag = 0;
         gone.push_back(i);
     }
     if (gone.empty()) return;
-    std::erase_if(doc_.tileStack, [&](int32_t t) { return tiles.contains(t); });
-    std::erase_if(doc_.blockStack, [&](int32_t t) { return blocks.contains(t); });
+    // Each stacking once: what went, with its place, as the rest closes up.
+    auto leave = [&](std::vector<int32_t>& stack, const QHash<int32_t, uint8_t>& went,
+                     std::vector<TItemsRemoval::Gone>* out) {
+        if (went.isEmpty()) return;
+        QSet<int32_t> placed;
+        std::vector<int32_t> kept;
+        kept.reserve(stack.size());
+        for (size_t at = 0; at < stack.size(); ++at) {
+            const auto it = went.constFind(stack[at]);
+            if (it == went.constEnd()) {
+                kept.push_back(stack[at]);
+            } else if (out) {
+                out->push_back({stack[at], int32_t(at), *it});
+                placed.insert(stack[at]);
+            }
+        }
+        stack = std::move(kept);
+        // Live items the stacking did not hold go at no place.
+        if (out)
+            for (auto it = went.cbegin(); it != went.cend(); ++it)
+                if (!placed.contains(it.key())) out->push_back({it.key(), -1, it.value()});
+    };
+    leave(doc_.tileStack, tiles, removal ? &removal->tiles : nullptr);
+    leave(doc_.blockStack, blocks, removal ? &removal->blocks : nullptr);
     emit itemsRemoved(gone);
     forgetGoneFromSelection();
 }
@@ -73,10 +93,12 @@ bool TDesignModel::setBlockCaption(int32_t tag, const QString& caption) {
     return true;
 }
 
-bool TDesignModel::setBlockCaptions(const std::vector<std::pair<int32_t, QString>>& captions) {
+bool TDesignModel::setBlockCaptions(const std::vector<std::pair<int32_t, QString>>& captions,
+                                    std::vector<TCaptionChange>* changes) {
     std::vector<TItemRef> changed;
     for (const auto& [tag, caption] : captions) {
         if (tag < 0 || blockCaption(tag) == caption) continue;
+        if (changes) changes->push_back({tag, blockCaption(tag), caption});
         while (doc_.blockCaptions.size() <= tag) doc_.blockCaptions.append(QString());
         doc_.blockCaptions[tag] = caption;
         changed.push_back(TItemRef::block(tag));
@@ -86,7 +108,7 @@ bool TDesignModel::setBlockCaptions(const std::vector<std::pair<int32_t, QString
     return true;
 }
 
-void TDesignModel::restackTiles() {
+TStackDelta TDesignModel::restackTiles() {
     std::vector<int64_t> list;
     std::vector<int32_t> rest;
     list.reserve(doc_.tileStack.size());
@@ -100,9 +122,11 @@ void TDesignModel::restackTiles() {
     order.reserve(doc_.tileStack.size());
     for (int64_t e : list) order.push_back(int32_t(stacking::numberOf(e)));
     order.insert(order.end(), rest.begin(), rest.end());
-    if (order == doc_.tileStack) return;
+    if (order == doc_.tileStack) return {};
+    TStackDelta delta = TStackDelta::between(doc_.tileStack, order);
     doc_.tileStack = std::move(order);
     emit stackChanged();
+    return delta;
 }
 
 void TDesignModel::stackLoadedItems() {
@@ -117,19 +141,4 @@ void TDesignModel::stackLoadedItems() {
         if (r.isExist) doc_.blockStack.push_back(k - 1);
     }
     emit stackChanged();
-}
-
-void TDesignModel::applyStep(const TDocumentDelta& delta, bool undo) {
-    delta.apply(doc_, undo);
-    std::vector<TItemRef> items;
-    for (int k : delta.tileNumbers()) items.push_back(TItemRef::tile(k - 1));
-    for (int k : delta.blockNumbers()) items.push_back(TItemRef::block(k - 1));
-    if (!items.empty()) emit itemsChanged(items);
-    std::vector<TItemRef> ruled;
-    for (const TDocumentDelta::RuleItem& r : delta.ruleItems())
-        ruled.push_back(r.block ? TItemRef::block(r.k - 1) : TItemRef::tile(r.k - 1));
-    if (!ruled.empty()) emit layoutRulesChanged(ruled);
-    emit stackChanged();
-    forgetGoneFromSelection();
-    emit stepApplied();
 }

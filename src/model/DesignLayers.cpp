@@ -31,12 +31,27 @@ int movedLevel(TDesignModel::TLayerMove m, int level, int p, int n) {
 }  // namespace
 
 template <class Rule>
-void TDesignModel::relevelLiveTiles(Rule rule) {
+void TDesignModel::relevelLiveTiles(Rule rule, std::vector<TLevelChange>* levels) {
     const int last = std::min<int>(doc_.imgTileCount, TImgTileTable::kLast);
     for (int k = TImgTileTable::kFirst; k <= last; ++k) {
         TImgTileData& rec = doc_.imgTileData[k];
-        if (rec.isExist) rec.level = int16_t(rule(int(rec.level)));
+        if (!rec.isExist) continue;
+        const int16_t level = int16_t(rule(int(rec.level)));
+        if (levels && level != rec.level) levels->push_back({k, rec.level, level});
+        rec.level = level;
     }
+}
+
+void TDesignModel::beginLayerChange(TLayerChange* change) const {
+    if (!change) return;
+    change->textsBefore = doc_.levelTexts;
+    change->marksBefore = doc_.marks.layers();
+}
+
+void TDesignModel::endLayerChange(TLayerChange* change) const {
+    if (!change) return;
+    change->textsAfter = doc_.levelTexts;
+    change->marksAfter = doc_.marks.layers();
 }
 
 void TDesignModel::renumberLevels() {
@@ -48,7 +63,8 @@ void TDesignModel::renumberLevels() {
     }
 }
 
-void TDesignModel::addLayerAtTop() {
+void TDesignModel::addLayerAtTop(TLayerChange* change) {
+    beginLayerChange(change);
     const int before = layerCount();
     if (before == 0) {
         // A layer file edited by hand can leave the list empty: the new layer
@@ -58,12 +74,14 @@ void TDesignModel::addLayerAtTop() {
         doc_.levelTexts.prepend(numberedNodeText(before, kNewLayerName));
         doc_.marks.insertLayer(0);  // locks and hidden layers move down with their layers
         renumberLevels();
-        relevelLiveTiles([](int level) { return level + 1; });
+        relevelLiveTiles([](int level) { return level + 1; }, change ? &change->levels : nullptr);
     }
+    endLayerChange(change);
     emit layersChanged();
 }
 
-std::vector<int32_t> TDesignModel::deleteLayer(int d) {
+std::vector<int32_t> TDesignModel::deleteLayer(int d, TLayerChange* change, TItemsRemoval* removal) {
+    beginLayerChange(change);
     std::vector<int32_t> gone;
     std::vector<TItemRef> items;
     doc_.levelTexts.removeAt(d);
@@ -76,34 +94,42 @@ std::vector<int32_t> TDesignModel::deleteLayer(int d) {
             gone.push_back(rec.tag);
             items.push_back(TItemRef::tile(rec.tag));
         } else if (rec.level > d) {
+            if (change) change->levels.push_back({k, rec.level, int16_t(rec.level - 1)});
             rec.level = int16_t(rec.level - 1);
         }
     }
     renumberLevels();
-    removeItems(items);  // the tiles go with their layer, their level kept
+    endLayerChange(change);
+    removeItems(items, removal);  // the tiles go with their layer, their level kept
     emit layersChanged();
     return gone;
 }
 
-void TDesignModel::renameLayer(int position, const QString& name) {
-    doc_.levelTexts[position] = numberedNodeText(position, name);
-    emit layersChanged();
-}
-
-void TDesignModel::setLayerText(int position, const QString& text) {
-    if (doc_.levelTexts[position] == text) return;
+bool TDesignModel::renameLayer(int position, const QString& name) {
+    const QString text = numberedNodeText(position, name);
+    const bool changed = doc_.levelTexts[position] != text;
     doc_.levelTexts[position] = text;
     emit layersChanged();
+    return changed;
 }
 
-int TDesignModel::moveLayer(TLayerMove m, int p) {
+bool TDesignModel::setLayerText(int position, const QString& text) {
+    if (doc_.levelTexts[position] == text) return false;
+    doc_.levelTexts[position] = text;
+    emit layersChanged();
+    return true;
+}
+
+int TDesignModel::moveLayer(TLayerMove m, int p, TLayerChange* change) {
+    beginLayerChange(change);
     const int n = layerCount();
     const int to = m == TLayerMove::Up ? p - 1 : m == TLayerMove::Down ? p + 1 : m == TLayerMove::ToTop ? 0 : n - 1;
     doc_.levelTexts.move(p, to);
     // The layer's lock and eye go with it.
     doc_.marks.moveLayer(p, to);
-    relevelLiveTiles([&](int level) { return movedLevel(m, level, p, n); });
+    relevelLiveTiles([&](int level) { return movedLevel(m, level, p, n); }, change ? &change->levels : nullptr);
     renumberLevels();
+    endLayerChange(change);
     emit layersChanged();
     return to;
 }

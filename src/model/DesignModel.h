@@ -3,12 +3,15 @@
 // its edit operations change; each operation says what changed, so that the
 // canvas and the lists can follow just that.
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "document/DesignDocument.h"
+#include "document/StackDelta.h"
 #include "project/ProjectReader.h"
+#include "model/DesignChanges.h"
 #include "model/DesignSelection.h"
 #include "model/ItemPlace.h"
 
@@ -17,8 +20,6 @@ struct TDesignSizes {
     int32_t screenW = 0, screenH = 0, mapW = 0, mapH = 0;
     bool operator==(const TDesignSizes&) const = default;
 };
-
-class TDocumentDelta;
 
 // An item a command adds: its record (the table gives the tag), a block's
 // caption, and its place in its stacking as the stacking is when the item
@@ -64,22 +65,38 @@ public:
     const std::vector<int32_t>& blockStack() const { return doc_.blockStack; }
     QString blockCaption(int32_t tag) const { return doc_.blockCaptions.value(tag); }
     // New records, one after the other, each at its place; said by
-    // itemsAdded. The caller has checked that the tables have room.
-    std::vector<TItemRef> addItems(const std::vector<TNewItem>& items);
+    // itemsAdded. The caller has checked that the tables have room. `added`,
+    // if given, gets what came.
+    std::vector<TItemRef> addItems(const std::vector<TNewItem>& items, TItemsAdded* added = nullptr);
     // The live ones go: their records stay with the flag of existence
-    // cleared, and they leave the stacking.
-    void removeItems(const std::vector<TItemRef>& items);
+    // cleared, and they leave the stacking. `removal`, if given, gets what
+    // went.
+    void removeItems(const std::vector<TItemRef>& items, TItemsRemoval* removal = nullptr);
     bool setBlockCaption(int32_t tag, const QString& caption);
-    // Several blocks' captions (by tag), said by one itemsChanged.
-    bool setBlockCaptions(const std::vector<std::pair<int32_t, QString>>& captions);
+    // Several blocks' captions (by tag), said by one itemsChanged; each one
+    // changed goes into `changes`, if given.
+    bool setBlockCaptions(const std::vector<std::pair<int32_t, QString>>& captions,
+                          std::vector<TCaptionChange>* changes = nullptr);
+    // The items' name fields take this name, as typed for all of them, said
+    // by one itemsChanged; whether any changed. `before`, if given, gets the
+    // fields of those that changed as they were.
+    bool renameItems(const std::vector<TItemRef>& items, const QString& name, std::vector<TNameBefore>* before = nullptr);
+    // The block's name field and what it shows become `name`, as typed into
+    // its window; whether either changed.
+    bool renameBlock(int32_t tag, const QString& name);
+    TBlockName blockName(int32_t tag) const;
+    // The levels of tiles (by record number), said by one itemsChanged;
+    // whether any changed. Each one changed goes into `changes`, if given.
+    bool setTileLevels(const std::vector<int>& tiles, int16_t level, std::vector<TLevelChange>* changes = nullptr);
+    // A tile shows another picture, at its size and place; whether its
+    // record changed.
+    bool setTilePicture(int k, const TTilePicture& picture);
     // The live shown tiles sorted by layer, back to front; the others stay
-    // in front of them in their order.
-    void restackTiles();
+    // in front of them in their order. How the stacking changed.
+    TStackDelta restackTiles();
     // The stacking of a design just read: the tiles as a load shows them,
     // the blocks in record order, each named as its record.
     void stackLoadedItems();
-    // Puts back what a step of the history changed (undo) or does it again.
-    void applyStep(const TDocumentDelta& delta, bool undo);
 
     // ---- Layers: one text each ("0*背景层"), from the top of the list, in
     // front. A tile's level is its layer's position; the commands keep them
@@ -90,20 +107,23 @@ public:
     static QString layerName(const QString& text);
     const QStringList& layerTexts() const { return doc_.levelTexts; }
     int layerCount() const { return int(doc_.levelTexts.size()); }
+    // Each layer command fills in `change`, if given, with what it changed.
     // A new layer at the top: the others move one place down with their
     // tiles. Into an empty list it comes as the only layer.
-    void addLayerAtTop();
-    // The layer goes, its tiles with it (deleted, their level kept), and the
-    // layers below move up; the tags of the tiles that went.
-    std::vector<int32_t> deleteLayer(int position);
-    // The layer's name, numbered by its position.
-    void renameLayer(int position, const QString& name);
-    // A text typed into the list itself, kept as it was typed.
-    void setLayerText(int position, const QString& text);
+    void addLayerAtTop(TLayerChange* change = nullptr);
+    // The layer goes, its tiles with it (deleted, their level kept, as
+    // `removal` records), and the layers below move up; the tags of the
+    // tiles that went.
+    std::vector<int32_t> deleteLayer(int position, TLayerChange* change = nullptr, TItemsRemoval* removal = nullptr);
+    // The layer's name, numbered by its position; whether its text changed.
+    bool renameLayer(int position, const QString& name);
+    // A text typed into the list itself, kept as it was typed; whether it
+    // changed.
+    bool setLayerText(int position, const QString& text);
     enum class TLayerMove { Up, Down, ToTop, ToBottom };
     // Moves the layer with its tiles; its new position. The move must be
     // possible (not up from the top nor down from the bottom).
-    int moveLayer(TLayerMove move, int position);
+    int moveLayer(TLayerMove move, int position, TLayerChange* change = nullptr);
     // Every text numbered by its position again, the names kept.
     void renumberLevels();
     // The texts as a load or a test gives them.
@@ -192,6 +212,35 @@ public:
     // spelling; -1 for none.
     int entryOfSameFile(const QString& path) const;
 
+    // ---- A step of the history undone or redone (DesignReplay.cpp): its
+    // command writes back the values it recorded through a replay; when the
+    // writes are done the model says what changed, as stepApplied and the
+    // signals before it.
+    class TReplay {
+    public:
+        // The items that came, taken out again (undo) or back in.
+        void added(const TItemsAdded& added, bool undo);
+        // The items that went, back (undo) or gone again.
+        void removal(const TItemsRemoval& removal, bool undo);
+        void layers(const TLayerChange& change, bool undo);
+        void layerText(int position, const QString& text);
+        void restack(const TStackDelta& restack, bool undo);
+        void tileLevels(const std::vector<TLevelChange>& levels, bool undo);
+        void captions(const std::vector<TCaptionChange>& captions, bool undo);
+        // The name fields as they were (undo), or with the name written again.
+        void names(const std::vector<TNameBefore>& before, const QString& name, bool undo);
+        void tilePicture(int k, const TTilePicture& picture);
+        void blockName(int32_t tag, const TBlockName& name);
+
+    private:
+        friend class TDesignModel;
+        explicit TReplay(TDesignModel& model) : model_(model) {}
+        TDesignModel& model_;
+        std::vector<TItemRef> items_;  // whose records or stacking changed
+        std::vector<TItemRef> ruled_;  // whose layout rules changed
+    };
+    void replay(const std::function<void(TReplay&)>& writes);
+
 signals:
     void itemsPlaced(const std::vector<TItemMove>& moves);
     // The layer texts, their order or the tiles' levels changed.
@@ -227,9 +276,14 @@ signals:
 private:
     std::vector<TItemMove> moves_;  // those of the last placeItems
     // Runs rule(level) for every live tile and stores what it returns;
-    // deleted tiles keep the level they had.
+    // deleted tiles keep the level they had. Each level changed goes into
+    // `levels`, if given.
     template <class Rule>
-    void relevelLiveTiles(Rule rule);
+    void relevelLiveTiles(Rule rule, std::vector<TLevelChange>* levels);
+    // A layer command's change begins with the texts and marks as they are,
+    // and ends with them as they became.
+    void beginLayerChange(TLayerChange* change) const;
+    void endLayerChange(TLayerChange* change) const;
 
     // Items that went are no longer the tile or block pressed last.
     void forgetGoneFromSelection();

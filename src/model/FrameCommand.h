@@ -4,30 +4,28 @@
 #include <QString>
 #include <memory>
 
-#include "document/DocumentDelta.h"
+#include "document/StackDelta.h"
 #include "model/DesignModel.h"
 #include "model/EditHistory.h"
 #include "model/StepFrame.h"
 
 class TFrameCommand : public THistoryCommand {
 public:
-    TFrameCommand(TDesignModel& model, TFrameHost& host, const QString& text, TStepFrame before, TStepFrame after)
+    TFrameCommand(TDesignModel& model, TFrameHost& host, const QString& text, TStepFrame before = {},
+                  TStepFrame after = {})
         : THistoryCommand(text), model_(model), host_(host), before_(std::move(before)), after_(std::move(after)) {}
 
-    void undo() final {
-        if (restack_) model_.applyStep(*restack_, true);
-        apply(true);
-        host_.restoreFrame(before_);
+    void undo() final;
+    void redo() final;
+    // The frames of a step recorded when it closes, after its change.
+    void setFrames(TStepFrame before, TStepFrame after) {
+        before_ = std::move(before);
+        after_ = std::move(after);
     }
-    void redo() final {
-        apply(false);
-        if (restack_) model_.applyStep(*restack_, false);
-        host_.restoreFrame(after_);
-    }
-    // Takes in a re-stacking that came after the step with no other change
-    // (a refused layer move still re-stacks), so that undo and redo stack
-    // the canvas as it was and as it became.
-    void foldRestack(const TDocumentDelta& later);
+    // Takes in a re-stacking of the tiles that came after the step with no
+    // other change (a refused layer move still re-stacks), so that undo and
+    // redo stack the canvas as it was and as it became.
+    void foldRestack(const TStackDelta& later);
 
 protected:
     // Puts the model back as it was before (undo) or after the step.
@@ -41,5 +39,5 @@ protected:
     TStepFrame before_, after_;
 
 private:
-    std::unique_ptr<TDocumentDelta> restack_;
+    std::unique_ptr<TStackDelta> laterRestack_;
 };

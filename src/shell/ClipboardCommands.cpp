@@ -14,6 +14,7 @@
 #include "shell/MainFrm.h"
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
+#include "model/ItemsCommands.h"
 #include "shell/EditStep.h"
 
 namespace {
@@ -179,8 +180,7 @@ void TForm1::M_CutClick(TObject*) {
         ShowMessage(kClipUnwritable);
         return;
     }
-    TEditStep step(*this, TStepKind::Cut);
-    deleteSelection();
+    deleteSelection(true);
 }
 
 void TForm1::M_DuplicateClick(TObject*) {
@@ -189,7 +189,9 @@ void TForm1::M_DuplicateClick(TObject*) {
     if (items.empty()) return;
     if (!tablesTake(*this, items)) return;  // all copies or none
     TEditStep step(*this, TStepKind::Duplicate);
-    placeCopies(items, kDuplicateOffset, kDuplicateOffset, &originals);
+    TItemsAdded added;
+    placeCopies(items, kDuplicateOffset, kDuplicateOffset, &originals, &added);
+    step.record<TDuplicateItemsCommand>(std::move(added));
 }
 
 void TForm1::M_PasteClick(TObject*) { pasteItems(false); }
@@ -230,5 +232,7 @@ void TForm1::pasteItems(bool inPlace) {
         byY = int64_t(to.y()) - top;
     }
     TEditStep step(*this, inPlace ? TStepKind::PasteInPlace : TStepKind::Paste);
-    placeCopies(items, byX, byY, nullptr);
+    TItemsAdded added;
+    placeCopies(items, byX, byY, nullptr, &added);
+    step.record<TPasteItemsCommand>(std::move(added));
 }

@@ -60,7 +60,8 @@ TClipItems TForm1::selectedClipItems(std::vector<TItemRef>* originals) const {
     return out.take();
 }
 
-void TForm1::placeCopies(const TClipItems& items, int64_t byX, int64_t byY, const std::vector<TItemRef>* originals) {
+void TForm1::placeCopies(const TClipItems& items, int64_t byX, int64_t byY, const std::vector<TItemRef>* originals,
+                         TItemsAdded* added) {
     TCopyNames names(doc());
     // The stackings as they grow copy by copy, for the copies' places.
     std::vector<int32_t> tiles = model->tileStack(), blocks = model->blockStack();
@@ -130,7 +131,7 @@ void TForm1::placeCopies(const TClipItems& items, int64_t byX, int64_t byY, cons
     }
     // One repaint of the area the copies take, not one for each.
     GroupBox2->BeginQuietMoves();
-    const std::vector<TItemRef> placed = model->addItems(copies);
+    const std::vector<TItemRef> placed = model->addItems(copies, added);
     GroupBox2->EndQuietMoves();
     const QHash<int64_t, TControl*> widgets = canvasItems->widgetsByKey();
     QRect shown;

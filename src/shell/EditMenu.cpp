@@ -1,7 +1,6 @@
 // The edit menu: undo and redo of the steps in the history.
 #include "canvas/CanvasViewport.h"
 #include "shell/MainFrm.h"
-#include "document/DocumentDelta.h"
 #include "model/EditHistory.h"
 #include "shell/EditStep.h"
 

@@ -1,7 +1,6 @@
 #include "shell/EditStep.h"
 
 #include "shell/MainFrm.h"
-#include "model/DeltaCommand.h"
 #include "model/EditHistory.h"
 #include "model/MoveItemsCommand.h"
 #include "model/MarksTexts.h"
@@ -24,7 +23,6 @@ TEditStep::TEditStep(TForm1& form, TStepKind kind) : form_(form), kind_(kind), h
     if (form_.isReplaying || form_.stepDepth > 1) return;
     pause_.emplace(form_);
     open_ = true;
-    document_.emplace(form_.doc());
     frame_ = form_.captureFrame();
 }
 
@@ -54,14 +52,17 @@ TEditStep::~TEditStep() {
     }
     // What the step did to the layers or the tiles may hide or lock tiles.
     form_.showViewMarks();
-    TDocumentDelta doc = TDocumentDelta::between(*document_, form_.doc());
     // Only a change of the design is a step; a press that only selects is
     // not. A refused command that still re-stacked the canvas belongs to the
     // step before it, so that a redo of that step stacks the same way.
-    if (doc.onlyRestacks()) {
-        if (auto* last = dynamic_cast<TFrameCommand*>(form_.history->newest())) last->foldRestack(doc);
-    } else if (!doc.isEmpty()) {
-        form_.history->push(new TDeltaCommand(*form_.model, form_, stepText(kind_), std::move(doc), std::move(frame_),
-                                              form_.captureFrame()));
+    if (command_) {
+        command_->setFrames(std::move(frame_), form_.captureFrame());
+        form_.history->push(command_.release());
+    } else if (!restack_.isEmpty()) {
+        if (auto* last = dynamic_cast<TFrameCommand*>(form_.history->newest())) last->foldRestack(restack_);
     }
 }
+
+TDesignModel& TEditStep::model() const { return *form_.model; }
+
+TFrameHost& TEditStep::frames() const { return form_; }

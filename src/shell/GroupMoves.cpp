@@ -12,6 +12,7 @@
 #include "canvas/CanvasViewport.h"
 #include "shell/MainFrm.h"
 #include "toolkit/ViewPlace.h"
+#include "model/ItemsCommands.h"
 #include "shell/EditStep.h"
 #include "windows/Frm_LogicTilesAdjust.h"
 #include "windows/Frm_PicAdjust.h"
@@ -201,11 +202,14 @@ void TForm1::nudgeSelection(uint16_t key, TShiftState Shift) {
     moveAsStep(TStepKind::NudgeItems, runKey, places);
 }
 
-void TForm1::deleteSelection() {
+void TForm1::deleteSelection(bool cut) {
     const std::vector<TItemRef> items = selectedItems();
     if (items.empty()) return;
     const bool one = items.size() == 1;
-    TEditStep step(*this, one ? (items[0].isBlock() ? TStepKind::DeleteBlock : TStepKind::DeleteTile) : TStepKind::DeleteItems);
+    const TStepKind kind = cut ? TStepKind::Cut
+                           : one ? (items[0].isBlock() ? TStepKind::DeleteBlock : TStepKind::DeleteTile)
+                                 : TStepKind::DeleteItems;
+    TEditStep step(*this, kind);
     // A properties window of an item that goes is closed, as its own delete
     // command closes it.
     auto deleted = [&](const TControl* w, bool block) {
@@ -215,6 +219,9 @@ void TForm1::deleteSelection() {
     if (deleted(selectBtn(), true)) frm_LogicTileAdjust->Hide();
     // As the properties windows delete one: the widget goes, the record
     // stays with its flag of existence cleared.
-    model->removeItems(items);
+    TItemsRemoval removal;
+    model->removeItems(items, &removal);
+    if (cut) step.record<TCutItemsCommand>(std::move(removal));
+    else step.record<TDeleteItemsCommand>(std::move(removal));
     clearSelection();
 }

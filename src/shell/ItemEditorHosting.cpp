@@ -3,11 +3,38 @@
 #include "canvas/CanvasItemsView.h"
 #include "shell/MainFrm.h"
 #include "library/PictureLibrary.h"
+#include "model/ItemEditCommands.h"
+#include "model/ItemsCommands.h"
 #include "shell/EditStep.h"
 
-void TForm1::editStep(TStepKind kind, const std::function<void()>& change) {
-    TEditStep step(*this, kind);
-    change();
+void TForm1::tileLevelStep(int k, int16_t level) {
+    TEditStep step(*this, TStepKind::TileLevel);
+    std::vector<TLevelChange> levels;
+    model->setTileLevels({k}, level, &levels);
+    TStackDelta restack = model->restackTiles();
+    if (!levels.empty()) step.record<TTileLayerCommand>(std::move(levels), std::move(restack));
+    else step.restacked(std::move(restack));
+}
+
+bool TForm1::tilePictureStep(int k, const TTilePicture& picture) {
+    TEditStep step(*this, TStepKind::TilePicture);
+    const TTilePicture before = TTilePicture::of(doc().imgTileData[k]);
+    if (!model->setTilePicture(k, picture)) return false;
+    step.record<TTilePictureCommand>(k, before, picture);
+    return true;
+}
+
+void TForm1::blockNameStep(int32_t tag, const QString& name) {
+    TEditStep step(*this, TStepKind::BlockName);
+    const TBlockName before = model->blockName(tag);
+    if (model->renameBlock(tag, name)) step.record<TBlockNameCommand>(tag, before, model->blockName(tag));
+}
+
+void TForm1::deleteStep(const TItemRef& item) {
+    TEditStep step(*this, item.isBlock() ? TStepKind::DeleteBlock : TStepKind::DeleteTile);
+    TItemsRemoval removal;
+    model->removeItems({item}, &removal);
+    if (!removal.empty()) step.record<TDeleteItemsCommand>(std::move(removal));
 }
 
 void TForm1::placeStep(TStepKind kind, int mergeKey, const TItemPlace& place) { moveAsStep(kind, mergeKey, {place}); }

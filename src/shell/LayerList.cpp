@@ -3,6 +3,7 @@
 
 #include "core/TextHelpers.h"
 #include "layers/LayerManager.h"
+#include "model/LayerCommands.h"
 #include "shell/LayerTiles.h"
 #include "shell/EditStep.h"
 
@@ -32,7 +33,9 @@ void TForm1::btn_createNewMapLevelClick(TObject*) {
     TEditStep step(*this, TStepKind::NewLayer);
     const int before = model->layerCount();
     const int selectedAt = layerManager->selected();
-    model->addLayerAtTop();
+    TLayerChange change;
+    model->addLayerAtTop(&change);
+    step.record<TNewLayerCommand>(std::move(change));
     if (before == 0) {
         // The only layer: new tiles go to it.
         model->setCurrentLayer(0);
@@ -59,10 +62,12 @@ void TForm1::btn_delNewMapLevelClick(TObject*) {
         ShowMessage(QStringLiteral("背景层不可删除"));
         return;
     }
-    model->deleteLayer(d);  // its tiles leave the canvas with it
+    TLayerChange change;
+    TItemsRemoval tiles;
+    model->deleteLayer(d, &change, &tiles);  // its tiles leave the canvas with it
     // The following layer becomes selected and current.
     layerManager->showSelection(d);
-    orderImgs();
+    step.record<TDeleteLayerCommand>(std::move(change), std::move(tiles), model->restackTiles());
 }
 
 void TForm1::btn_mapLevelRenameClick(TObject*) {
@@ -77,13 +82,16 @@ void TForm1::btn_mapLevelRenameClick(TObject*) {
         ShowMessage(layers::kNoLayerSelected);
         return;
     }
-    model->renameLayer(position, name);
+    const QString before = model->layerTexts()[position];
+    if (model->renameLayer(position, name))
+        step.record<TRenameLayerCommand>(position, before, model->layerTexts()[position]);
 }
 
 void TForm1::tv_levelEdited(int position, const QString& text) {
     // A text typed into the list in place is a renaming of its own.
     TEditStep step(*this, TStepKind::RenameLayer);
-    model->setLayerText(position, text);
+    const QString before = model->layerTexts().value(position);
+    if (model->setLayerText(position, text)) step.record<TRenameLayerCommand>(position, before, text);
 }
 
 void TForm1::tv_levelChange(TObject*, TTreeNode*) {

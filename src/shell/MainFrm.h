@@ -37,7 +37,6 @@ class TEditHistory;
 class THistoryCommand;
 class TEditStep;
 enum class TStepKind;
-class TDocumentDelta;
 class TFrm_PicsAdjust;
 class TFrm_LogicTileAdjust;
 class QPainter;
@@ -216,8 +215,9 @@ public:
     void libraryFilesDropped(const QStringList& files);
     void canvasDropped(const TCanvasDrop& drop);
     // Tiles of these pictures in a row from the view place `at`, the row
-    // snapped as one item; they become the selection.
-    void placeTilesAt(const std::vector<int>& pictures, QPoint at, TShiftState Shift);
+    // snapped as one item; they become the selection, and `added` gets what
+    // came.
+    void placeTilesAt(const std::vector<int>& pictures, QPoint at, TShiftState Shift, TItemsAdded* added);
 
     // ---- Design canvas (canvas/)
     void tv_mapDblClick(TObject* Sender);
@@ -350,8 +350,9 @@ public:
     std::optional<TGroupDrag> groupDrag;
     // W, A, S, D with several selected: all of them, a run as one step.
     void nudgeSelection(uint16_t key, TShiftState Shift);
-    // Delete: the selected items go as the properties windows delete one.
-    void deleteSelection();
+    // Delete: the selected items go as the properties windows delete one;
+    // as one step of "剪切" when `cut`.
+    void deleteSelection(bool cut = false);
     // Esc, Delete, and W, A, S, D with several selected; true when the key
     // was taken here and the single-item nudge is not to run.
     bool selectionKeyDown(uint16_t key, TShiftState Shift);
@@ -413,8 +414,10 @@ public:
     // them (moves are worked out wide: a place beyond 32 bits stops at
     // its end). Each copy goes directly in front of the item of the same
     // place in `originals` when given; else a tile goes in front of the
-    // tiles of its layer and a block above the other blocks.
-    void placeCopies(const TClipItems& items, int64_t byX, int64_t byY, const std::vector<TItemRef>* originals);
+    // tiles of its layer and a block above the other blocks. `added` gets
+    // what came.
+    void placeCopies(const TClipItems& items, int64_t byX, int64_t byY, const std::vector<TItemRef>* originals,
+                     TItemsAdded* added);
 
     // ---- Layers (layers/)
     // The layer list's view: its texts, marks and selection follow the
@@ -554,7 +557,10 @@ public:
     void moveAsStep(TStepKind kind, int mergeKey, const std::vector<TItemPlace>& places,
                     const TStepFrame* before = nullptr);
     // What the properties windows ask of the editor (core/ItemEditorHosting.cpp).
-    void editStep(TStepKind kind, const std::function<void()>& change) override;
+    void tileLevelStep(int k, int16_t level) override;
+    bool tilePictureStep(int k, const TTilePicture& picture) override;
+    void blockNameStep(int32_t tag, const QString& name) override;
+    void deleteStep(const TItemRef& item) override;
     void placeStep(TStepKind kind, int mergeKey, const TItemPlace& place) override;
     QPoint viewOrigin() const override;
     std::optional<QPoint> shownPlace(const TItemRef& item) const override;

@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "core/TextHelpers.h"
 #include "library/LibraryDrags.h"
+#include "model/ItemsCommands.h"
 #include "shell/EditStep.h"
 #include "shell/MainFrm.h"
 
@@ -43,7 +44,9 @@ void TForm1::canvasDropped(const TCanvasDrop& drop) {
         });
         if (!pictures.empty()) {
             TEditStep step(*this, TStepKind::PlaceTile);
-            placeTilesAt(pictures, drop.at, drop.modifiers);
+            TItemsAdded added;
+            placeTilesAt(pictures, drop.at, drop.modifiers, &added);
+            step.record<TPlaceItemsCommand>(std::move(added));
         }
         for (const QString& m : untold) ShowMessage(m);
     } catch (...) {
@@ -51,7 +54,7 @@ void TForm1::canvasDropped(const TCanvasDrop& drop) {
     }
 }
 
-void TForm1::placeTilesAt(const std::vector<int>& pictures, QPoint at, TShiftState Shift) {
+void TForm1::placeTilesAt(const std::vector<int>& pictures, QPoint at, TShiftState Shift, TItemsAdded* added) {
     // A row from the drop point, each tile right of the one before, so that
     // none hides another; the row snaps as one item.
     std::vector<int> widths;
@@ -74,6 +77,6 @@ void TForm1::placeTilesAt(const std::vector<int>& pictures, QPoint at, TShiftSta
         tiles.push_back(newTile(pictures[i], place, top, doc().imgTileCount + int(i) + 1));
         x += widths[i];
     }
-    selectItems(model->addItems(tiles));
+    selectItems(model->addItems(tiles, added));
     previewPicture(pictures.back());
 }

@@ -2,6 +2,7 @@
 #include "shell/MainFrm.h"
 #include "core/TextHelpers.h"
 #include "toolkit/ViewPlace.h"
+#include "model/ItemsCommands.h"
 #include "shell/EditStep.h"
 
 void TForm1::tv_mapDblClick(TObject*) {
@@ -19,7 +20,10 @@ void TForm1::tv_mapDblClick(TObject*) {
     // At the view's top left corner.
     const TNewItem tile = newTile(n, viewplace::canvasPlace(0, SBar_HMapView->Position()),
                                   viewplace::canvasPlace(0, SBar_VMapView->Position()), doc().imgTileCount + 1);
-    followPlacedItem(model->addItems({tile}).front());
+    TItemsAdded added;
+    const TItemRef placed = model->addItems({tile}, &added).front();
+    step.record<TPlaceItemsCommand>(std::move(added));
+    followPlacedItem(placed);
     previewPicture(n);
 }
 
@@ -63,7 +67,9 @@ void TForm1::tv_logicAreaDblClick(TObject*) {
     r.isCustomLogic = node->Index() >= tv_logicArea->Items().Count() - 1 ? 1 : 0;
     r.isExist = 1;
     writeNameField(r.tileName, QStringLiteral("custom_UI") + QString::number(doc().logicTileCount + 1));
-    const TItemRef placed = model->addItems({block}).front();
+    TItemsAdded added;
+    const TItemRef placed = model->addItems({block}, &added).front();
+    step.record<TPlaceItemsCommand>(std::move(added));
     widgetOf(placed)->SetVisible(true);  // placed: shown whatever the blocks' switch says
     followPlacedItem(placed);
 }

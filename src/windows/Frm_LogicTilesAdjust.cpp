@@ -134,34 +134,26 @@ void TFrm_LogicTileAdjust::trBar_HeightChange(TObject*) {
 }
 
 void TFrm_LogicTileAdjust::btnReNameClick(TObject*) {
-    host_.editStep(TStepKind::BlockName, [this] {
-        const QString typed = txtReName->Text();
-        if (!acceptableName(typed)) {
-            ShowMessage(kBlockNameWrong);
-            return;
-        }
-        // Without a selected block there is nothing to rename.
-        const std::optional<TItemRef> block = pressedItem(model_, true);
-        if (!block) return;
-        const QString t = trimName(typed);
-        TLogicTileData r = blockRecordOf(model_, *block);
-        writeNameField(r.tileName, t);
-        model_.setRecord(block->tag + 1, r);
-        model_.setBlockCaption(block->tag, t);
-    });
+    const QString typed = txtReName->Text();
+    if (!acceptableName(typed)) {
+        ShowMessage(kBlockNameWrong);
+        return;
+    }
+    // Without a selected block there is nothing to rename.
+    const std::optional<TItemRef> block = pressedItem(model_, true);
+    if (!block) return;
+    host_.blockNameStep(block->tag, trimName(typed));
 }
 
 void TFrm_LogicTileAdjust::btn_DelClick(TObject*) {
-    host_.editStep(TStepKind::DeleteBlock, [this] {
-        try {
-            const std::optional<TItemRef> block = pressedItem(model_, true);
-            if (!block) throw ENoBlock();
-            model_.removeItems({*block});  // the block pressed last is none now
-            Hide();
-        } catch (...) {
-            ShowMessage(kDeleteError);
-        }
-    });
+    try {
+        const std::optional<TItemRef> block = pressedItem(model_, true);
+        if (!block) throw ENoBlock();
+        host_.deleteStep(*block);  // the block pressed last is none now
+        Hide();
+    } catch (...) {
+        ShowMessage(kDeleteError);
+    }
 }
 
 void TFrm_LogicTileAdjust::btn_HideClick(TObject*) { Hide(); }

@@ -127,17 +127,13 @@ void TFrm_PicsAdjust::btn_SavePosClick(TObject*) {
 }
 
 void TFrm_PicsAdjust::btn_SaveLevelClick(TObject*) {
-    host_.editStep(TStepKind::TileLevel, [this] {
-        try {
-            const int32_t typed = StrToInt(txt_level->Text());
-            TImgTileData r = recordOf(model_, selectedTile(model_));
-            r.level = int16_t(uint16_t(uint32_t(typed) & 0xFFFFu));
-            model_.setRecord(r.tag + 1, r);
-            model_.restackTiles();
-        } catch (...) {
-            ShowMessage(kInputWrong);
-        }
-    });
+    try {
+        const int32_t typed = StrToInt(txt_level->Text());
+        const TItemRef tile = selectedTile(model_);
+        host_.tileLevelStep(tile.tag + 1, int16_t(uint16_t(uint32_t(typed) & 0xFFFFu)));
+    } catch (...) {
+        ShowMessage(kInputWrong);
+    }
 }
 
 void TFrm_PicsAdjust::btnRenameClick(TObject*) {
@@ -155,21 +151,17 @@ void TFrm_PicsAdjust::btnRenameClick(TObject*) {
 }
 
 void TFrm_PicsAdjust::btn_DelClick(TObject*) {
-    host_.editStep(TStepKind::DeleteTile, [this] {
-        try {
-            model_.removeItems({selectedTile(model_)});  // the tile pressed last is none now
-            Hide();
-        } catch (...) {
-            ShowMessage(kDeleteError);
-        }
-    });
+    try {
+        host_.deleteStep(selectedTile(model_));  // the tile pressed last is none now
+        Hide();
+    } catch (...) {
+        ShowMessage(kDeleteError);
+    }
 }
 
 void TFrm_PicsAdjust::btn_HideClick(TObject*) { Hide(); }
 
-void TFrm_PicsAdjust::btn_SavePicClick(TObject*) {
-    host_.editStep(TStepKind::TilePicture, [this] { replacePicture(); });
-}
+void TFrm_PicsAdjust::btn_SavePicClick(TObject*) { replacePicture(); }
 
 void TFrm_PicsAdjust::replacePicture() {
     try {
@@ -204,15 +196,11 @@ void TFrm_PicsAdjust::replacePicture() {
         const std::optional<QPoint> shown = model_.isLive(*tile) ? host_.shownPlace(*tile) : std::nullopt;
         if (!shown) throw ENoTile();
         // The tile shows the new picture at its size, where the canvas shows it.
-        TImgTileData replaced = recordOf(model_, *tile);
-        replaced.width = picture->image().width();
-        replaced.height = picture->image().height();
-        replaced.imgIndex = int16_t(pictureOfPath(doc, f));
-        replaced.x = shown->x();
-        replaced.y = shown->y();
+        const TTilePicture replaced{shown->x(), shown->y(), picture->image().width(), picture->image().height(),
+                                    int16_t(pictureOfPath(doc, f))};
         // A record that stays the same (its entry in the library was waiting
         // for this picture) still shows the picture now there.
-        if (!model_.setRecord(tile->tag + 1, replaced)) host_.showTilePicture(tile->tag);
+        if (!host_.tilePictureStep(tile->tag + 1, replaced)) host_.showTilePicture(tile->tag);
         ShowMessage(kReplaced);
     } catch (...) {
         ShowMessage(kLoadFailed);

@@ -4,11 +4,11 @@
 // and the picture library a replacing picture goes into.
 #include <QPoint>
 #include <QString>
-#include <functional>
 #include <memory>
 #include <optional>
 
 #include "core/Records.h"
+#include "model/DesignChanges.h"
 #include "model/ItemPlace.h"
 #include "model/StepKind.h"
 
@@ -18,10 +18,18 @@ class TItemEditorHost {
 public:
     virtual ~TItemEditorHost() = default;
 
-    // What `change` does to the model is one step of this kind; a change
-    // that leaves the design as it was is none. Inside another step it is
-    // part of that one.
-    virtual void editStep(TStepKind kind, const std::function<void()>& change) = 0;
+    // Each change is one step of the history; one that leaves the design as
+    // it was is none.
+    // The tile of record k goes to this level, and the tiles are stacked by
+    // layer again.
+    virtual void tileLevelStep(int k, int16_t level) = 0;
+    // The tile of record k shows another picture, at this size and place;
+    // whether its record changed.
+    virtual bool tilePictureStep(int k, const TTilePicture& picture) = 0;
+    // The block's name and what it shows become `name`.
+    virtual void blockNameStep(int32_t tag, const QString& name) = 0;
+    // The live item goes, as "删除图块" or "删除自定义UI图块".
+    virtual void deleteStep(const TItemRef& item) = 0;
     // The item goes to this place as one step; a run of the same kind and
     // mergeKey (not -1) is one step.
     virtual void placeStep(TStepKind kind, int mergeKey, const TItemPlace& place) = 0;

@@ -9,9 +9,10 @@
 #include <functional>
 #include <memory>
 
-#include "document/DocumentDelta.h"
 #include "layers/LayerManager.h"
 #include "marks/LayerMarkColumns.h"
+#include "model/FrameRecorder.h"
+#include "model/LayerCommands.h"
 #include "model/MarksTexts.h"
 #include "model/DesignModel.h"
 #include "toolkit/widgets/ComCtrls.h"
@@ -99,21 +100,22 @@ TEST_F(LayerManagerTest, ModelOperationsAloneShowInTheList) {
 // An undone step shows in the list, and the list built again meanwhile does
 // not run its change handler: the step's selection comes after it.
 TEST_F(LayerManagerTest, AnUndoneStepShowsWithoutRunningTheChangeHandler) {
-    const TDocumentSnapshot before(model.document());
-    model.addLayerAtTop();
     model.setLayerMarks(0, {true, false});
-    const TDocumentDelta step = TDocumentDelta::between(before, model.document());
+    TLayerChange change;
+    model.addLayerAtTop(&change);
+    TFrameRecorder frames;
+    TNewLayerCommand step(model, frames, QStringLiteral("新建图层"), std::move(change));
     view->showSelection(1);
     int changes = 0;
     list->OnChange = [&](TObject*, TTreeNode*) { ++changes; };
 
-    model.applyStep(step, true);
+    step.undo();
     EXPECT_EQ(shownTexts(), QStringList({"0*前景", "1*中景", "2*背景层"}));
-    EXPECT_EQ(shownMarks(), "...");
+    EXPECT_EQ(shownMarks(), "L..");
     EXPECT_EQ(changes, 0);
-    model.applyStep(step, false);
+    step.redo();
     EXPECT_EQ(shownTexts(), QStringList({"0*图层", "1*前景", "2*中景", "3*背景层"}));
-    EXPECT_EQ(shownMarks(), "L...");
+    EXPECT_EQ(shownMarks(), ".L..");
     EXPECT_EQ(changes, 0);
     ASSERT_TRUE(list->OnChange);
 }

@@ -4,12 +4,15 @@
 // and what each block shows).
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+
 #include <functional>
 
 #include "core/TextHelpers.h"
-#include "document/DocumentDelta.h"
-#include "model/DeltaCommand.h"
 #include "model/FrameRecorder.h"
+#include "model/ItemEditCommands.h"
+#include "model/ItemsCommands.h"
+#include "model/LayerCommands.h"
 #include "model/LayoutRulesCommand.h"
 #include "model/MarkCommand.h"
 #include "model/MoveItemsCommand.h"
@@ -19,7 +22,8 @@
 namespace {
 
 // Six tiles on three layers, two blocks, stacked by layer: the design of the
-// window's command table.
+// window's command table. The front layer is locked and the middle one
+// hidden, and a tile and a block hold a flag of existence a file may hold.
 class ModelCommands : public ::testing::Test {
 public:
     void SetUp() override {
@@ -29,10 +33,14 @@ public:
             {0, 10, 10, 2}, {1, 60, 20, 1}, {2, 100, 40, 0}, {0, 140, 60, 1}, {1, 30, 120, 0}, {2, 200, 150, 2},
         };
         for (const auto& t : tiles) items.push_back(tile(t.pic, t.x, t.y, t.level));
+        items[3].tile.isExist = 2;
         items.push_back(block(250, 30, QStringLiteral("开始")));
+        items.back().blockRecord.isExist = 0xFF;
         items.push_back(block(300, 200, QStringLiteral("返回")));
         model.addItems(items);
         model.restackTiles();
+        model.setLayerMarks(0, {true, false});
+        model.setLayerMarks(1, {false, true});
     }
 
     static TNewItem tile(int picture, int x, int y, int level) {
@@ -56,6 +64,11 @@ public:
         const TProjectBytes b = projectFileBytes(d);
         QStringList s;
         s << QString::fromLatin1((b.res + b.level + b.ex + b.ui + b.customUi).toHex());
+        // The tables whole, past their counts too: what a later add writes over.
+        QCryptographicHash tables(QCryptographicHash::Sha1);
+        tables.addData(QByteArrayView(d.imgTileData.bytes(), d.imgTileData.byteCapacity()));
+        tables.addData(QByteArrayView(d.LogicTileData.bytes(), d.LogicTileData.byteCapacity()));
+        s << QString::fromLatin1(tables.result().toHex());
         QStringList order;
         for (int32_t t : model.tileStack()) order << QString::number(t);
         order << QStringLiteral("|");
@@ -63,22 +76,33 @@ public:
         s << order.join(u' ');
         for (int i = 0; i < model.layerCount(); ++i)
             s << QStringLiteral("layer %1 %2%3").arg(i).arg(d.marks.layer(i).locked).arg(d.marks.layer(i).hidden);
-        s << d.exportSettings.className;
         for (int k = 1; k <= std::max(d.layoutRules.tileReach(), d.layoutRules.blockReach()); ++k)
             for (const bool block : {false, true}) {
                 const TLayoutRule r = d.layoutRules.rule(block, k);
                 s << QStringLiteral("rule %1 %2: %3 %4 %5").arg(block).arg(k).arg(int(r.horizontal)).arg(int(r.vertical)).arg(int(r.parent));
             }
         s << fitName(d.layoutSettings.fit);
+        s << d.exportSettings.className;
         return s.join(u'\n').toStdString();
     }
 
-    // A change recorded as the editor records a handler's step.
-    THistoryCommand* delta(const std::function<void(TDesignModel&)>& change) {
-        const TDocumentSnapshot before(model.document());
-        change(model);
-        return new TDeltaCommand(model, frames, QStringLiteral("步骤"), TDocumentDelta::between(before, model.document()),
-                                 {}, {});
+    // Items added as the editor adds them, recorded as a command of this kind.
+    template <class Command>
+    THistoryCommand* add(const std::vector<TNewItem>& items) {
+        TItemsAdded added;
+        model.addItems(items, &added);
+        return new Command(model, frames, QStringLiteral("步骤"), std::move(added));
+    }
+    template <class Command>
+    THistoryCommand* remove(const std::vector<TItemRef>& items) {
+        TItemsRemoval removal;
+        model.removeItems(items, &removal);
+        return new Command(model, frames, QStringLiteral("步骤"), std::move(removal));
+    }
+    THistoryCommand* moveLayer(TDesignModel::TLayerMove move, int position) {
+        TLayerChange change;
+        model.moveLayer(move, position, &change);
+        return new TMoveLayerCommand(model, frames, QStringLiteral("步骤"), std::move(change), model.restackTiles());
     }
 
     TDesignModel model;
@@ -94,17 +118,21 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"place tile", [](ModelCommands& t) { return t.delta([](TDesignModel& m) { m.addItems({ModelCommands::tile(1, 0, 0, 0)}); }); }},
-    {"place block", [](ModelCommands& t) { return t.delta([](TDesignModel& m) { m.addItems({ModelCommands::block(0, 0, QStringLiteral("自定义UI"))}); }); }},
-    {"paste beside the originals", [](ModelCommands& t) {
-         return t.delta([](TDesignModel& m) {
-             TNewItem a = ModelCommands::tile(2, 20, 20, 1), b = ModelCommands::block(270, 50, QStringLiteral("开始"));
-             a.position = 1;
-             b.position = 1;
-             m.addItems({a, b});
-         });
+    {"place tile", [](ModelCommands& t) { return t.add<TPlaceItemsCommand>({ModelCommands::tile(1, 0, 0, 0)}); }},
+    {"place block", [](ModelCommands& t) { return t.add<TPlaceItemsCommand>({ModelCommands::block(0, 0, QStringLiteral("自定义UI"))}); }},
+    {"paste", [](ModelCommands& t) {
+         TNewItem a = ModelCommands::tile(2, 20, 20, 1), b = ModelCommands::block(270, 50, QStringLiteral("开始"));
+         b.position = 0;
+         return t.add<TPasteItemsCommand>({a, ModelCommands::tile(0, 25, 25, 2), b});
      }},
-    {"delete a set", [](ModelCommands& t) { return t.delta([](TDesignModel& m) { m.removeItems({TItemRef::tile(3), TItemRef::block(0)}); }); }},
+    {"duplicate beside the originals", [](ModelCommands& t) {
+         TNewItem a = ModelCommands::tile(2, 20, 20, 1), b = ModelCommands::block(270, 50, QStringLiteral("开始"));
+         a.position = 1;
+         b.position = 1;
+         return t.add<TDuplicateItemsCommand>({a, b});
+     }},
+    {"delete a set", [](ModelCommands& t) { return t.remove<TDeleteItemsCommand>({TItemRef::tile(3), TItemRef::block(0)}); }},
+    {"cut", [](ModelCommands& t) { return t.remove<TCutItemsCommand>({TItemRef::tile(0), TItemRef::tile(4), TItemRef::block(1)}); }},
     {"move a set", [](ModelCommands& t) -> THistoryCommand* {
          const auto& moves = t.model.placeItems({{TItemRef::tile(1), 61, 25, 0, 0}, {TItemRef::block(1), 280, 190, 90, 70}});
          return new TMoveItemsCommand(t.model, t.frames, QStringLiteral("移动所选图块"), 1, -1, moves, {}, {});
@@ -116,29 +144,64 @@ const Command kCommands[] = {
          t.model.setRecord(2, r);
          return new TRecordCommand<TImgTileData>(t.model, t.frames, QStringLiteral("图片重命名"), 2, before, r, {}, {});
      }},
-    {"block name", [](ModelCommands& t) {
-         return t.delta([](TDesignModel& m) {
-             TLogicTileData& r = m.editableDocument().LogicTileData[1];
-             writeNameField(r.tileName, QStringLiteral("返回键"));
-             m.setBlockCaption(0, QStringLiteral("返回键"));
-         });
+    {"block name", [](ModelCommands& t) -> THistoryCommand* {
+         const TBlockName before = t.model.blockName(0);
+         t.model.renameBlock(0, QStringLiteral("返回键"));
+         return new TBlockNameCommand(t.model, t.frames, QStringLiteral("重命名自定义UI图块"), 0, before, t.model.blockName(0));
      }},
-    {"tile level", [](ModelCommands& t) {
-         return t.delta([](TDesignModel& m) {
-             m.editableDocument().imgTileData[6].level = 0;  // from the back layer to the front
-             m.restackTiles();
-         });
+    {"tile level", [](ModelCommands& t) -> THistoryCommand* {
+         std::vector<TLevelChange> levels;
+         t.model.setTileLevels({6}, 0, &levels);  // from the back layer to the front
+         return new TTileLayerCommand(t.model, t.frames, QStringLiteral("修改图块图层"), std::move(levels), t.model.restackTiles());
      }},
-    {"new layer", [](ModelCommands& t) { return t.delta([](TDesignModel& m) { m.addLayerAtTop(); }); }},
-    {"delete layer", [](ModelCommands& t) { return t.delta([](TDesignModel& m) { m.deleteLayer(1); }); }},
-    {"rename layer", [](ModelCommands& t) { return t.delta([](TDesignModel& m) { m.renameLayer(0, QStringLiteral("按钮层")); }); }},
-    {"layer up", [](ModelCommands& t) { return t.delta([](TDesignModel& m) { m.moveLayer(Layers::Up, 1), m.restackTiles(); }); }},
-    {"layer down", [](ModelCommands& t) { return t.delta([](TDesignModel& m) { m.moveLayer(Layers::Down, 0), m.restackTiles(); }); }},
-    {"layer to top", [](ModelCommands& t) { return t.delta([](TDesignModel& m) { m.moveLayer(Layers::ToTop, 2), m.restackTiles(); }); }},
-    {"layer to bottom", [](ModelCommands& t) { return t.delta([](TDesignModel& m) { m.moveLayer(Layers::ToBottom, 0), m.restackTiles(); }); }},
+    {"level of a set", [](ModelCommands& t) -> THistoryCommand* {
+         std::vector<TLevelChange> levels;
+         t.model.setTileLevels({1, 2, 3, 6}, 1, &levels);
+         return new TTileLayerCommand(t.model, t.frames, QStringLiteral("修改图层"), std::move(levels), t.model.restackTiles());
+     }},
+    {"name of a set", [](ModelCommands& t) -> THistoryCommand* {
+         std::vector<TNameBefore> before;
+         const QString name = QStringLiteral("按钮");
+         t.model.renameItems({TItemRef::tile(1), TItemRef::tile(4), TItemRef::block(1)}, name, &before);
+         return new TRenameItemsCommand(t.model, t.frames, QStringLiteral("修改名称"), name, std::move(before));
+     }},
+    {"captions of a set", [](ModelCommands& t) -> THistoryCommand* {
+         std::vector<TCaptionChange> captions;
+         t.model.setBlockCaptions({{0, QStringLiteral("确定")}, {1, QStringLiteral("确定")}}, &captions);
+         return new TBlockCaptionsCommand(t.model, t.frames, QStringLiteral("修改显示文字"), std::move(captions));
+     }},
+    {"tile picture", [](ModelCommands& t) -> THistoryCommand* {
+         const TTilePicture before = TTilePicture::of(t.model.document().imgTileData[5]);
+         const TTilePicture after{33, 44, 64, 48, 2};
+         t.model.setTilePicture(5, after);
+         return new TTilePictureCommand(t.model, t.frames, QStringLiteral("更换图片"), 5, before, after);
+     }},
+    {"new layer", [](ModelCommands& t) -> THistoryCommand* {
+         TLayerChange change;
+         t.model.addLayerAtTop(&change);
+         return new TNewLayerCommand(t.model, t.frames, QStringLiteral("新建图层"), std::move(change));
+     }},
+    {"delete layer", [](ModelCommands& t) -> THistoryCommand* {
+         TLayerChange change;
+         TItemsRemoval tiles;
+         t.model.deleteLayer(1, &change, &tiles);
+         return new TDeleteLayerCommand(t.model, t.frames, QStringLiteral("删除图层"), std::move(change), std::move(tiles),
+                                        t.model.restackTiles());
+     }},
+    {"rename layer", [](ModelCommands& t) -> THistoryCommand* {
+         const QString before = t.model.layerTexts()[0];
+         t.model.renameLayer(0, QStringLiteral("按钮层"));
+         return new TRenameLayerCommand(t.model, t.frames, QStringLiteral("图层命名"), 0, before, t.model.layerTexts()[0]);
+     }},
+    {"layer up", [](ModelCommands& t) { return t.moveLayer(Layers::Up, 1); }},
+    {"layer down", [](ModelCommands& t) { return t.moveLayer(Layers::Down, 0); }},
+    {"layer to top", [](ModelCommands& t) { return t.moveLayer(Layers::ToTop, 2); }},
+    {"layer to bottom", [](ModelCommands& t) { return t.moveLayer(Layers::ToBottom, 0); }},
     {"lock layer", [](ModelCommands& t) -> THistoryCommand* {
-         TMarkCommand::set(t.model, TMarkCommand::Target::Layer, 1, {true, false});
-         return new TMarkCommand(t.model, t.frames, QStringLiteral("锁定图层"), TMarkCommand::Target::Layer, 1, {}, {true, false}, {}, {});
+         const TLayerMarks before = t.model.document().marks.layer(2);
+         TMarkCommand::set(t.model, TMarkCommand::Target::Layer, 2, {true, false});
+         return new TMarkCommand(t.model, t.frames, QStringLiteral("锁定图层"), TMarkCommand::Target::Layer, 2, before,
+                                 {true, false}, {}, {});
      }},
     {"screen size", [](ModelCommands& t) -> THistoryCommand* {
          const TDesignSizes before = t.model.sizes();
@@ -158,12 +221,10 @@ const Command kCommands[] = {
          return new TLayoutSettingsCommand(t.model, t.frames, QStringLiteral("修改适配规则"), before, after, {}, {});
      }},
     {"paste with rules", [](ModelCommands& t) {
-         return t.delta([](TDesignModel& m) {
-             TNewItem a = ModelCommands::tile(2, 20, 20, 1), b = ModelCommands::block(270, 50, QStringLiteral("开始"));
-             a.rule = {TAxisRule::Centre, TAxisRule::End, TLayoutParent::SafeArea};
-             b.rule = {TAxisRule::Proportional, TAxisRule::Proportional, TLayoutParent::Screen};
-             m.addItems({a, b});
-         });
+         TNewItem a = ModelCommands::tile(2, 20, 20, 1), b = ModelCommands::block(270, 50, QStringLiteral("开始"));
+         a.rule = {TAxisRule::Centre, TAxisRule::End, TLayoutParent::SafeArea};
+         b.rule = {TAxisRule::Proportional, TAxisRule::Proportional, TLayoutParent::Screen};
+         return t.add<TPasteItemsCommand>({a, b});
      }},
     {"export settings", [](ModelCommands& t) -> THistoryCommand* {
          const TExportSettings before = t.model.document().exportSettings;

@@ -3,9 +3,8 @@
 // which items changed; the items a step adds and removes bring their rules.
 #include <gtest/gtest.h>
 
-#include "document/DocumentDelta.h"
-#include "model/DeltaCommand.h"
 #include "model/FrameRecorder.h"
+#include "model/ItemsCommands.h"
 #include "model/LayoutRulesCommand.h"
 
 namespace {
@@ -91,11 +90,11 @@ TEST_F(ModelLayoutRules, TheFitRuleIsAStepOfItsOwn) {
 
 TEST_F(ModelLayoutRules, ItemsThatComeAndGoBringTheirRules) {
     // A paste: copies come with their rules, and the step takes them back.
-    const TDocumentSnapshot before(model.document());
     TNewItem copy;
     copy.rule = {TAxisRule::Centre, TAxisRule::End, TLayoutParent::SafeArea};
-    const std::vector<TItemRef> added = model.addItems({copy, TNewItem{}});
-    history.push(new TDeltaCommand(model, frames, QStringLiteral("粘贴"), TDocumentDelta::between(before, model.document()), {}, {}));
+    TItemsAdded came;
+    const std::vector<TItemRef> added = model.addItems({copy, TNewItem{}}, &came);
+    history.push(new TPasteItemsCommand(model, frames, QStringLiteral("粘贴"), std::move(came)));
     EXPECT_EQ(model.layoutRule(added[0]), copy.rule);
     said.clear();
     history.undo();

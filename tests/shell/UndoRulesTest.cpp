@@ -83,6 +83,34 @@ TEST_F(UndoTest, RefusedCommandsLeaveNoStep) {
     EXPECT_GE(dialogs.messages.size(), 5);
 }
 
+// A refused one-place layer move still puts a tile placed since the last
+// re-stack into its layer's place: that belongs to the step before it, whose
+// redo then stacks the canvas the same way.
+TEST_F(UndoTest, ARefusedLayerMoveReStacksAsPartOfTheStepBefore) {
+    auto canvasLines = [this] {
+        QStringList lines = QString::fromStdString(state()).split(u'\n');
+        lines.removeIf([](const QString& l) { return !l.startsWith(QStringLiteral("tile ")) && !l.startsWith(QStringLiteral("block ")); });
+        return lines;
+    };
+    selectLayer(2);
+    designer.doubleClickNode(form->tv_map, form->tv_map->Items()[0]->Item(1));  // in front until a re-stack
+    ASSERT_EQ(form->history->count(), 1);
+    const QStringList placedInFront = canvasLines();
+    selectLayer(0);
+    designer.click(form->btn_upMapLevel);
+    EXPECT_EQ(dialogs.messages, QStringList{QStringLiteral("已经在顶层")});
+    EXPECT_EQ(form->history->count(), 1) << "a refused move is no step of its own";
+    const QStringList reStacked = canvasLines();
+    ASSERT_NE(reStacked, placedInFront) << "the placed tile went behind the front layers";
+
+    form->M_Undo->Click();
+    form->M_Redo->Click();
+    EXPECT_EQ(canvasLines(), reStacked);
+    form->M_Undo->Click();
+    form->M_Redo->Click();
+    EXPECT_EQ(canvasLines(), reStacked);
+}
+
 TEST_F(UndoTest, ShortCutsUndoAndRedo) {
     const std::string before = state();
     const QPoint c = centreOf(tile(3));

@@ -22,9 +22,22 @@ public:
     std::vector<TStepKind> steps;
     QPoint origin{30, 40};
 
-    void editStep(TStepKind kind, const std::function<void()>& change) override {
-        steps.push_back(kind);
-        change();
+    void tileLevelStep(int k, int16_t level) override {
+        if (model.setTileLevels({k}, level)) steps.push_back(TStepKind::TileLevel);
+        model.restackTiles();
+    }
+    bool tilePictureStep(int k, const TTilePicture& picture) override {
+        if (!model.setTilePicture(k, picture)) return false;
+        steps.push_back(TStepKind::TilePicture);
+        return true;
+    }
+    void blockNameStep(int32_t tag, const QString& name) override {
+        if (model.renameBlock(tag, name)) steps.push_back(TStepKind::BlockName);
+    }
+    void deleteStep(const TItemRef& item) override {
+        if (!model.isLive(item)) return;
+        model.removeItems({item});
+        steps.push_back(item.isBlock() ? TStepKind::DeleteBlock : TStepKind::DeleteTile);
     }
     // As the editor's history: a move or write that changes nothing is no step.
     void placeStep(TStepKind kind, int, const TItemPlace& place) override {
