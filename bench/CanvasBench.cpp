@@ -209,16 +209,27 @@ void BM_Canvas_Nudge(benchmark::State& state) {
     }
     s.form->imgMouseDown(img, mbRight, {}, 8, 8);  // selects it
     if (!s.form->isOpenKeyPadAdjust) s.form->btn_OpenKeyPadAdjustClick(nullptr);
+    // The keys nudge only while the canvas has the keyboard, as after a press on it.
+    s.canvas()->window()->activateWindow();
+    s.canvas()->setFocus(Qt::MouseFocusReason);
     Scene::settle();
-    const int before = s.counter.paints;
     const int left = img->Left();
-    bool right = true;
+    QTest::keyClick(s.canvas(), Qt::Key_D);
+    Scene::paintPending();
+    if (img->Left() != left + 1) {
+        state.SkipWithError("the tile did not nudge");
+        s.form->btn_OpenKeyPadAdjustClick(nullptr);
+        return;
+    }
+    const int before = s.counter.paints;
+    bool right = false;
     for (auto _ : state) {
         QTest::keyClick(s.canvas(), right ? Qt::Key_D : Qt::Key_A);
         right = !right;
         Scene::paintPending();
     }
     if (img->Left() != left && img->Left() != left + 1) state.SkipWithError("the tile did not nudge");
+    if (s.counter.paints == before) state.SkipWithError("no key repainted the canvas");
     state.counters["paints_per_key"] = double(s.counter.paints - before) / double(state.iterations());
     s.form->btn_OpenKeyPadAdjustClick(nullptr);
 }
