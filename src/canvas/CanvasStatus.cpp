@@ -18,6 +18,12 @@ QString boxText(int x, int y, int w, int h) {
     return QStringLiteral("X %1  Y %2  宽 %3  高 %4").arg(x).arg(y).arg(w).arg(h);
 }
 
+// A live item's record place and size.
+QRect itemBox(const TDesignDocument& doc, const TItemRef& i) {
+    const auto box = [](const auto& r) { return QRect(r.x, r.y, r.width, r.height); };
+    return i.isBlock() ? box(doc.LogicTileData[i.tag + 1]) : box(doc.imgTileData[i.tag + 1]);
+}
+
 }  // namespace
 
 void TCanvasViewport::pointerAt(std::optional<QPointF> at) {
@@ -56,7 +62,10 @@ void TCanvasViewport::showStatus() {
             if (i.isBlock()) box(doc().LogicTileData[k]);
             else box(doc().imgTileData[k]);
         }
-    if (live >= 2) {
+    if (view_.resizing && model_.isLive(*view_.resizing)) {
+        const TLogicTileData& r = doc().LogicTileData[view_.resizing->tag + 1];
+        selected = boxText(r.x, r.y, r.width, r.height);
+    } else if (live >= 2) {
         selected = QStringLiteral("%1项  ").arg(live) +
                    QStringLiteral("X %1  Y %2  宽 %3  高 %4").arg(l).arg(t).arg(r - l).arg(b - t);
     } else if (selection.isSelectImg && shownWidget(items_, pressedTile_, TItemRef::tile(selection.imgTag))) {
@@ -69,6 +78,15 @@ void TCanvasViewport::showStatus() {
             const TLogicTileData& r = doc().LogicTileData[k];
             selected = boxText(r.x, r.y, r.width, r.height);
         }
+    } else if (live == 1 || (set.size() == 1 && model_.isLive(set.items().front()))) {
+        // One live item left of several, or one that is no longer the one
+        // pressed last: it is what is selected.
+        for (const TItemRef& i : set.items())
+            if (model_.isLive(i)) {
+                const QRect b(itemBox(doc(), i));
+                selected = boxText(b.x(), b.y(), b.width(), b.height());
+                break;
+            }
     }
     const QString pointer = view_.pointer
                                 ? QStringLiteral("%1, %2").arg(view_.pointer->x()).arg(view_.pointer->y())

@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+#include "canvas/BlockResize.h"
+#include "canvas/CanvasScreen.h"
 #include "canvas/CanvasView.h"
 #include "model/DesignModel.h"
 #include "toolkit/widgets/Controls.h"
@@ -56,6 +58,8 @@ public:
     TCanvasViewport(const TDesignModel& model, TWidgets widgets, const TCanvasItems& items, TWindow window);
 
     const TCanvasView& view() const { return view_; }
+    // Background pixels to canvas widget pixels at the zoom and scrolling.
+    TCanvasScreen screen() const { return {view_.zoom, scroll()}; }
 
     // ---- Zoom (canvas/Zoom.cpp)
     // Zooms keeping the background pixel at `anchor` (canvas widget pixels)
@@ -68,6 +72,9 @@ public:
     void fitView();
     // Ctrl+wheel zooms about the pointer; the wheel alone scrolls.
     void wheel(QPointF at, QPoint angleDelta, Qt::KeyboardModifiers mods);
+    // Zooms keeping the background pixel under the pointer `at` under it,
+    // the view going past the background's edges where it has to.
+    void zoomAboutPointer(double zoom, QPointF at);
 
     // ---- Sizes and scrolling (canvas/ViewportScroll.cpp)
     // The size boxes, the scroll ranges and the frames follow the model's
@@ -79,6 +86,8 @@ public:
     // The scroll maxima follow the background size: the part of it that does
     // not fit into the canvas, 0 when it all fits.
     void fitScrollRanges();
+    // Those maxima at the zoom, horizontal and vertical.
+    QPoint fittingScrollRanges() const;
     // Places every block, and every picture tile whose record is live and
     // shown, at its record's place less the scroll position of one axis.
     void scrollTiles(bool horizontal);
@@ -129,6 +138,14 @@ public:
     // Where a new box put at this view box lands, snapped as a drag would
     // snap it (Alt held: as it is); no guide stays behind.
     QPoint snappedNewBox(const QRect& viewBox, TShiftState Shift);
+
+    // ---- Resizing a block by a handle (canvas/ResizeSnap.cpp)
+    // The box the handle makes of `start` dragged by (dx, dy) background
+    // pixels: Shift keeps the proportions, Alt resizes about the centre,
+    // and the moved edges snap to the lines gathered at the press.
+    TResizeBox snappedResize(const TResizeBox& start, TResizeHandle handle, int64_t dx, int64_t dy, TShiftState Shift);
+    // While a block is resized the status line shows its place and size.
+    void showResizing(std::optional<TItemRef> block);
 
 private:
     const TDesignDocument& doc() const { return model_.document(); }

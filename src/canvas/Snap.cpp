@@ -89,6 +89,11 @@ void TCanvasViewport::beginSnapping(const TControl* dragged, bool withSelection)
     }
     lines.addBox({0, 0, double(doc().ScreenW), double(doc().ScreenH)});
     lines.addBox({0, 0, double(doc().mapW), double(doc().mapH)});
+    // The edges of the device's safe area, while it is shaded.
+    if (const TDeviceProfile* d = shownDevice()) {
+        const TSafeInsets& m = d->safe;
+        lines.addEdges({double(m.left), double(m.top), double(d->width - m.left - m.right), double(d->height - m.top - m.bottom)});
+    }
     lines.finish();
 }
 

@@ -27,6 +27,8 @@ public:
     void clear();
     // The left, centre and right lines and the top, middle and bottom ones.
     void addBox(const TSnapBox& box);
+    // The four edges alone (an area such as the screen's safe area).
+    void addEdges(const TSnapBox& box);
     // Sorts the lines; call once after the last box.
     void finish();
     bool empty() const { return xs_.empty(); }
@@ -40,6 +42,20 @@ public:
     // without one goes to the nearest multiple of `grid` when that is above
     // 0, else stays.
     Result snap(const TSnapBox& box, double reach, int grid) const;
+
+    // Which edges of a box move on one axis while it is resized: the start
+    // (left, top), the end, or both alike about the centre.
+    enum class Moving : uint8_t { None, Start, End, Both };
+    struct Edges {
+        double left = 0, top = 0, right = 0, bottom = 0;
+        std::vector<TGuide> guides;
+    };
+    // Where the moving edges of `box` land: on each axis, the moving edge
+    // nearest a line within `reach` goes onto it (with Both, the other edge
+    // mirrors it about the centre); an axis with no line in reach takes its
+    // first moving edge to the nearest multiple of `grid` when that is
+    // above 0. Edges that do not move stay.
+    Edges snapEdges(const TSnapBox& box, Moving xs, Moving ys, double reach, int grid) const;
 
     // A line of one box and how far the box reaches along it.
     struct Line {

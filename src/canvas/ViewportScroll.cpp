@@ -30,12 +30,21 @@ void TCanvasViewport::showSizes() {
     if (sizesShown_ != TSizesShown::TypedInPart) fitScrollRanges();  // with the frames of the screen and the background
 }
 
-void TCanvasViewport::fitScrollRanges() {
-    // The canvas shows as many background pixels as fit at the zoom. A
-    // maximum below the position moves the position, which scrolls the canvas.
+QPoint TCanvasViewport::fittingScrollRanges() const {
+    // The canvas shows as many background pixels as fit at the zoom.
     auto fitting = [&](int canvasSize) { return int(std::floor(canvasSize / view_.zoom + 1e-9)); };
-    w_.horizontal->SetMax(scrollRange(doc().mapW, fitting(w_.canvas->Width())));
-    w_.vertical->SetMax(scrollRange(doc().mapH, fitting(w_.canvas->Height())));
+    return QPoint(scrollRange(doc().mapW, fitting(w_.canvas->Width())), scrollRange(doc().mapH, fitting(w_.canvas->Height())));
+}
+
+void TCanvasViewport::fitScrollRanges() {
+    // A maximum below the position moves the position, which scrolls the
+    // canvas; so does a view the wheel's zoom took past the background's
+    // top or left edge.
+    const QPoint range = fittingScrollRanges();
+    w_.horizontal->SetMin(0);
+    w_.vertical->SetMin(0);
+    w_.horizontal->SetMax(range.x());
+    w_.vertical->SetMax(range.y());
     overlayChanged();  // the background's frame
 }
 

@@ -3,6 +3,7 @@
 // Widgets keep their places in unzoomed view units and records stay in
 // background pixels; only the canvas's painting and mouse are scaled.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "canvas/CanvasViewport.h"
@@ -47,6 +48,36 @@ void TCanvasViewport::zoomTo(double zoom, QPointF anchor) {
     showStatus();
 }
 
+void TCanvasViewport::zoomAboutPointer(double zoom, QPointF at) {
+    zoom = std::clamp(zoom, TCanvasView::kMinZoom, TCanvasView::kMaxZoom);
+    const double old = view_.zoom;
+    if (std::abs(zoom - old) < kSame) return;
+    // The background pixel under the pointer, as the status line counts it,
+    // stays under it: the view may go past the background's edges for that,
+    // and the scroll ranges reach as far.
+    auto follow = [&](TScrollBar* bar, double pointer, int range) {
+        const int64_t pixel = bar->Position() + int64_t(std::floor(pointer / old));
+        const int to = int(std::clamp<int64_t>(pixel - int64_t(std::floor(pointer / zoom)), INT_MIN + 1, INT_MAX));
+        bar->SetMin(std::min({0, to, bar->Position()}));
+        bar->SetMax(std::max({range, to, bar->Position()}));
+        return to;
+    };
+    view_.zoom = zoom;
+    w_.canvas->SetZoom(zoom);
+    const QPoint range = fittingScrollRanges();
+    const int h = follow(w_.horizontal, at.x(), range.x());
+    const int v = follow(w_.vertical, at.y(), range.y());
+    w_.horizontal->SetPosition(h);
+    w_.vertical->SetPosition(v);
+    // Scrolled back within the background, the bars reach no further.
+    w_.horizontal->SetMin(std::min(0, h));
+    w_.horizontal->SetMax(std::max(range.x(), h));
+    w_.vertical->SetMin(std::min(0, v));
+    w_.vertical->SetMax(std::max(range.y(), v));
+    overlayChanged();  // the background's frame
+    showStatus();
+}
+
 void TCanvasViewport::zoomIn() { zoomTo(stepAbove(view_.zoom), w_.canvas->widget()->rect().center()); }
 
 void TCanvasViewport::zoomOut() { zoomTo(stepBelow(view_.zoom), w_.canvas->widget()->rect().center()); }
@@ -57,6 +88,7 @@ void TCanvasViewport::fitView() {
     // The whole background, from its top-left corner.
     if (doc().mapW > 0 && doc().mapH > 0)
         zoomTo(std::min(double(w_.canvas->Width()) / doc().mapW, double(w_.canvas->Height()) / doc().mapH), QPointF(0, 0));
+    fitScrollRanges();  // also when the zoom stays, after a wheel went past the edges
     w_.horizontal->SetPosition(0);
     w_.vertical->SetPosition(0);
 }
@@ -69,7 +101,7 @@ void TCanvasViewport::wheel(QPointF at, QPoint angleDelta, Qt::KeyboardModifiers
         while (std::abs(view_.wheelRest) >= kNotch) {
             const bool in = view_.wheelRest > 0;
             view_.wheelRest -= in ? kNotch : -kNotch;
-            zoomTo(in ? stepAbove(view_.zoom) : stepBelow(view_.zoom), at);
+            zoomAboutPointer(in ? stepAbove(view_.zoom) : stepBelow(view_.zoom), at);
         }
         return;
     }

@@ -24,11 +24,13 @@ bool TDesignModel::setSelection(const TDesignSelection& selection) {
 }
 
 void TDesignModel::forgetGoneFromSelection() {
-    // The tile and block pressed last name only items that are still there;
-    // the set keeps its order, and those who read it skip the dead.
+    // The tile and block pressed last name only items that are still there,
+    // and the set keeps the live ones in their order: the outlines and the
+    // status line follow it.
     TDesignSelection s = selection_;
     if (s.imgTag >= 0 && !isLive(TItemRef::tile(s.imgTag))) s.imgTag = -1;
     if (s.btnTag >= 0 && !isLive(TItemRef::block(s.btnTag))) s.btnTag = -1;
+    s.set.keepIf([this](const TItemRef& i) { return isLive(i); });
     setSelection(s);
 }
 

@@ -65,6 +65,7 @@ QString stepText(TStepKind kind) {
     case TStepKind::ItemsCaption: return QStringLiteral("修改显示文字");
     case TStepKind::LayoutRules: return QStringLiteral("修改布局规则");
     case TStepKind::LayoutSettings: return QStringLiteral("修改适配规则");
+    case TStepKind::ResizeBlock: return QStringLiteral("调整自定义UI图块大小");
     }
     return QString();
 }

@@ -17,6 +17,7 @@ enum class TStepKind {
     // Typed into the inspector, for every selected item.
     ItemsX, ItemsY, ItemsWidth, ItemsHeight, ItemsName, ItemsLevel, ItemsCaption,
     LayoutRules, LayoutSettings,
+    ResizeBlock,
 };
 
 // What the edit menu calls the step ("撤销 移动图块").

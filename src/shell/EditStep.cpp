@@ -1,6 +1,7 @@
 #include "shell/EditStep.h"
 
 #include "shell/MainFrm.h"
+#include "canvas/ResizeHandles.h"
 #include "model/EditHistory.h"
 #include "model/MoveItemsCommand.h"
 #include "model/MarksTexts.h"
@@ -13,7 +14,8 @@ TDragPause::TDragPause(TForm1& form) : form_(form) {
 }
 
 TDragPause::~TDragPause() {
-    if (kind_ && (form_.isAcceptDrag || form_.isAcceptBtnDrag))
+    const bool resizing = form_.resizeHandles && form_.resizeHandles->resizing();
+    if (kind_ && (form_.isAcceptDrag || form_.isAcceptBtnDrag || resizing))
         form_.heldStep = std::make_unique<TEditStep>(form_, *kind_, std::move(dragged_));
 }
 

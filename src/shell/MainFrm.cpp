@@ -43,6 +43,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     window.setTypedScreenSize = [this] { btn_createScreenClick(btn_createScreen); };
     window.paintSelection = [this](QPainter& p, const QRegion& exposed) { paintSelectionOverlay(p, exposed); };
     canvasViewport = new TCanvasViewport(*model, view, *canvasItems, std::move(window));
+    createResizeHandles();
     connect(model.get(), &TDesignModel::stepApplied, this, &TForm1::showAppliedStep);
     // The canvas and the layer list show the marks.
     connect(model.get(), &TDesignModel::marksChanged, this, &TForm1::showViewMarks);

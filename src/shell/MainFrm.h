@@ -52,6 +52,7 @@ class TInspector;
 class TLibraryDrags;
 class TCanvasDrops;
 struct TCanvasDrop;
+class TResizeHandles;
 
 class TForm1 : public TForm, public TFrameHost, public TItemEditorHost {
     Q_OBJECT
@@ -388,6 +389,10 @@ public:
     void arrangeFollowsSelection();
     std::vector<TButton*> arrangeButtons;
     std::vector<TMenuItem*> arrangeMenuItems;
+
+    // ---- The resize handles of the selected blocks (shell/ResizeHandling.cpp)
+    TResizeHandles* resizeHandles = nullptr;
+    void createResizeHandles();
 
     // ---- Duplicate, copy, cut and paste (clipboard/)
     TMenuItem* M_Copy = nullptr;

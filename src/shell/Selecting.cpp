@@ -4,8 +4,11 @@
 // at the last item selected, as a press on that item would.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "canvas/CanvasItemsView.h"
+#include "canvas/CanvasViewport.h"
+#include "canvas/ResizeHandles.h"
 #include "shell/MainFrm.h"
 #include "toolkit/ViewPlace.h"
 
@@ -104,12 +107,16 @@ void TForm1::selectionMoved(bool repaint) {
     // as it is now (the view may have scrolled since).
     std::vector<QRect> now = outlineAreas(*this, selectedItems());
     const QPoint scroll(SBar_HMapView->Position(), SBar_VMapView->Position());
+    // The dark line outside an item and a block's handles reach beyond it by
+    // screen pixels, so by more of the view's units the smaller the zoom.
+    const double zoom = canvasViewport ? canvasViewport->view().zoom : 1.0;
+    const int out = int(std::ceil((TResizeHandles::kReach + 2) / zoom));
     auto repaintArea = [&](const QRect& r) {
         if (r.isEmpty()) return;
         using viewplace::clampPlace;
         const QRect view(QPoint(clampPlace(int64_t(r.left()) - scroll.x()), clampPlace(int64_t(r.top()) - scroll.y())),
                          QPoint(clampPlace(int64_t(r.right()) - scroll.x()), clampPlace(int64_t(r.bottom()) - scroll.y())));
-        GroupBox2->updateClient(view.adjusted(-1, -1, 1, 1));
+        GroupBox2->updateClient(view.adjusted(-out, -out, out, out));
     };
     if (repaint)
         for (const auto* list : {&selectionShownAreas, &now})

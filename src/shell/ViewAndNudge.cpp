@@ -145,4 +145,5 @@ void TForm1::btn_logicVisibleClick(TObject*) {
     btn_logicVisible->SetCaption(isLogicVisible ? kMakeBlocksInvisible : kMakeBlocksVisible);
     for (int i = 0; i < GroupBox2->ControlCount(); ++i)
         if (auto* btn = qobject_cast<TButton*>(GroupBox2->Controls(i))) btn->SetVisible(isLogicVisible);
+    selectionMoved();  // the handles of selected blocks come and go with them
 }

@@ -27,7 +27,7 @@ void TForm1::createViewControls() {
                      [this](const QString&) { cmb_gridStepChange(cmb_gridStep); });
 
     chb_snap = CreateControl<TCheckBox>(this, TabSheet5, "chb_snap", 348, 56, 50, 20, QStringLiteral("吸附"));
-    chb_snap->SetHint(QStringLiteral("拖动时对齐其他图块、屏幕和背景的边与中线；按住Alt暂停吸附"));
+    chb_snap->SetHint(QStringLiteral("拖动时对齐其他图块、屏幕和背景的边与中线及设备安全区的边；按住Alt暂停吸附"));
     chb_snap->OnClick = [this](TObject* s) { chb_snapClick(s); };
     btn_fitView = CreateControl<TButton>(this, TabSheet5, "btn_fitView", 402, 53, 76, 25, QStringLiteral("适合窗口"));
     btn_fitView->OnClick = [this](TObject* s) { btn_fitViewClick(s); };

@@ -104,34 +104,50 @@ TEST_F(SelectionTest, UndoAndRedoBringTheSelectionBack) {
     EXPECT_EQ(form->doc().LogicTileData[1].x, 101);
 }
 
-// The outline colour along the inside of each selected item and on the
-// dashed frame of the bounds of several, at several zooms.
+// Each selected item has a dark line just outside it and a light one along
+// its inside, and the dashed frame of the bounds of several is dark dashes
+// on a light line, at several zooms.
 TEST_F(SelectionTest, OutlinesAndBoundsAreDrawnAtAnyZoom) {
     TImage* a = addTile(0, 10, 10);         // 40 × 30
     TButton* c = addBlock(100, 150, 60, 40);
     addTile(1, 170, 60);  // not selected
-    const QColor outline(255, 128, 0);
+    const QColor dark(20, 20, 20), light(Qt::white);
     click(a);
     ctrlClick(c);
     for (double zoom : {1.0, 2.0, 0.5, 0.25}) {
         SCOPED_TRACE(testing::Message() << "zoom " << zoom);
         form->canvasViewport->zoomTo(zoom, QPointF(0, 0));
         const QImage shot = canvas()->grab().toImage();
-        auto at = [&](double bx, double by) { return shot.pixelColor(int(std::lround(bx * zoom)), int(std::lround(by * zoom))); };
-        // The left edges of both items, half-way down.
-        EXPECT_EQ(at(10, 25), outline);
-        EXPECT_EQ(at(100, 170), outline);
+        // The screen pixel where a background pixel begins, moved by whole
+        // screen pixels.
+        auto at = [&](double bx, double by, int dx = 0) {
+            return shot.pixelColor(int(std::lround(bx * zoom)) + dx, int(std::lround(by * zoom)));
+        };
+        // The left edges of both items, away from the block's handles:
+        // light on the item, dark beside it.
+        EXPECT_EQ(at(10, 25), light);
+        EXPECT_EQ(at(10, 25, -1), dark);
+        if (zoom >= 0.5) {  // smaller, the block's handles cover its edges
+            EXPECT_EQ(at(100, 160), light);
+            EXPECT_EQ(at(100, 160, -1), dark);
+        }
         // Not on an item that is not selected.
-        EXPECT_NE(at(170, 70), outline);
+        EXPECT_NE(at(170, 70), light);
+        EXPECT_NE(at(170, 70), dark);
         // The frame of the bounds (10, 10 to 160, 190) crosses the empty
-        // canvas: dashes on its top edge right of the tile.
-        int dashes = 0;
-        for (double x = 60; x < 150; x += 1 / zoom) dashes += at(x, 10) == outline;
+        // canvas: dark dashes and light gaps on its top edge right of the tile.
+        int dashes = 0, gaps = 0;
+        for (double x = 60; x < 150; x += 1 / zoom) {
+            dashes += at(x, 10) == dark;
+            gaps += at(x, 10) == light;
+        }
         EXPECT_GT(dashes, 0);
+        EXPECT_GT(gaps, 0);
     }
     key(Qt::Key_Escape);
     const QImage shot = canvas()->grab().toImage();
-    EXPECT_NE(shot.pixelColor(int(std::lround(10 * 0.25)), int(std::lround(25 * 0.25))), outline);
+    EXPECT_NE(shot.pixelColor(int(std::lround(10 * 0.25)), int(std::lround(25 * 0.25))), light);
+    EXPECT_NE(shot.pixelColor(int(std::lround(10 * 0.25)) - 1, int(std::lround(25 * 0.25))), dark);
 }
 
 }  // namespace
