@@ -115,7 +115,16 @@ void TForm1::showPlacedItems(const std::vector<TItemMove>& moves) {
         first = false;
     }
     GroupBox2->EndQuietMoves();
-    if (alike && movingInView == shownInView && !alike->isNull() && showMovedAlike(*alike)) {
+    // The frame of the bounds of several moves with the picture only when
+    // all of them move (a locked or hidden one out of view stays).
+    auto frameMovesAlong = [&] {
+        const TSelectionSet& set = selectedSet();
+        if (set.size() < 2) return true;
+        int moving = 0;
+        for (const TItemMove& m : moves) moving += set.contains(m.after.item);
+        return moving >= set.size();
+    };
+    if (alike && movingInView == shownInView && !alike->isNull() && frameMovesAlong() && showMovedAlike(*alike)) {
         selectionMoved(false);  // the outlines moved with the picture
         return;
     }

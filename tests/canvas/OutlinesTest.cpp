@@ -113,6 +113,26 @@ TEST_P(Outlines, ADeletedLayerTakesItsTilesOutOfTheSelection) {
     EXPECT_TRUE(status().contains(QStringLiteral("选中：X 300  Y 100  宽 20  高 24"))) << status().toStdString();
 }
 
+// A drag of several where all that is in view moves alike shifts the picture
+// on screen; a selected locked tile out of view stays, and the frame of the
+// bounds it holds in place is painted where it stays.
+TEST_P(Outlines, AFrameHeldByALockedTileOutOfViewStaysWhereItIs) {
+    // Only a tile and a block in view, and the locked tile right of the
+    // view, higher than them: the frame's top edge crosses the view.
+    form->model->removeItems(itemsOf({a, b, c, d}));
+    TImage* tile = addTile(0, 50, 150, 0);
+    TButton* block = addBlock(150, 250, 60, 40);
+    const QSize view = canvas()->size() / zoom();
+    TImage* locked = addTile(1, view.width() + 100, 60, 0);
+    form->setTileLocked(locked->Tag() + 1, true);
+    form->selectItems(itemsOf({tile, block, locked}));
+    onScreen();
+    dragItem(tile, {12, 8});
+    EXPECT_EQ(form->doc().imgTileData[tile->Tag() + 1].x, 50 + int(std::lround(12 / zoom())));
+    EXPECT_EQ(form->doc().imgTileData[locked->Tag() + 1].x, view.width() + 100);
+    expectWholePaint("the drag");
+}
+
 INSTANTIATE_TEST_SUITE_P(Zooms, Outlines, testing::Values(1.0, 0.25));
 
 // A selected tile lying on art of its own colour: one of the two lines of
