@@ -62,10 +62,7 @@ void TCanvasViewport::showStatus() {
             if (i.isBlock()) box(doc().LogicTileData[k]);
             else box(doc().imgTileData[k]);
         }
-    if (view_.resizing && model_.isLive(*view_.resizing)) {
-        const TLogicTileData& r = doc().LogicTileData[view_.resizing->tag + 1];
-        selected = boxText(r.x, r.y, r.width, r.height);
-    } else if (live >= 2) {
+    if (live >= 2) {
         selected = QStringLiteral("%1项  ").arg(live) +
                    QStringLiteral("X %1  Y %2  宽 %3  高 %4").arg(l).arg(t).arg(r - l).arg(b - t);
     } else if (selection.isSelectImg && shownWidget(items_, pressedTile_, TItemRef::tile(selection.imgTag))) {

@@ -9,7 +9,6 @@
 
 #include "devices/DeviceProfiles.h"
 #include "canvas/Snapping.h"
-#include "selection/SelectionSet.h"
 
 struct TCanvasView {
     static constexpr double kMinZoom = 0.1;
@@ -30,5 +29,4 @@ struct TCanvasView {
     std::optional<QPoint> pointer;  // the background pixel under the mouse
     QPoint scrolled;  // the scroll positions the widgets are placed for
     int wheelRest = 0;  // Ctrl+wheel turns short of a whole notch
-    std::optional<TItemRef> resizing;  // the block a handle resizes
 };

@@ -144,8 +144,6 @@ public:
     // pixels: Shift keeps the proportions, Alt resizes about the centre,
     // and the moved edges snap to the lines gathered at the press.
     TResizeBox snappedResize(const TResizeBox& start, TResizeHandle handle, int64_t dx, int64_t dy, TShiftState Shift);
-    // While a block is resized the status line shows its place and size.
-    void showResizing(std::optional<TItemRef> block);
 
 private:
     const TDesignDocument& doc() const { return model_.document(); }

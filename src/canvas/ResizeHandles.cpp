@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "canvas/CanvasItemsView.h"
 #include "canvas/CanvasScreen.h"
@@ -17,7 +18,6 @@ const QColor kHandleFill(255, 255, 255);
 const QColor kHandleEdge(20, 20, 20);
 // A handle is drawn this wide, and found where it is drawn.
 constexpr int kSide = 2 * TResizeHandles::kReach - 1;
-constexpr int kGrab = 0;
 
 Qt::CursorShape cursorOf(TResizeHandle h) {
     switch (h) {
@@ -42,6 +42,10 @@ TResizeHandles::TResizeHandles(const TDesignModel& model, TGroupBox* canvas, TCa
     : QObject(canvas), model_(model), canvas_(canvas), viewport_(viewport), items_(items), window_(std::move(window)) {
     // Installed after the canvas's own watcher, so it sees the mouse first.
     canvas->widget()->installEventFilter(this);
+    // Handles that go with the selection take their cursor with them.
+    connect(&model, &TDesignModel::selectionChanged, this, [this] {
+        if (!drag_) showCursor(std::nullopt);
+    });
 }
 
 QRect TResizeHandles::handleRect(const QRect& onScreen, TResizeHandle h) {
@@ -75,16 +79,13 @@ QRect TResizeHandles::blockOnScreen(const TItemRef& block) const {
 }
 
 std::optional<TResizeHandles::THit> TResizeHandles::handleAt(QPointF at) const {
+    const TSelectionSet& set = model_.selection().set;
+    if (set.size() != 1 || !hasHandles(set.items().front())) return std::nullopt;
+    const TItemRef block = set.items().front();
     const QPoint pixel(int(std::floor(at.x())), int(std::floor(at.y())));
-    const std::vector<TItemRef>& items = model_.selection().set.items();
-    // The block selected last lies on top of the handles of the others.
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!it->isBlock() || !hasHandles(*it)) continue;
-        const QRect onScreen = blockOnScreen(*it);
-        if (!onScreen.adjusted(-kReach - kGrab, -kReach - kGrab, kReach + kGrab, kReach + kGrab).contains(pixel)) continue;
-        for (TResizeHandle h : kSearchOrder)
-            if (handleRect(onScreen, h).adjusted(-kGrab, -kGrab, kGrab, kGrab).contains(pixel)) return THit{*it, h};
-    }
+    const QRect onScreen = blockOnScreen(block);
+    for (TResizeHandle h : kSearchOrder)
+        if (handleRect(onScreen, h).contains(pixel)) return THit{block, h};
     return std::nullopt;
 }
 
@@ -154,7 +155,6 @@ void TResizeHandles::begin(const THit& hit, QPointF at) {
     canvas_->widget()->setFocus(Qt::MouseFocusReason);
     if (window_.begin) window_.begin(hit.block);
     viewport_.beginSnapping(items_.widgetOf(hit.block), false);
-    viewport_.showResizing(hit.block);
     showCursor(hit.handle);
 }
 
@@ -176,7 +176,6 @@ void TResizeHandles::move(QPointF at, Qt::KeyboardModifiers mods) {
 void TResizeHandles::finish() {
     drag_.reset();
     viewport_.endSnapping();
-    viewport_.showResizing(std::nullopt);
     if (window_.end) window_.end();
 }
 

@@ -17,8 +17,3 @@ TResizeBox TCanvasViewport::snappedResize(const TResizeBox& start, TResizeHandle
     showGuides(std::move(r.guides));
     return r.box;
 }
-
-void TCanvasViewport::showResizing(std::optional<TItemRef> block) {
-    view_.resizing = block;
-    showStatus();
-}

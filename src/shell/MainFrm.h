@@ -390,7 +390,7 @@ public:
     std::vector<TButton*> arrangeButtons;
     std::vector<TMenuItem*> arrangeMenuItems;
 
-    // ---- The resize handles of the selected blocks (shell/ResizeHandling.cpp)
+    // ---- The resize handles of a block selected alone (shell/ResizeHandling.cpp)
     TResizeHandles* resizeHandles = nullptr;
     void createResizeHandles();
 

@@ -1,4 +1,4 @@
-// The resize handles of the selected blocks: a drag on one is one step, from
+// The resize handles of a block selected alone: a drag on one is one step, from
 // the press to the release, that records where the block went and its size.
 #include "canvas/CanvasItemsView.h"
 #include "canvas/CanvasViewport.h"
