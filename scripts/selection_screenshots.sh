@@ -25,8 +25,8 @@ sleep 3
 for _ in 1 2 3 4; do xdotool key Return; sleep 0.7; done
 
 # The background's corner lies at 287, 304 on this screen; the layer
-# "0*按钮层" at 1720, 318; the block's middle at background pixel 1060, 295.
-LAYER="1720 318"
+# "0*按钮层" at 1534, 318; the block's middle at background pixel 910, 252.
+LAYER="1534 318"
 grab() {  # file, crop
   xdotool mousemove 1000 950; sleep 0.5
   import -window root "$WORK/shot.png"
@@ -42,6 +42,6 @@ both() {  # zoom's name, the block's middle on screen, crop
   grab "$WORK/block.png" "$3"
   convert "$WORK/several.png" "$WORK/block.png" -background white -splice 0x8 -append "$ROOT/docs/selection-$1.png"
 }
-both 100 "1347 599" 1300x420+277+294
+both 100 "1197 556" 1120x360+277+294
 xdotool key ctrl+minus ctrl+minus ctrl+minus ctrl+minus; sleep 0.7
-both 25 "552 378" 340x120+277+294
+both 25 "514 367" 300x110+277+294

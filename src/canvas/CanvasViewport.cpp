@@ -16,9 +16,11 @@ TCanvasViewport::TCanvasViewport(const TDesignModel& model, TWidgets widgets, co
     canvas->setMouseTracking(true);  // the status line follows the pointer
     new TCanvasEvents(*this, w_.canvas);
     // The space bar and a left drag move the view.
-    new TCanvasPan(canvas, w_.horizontal, w_.vertical, [this] { return view_.zoom; });
+    pan_ = new TCanvasPan(canvas, w_.horizontal, w_.vertical, [this] { return view_.zoom; });
     if (auto* host = qobject_cast<WidgetHost*>(canvas))
         host->paintOverlay = [this](QPainter& p, const QRegion& exposed) { paintOverlay(p, exposed); };
 }
+
+bool TCanvasViewport::panMode() const { return pan_ && (pan_->panMode() || pan_->panning()); }
 
 QPoint TCanvasViewport::scroll() const { return QPoint(w_.horizontal->Position(), w_.vertical->Position()); }

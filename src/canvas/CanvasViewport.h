@@ -29,6 +29,7 @@ class TEdit;
 class TImage;
 class TButton;
 class TCanvasItems;
+class TCanvasPan;
 
 class TCanvasViewport : public QObject {
     Q_OBJECT
@@ -60,6 +61,8 @@ public:
     const TCanvasView& view() const { return view_; }
     // Background pixels to canvas widget pixels at the zoom and scrolling.
     TCanvasScreen screen() const { return {view_.zoom, scroll()}; }
+    // The space bar is held, or a drag pans: the mouse moves the view.
+    bool panMode() const;
 
     // ---- Zoom (canvas/Zoom.cpp)
     // Zooms keeping the background pixel at `anchor` (canvas widget pixels)
@@ -156,6 +159,7 @@ private:
     TWindow window_;
     TCanvasView view_;
     TSizesShown sizesShown_ = TSizesShown::Numbers;
+    TCanvasPan* pan_ = nullptr;
     // The widgets of the tile and block pressed last, as last looked up.
     mutable QPointer<TImage> pressedTile_;
     mutable QPointer<TButton> pressedBlock_;

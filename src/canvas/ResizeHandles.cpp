@@ -103,8 +103,9 @@ bool TResizeHandles::eventFilter(QObject* watched, QEvent* e) {
             if (m->buttons() != m->button()) return true;  // another button during a resize
             finish();  // the release never came (a message box took it)
         }
-        // Ctrl+press still adds to the selection or takes out.
-        if (m->button() != Qt::LeftButton || (m->modifiers() & Qt::ControlModifier)) break;
+        // Ctrl+press still adds to the selection or takes out; with the
+        // space bar held a drag moves the view.
+        if (m->button() != Qt::LeftButton || (m->modifiers() & Qt::ControlModifier) || viewport_.panMode()) break;
         const std::optional<THit> hit = handleAt(m->position());
         if (!hit) break;
         begin(*hit, m->position());
@@ -124,7 +125,7 @@ bool TResizeHandles::eventFilter(QObject* watched, QEvent* e) {
             viewport_.pointerAt(m->position());
             return true;
         }
-        if (m->buttons() == Qt::NoButton) {
+        if (m->buttons() == Qt::NoButton && !viewport_.panMode()) {
             const std::optional<THit> hit = handleAt(m->position());
             showCursor(hit ? std::optional(hit->handle) : std::nullopt);
         }
@@ -180,6 +181,7 @@ void TResizeHandles::finish() {
 }
 
 void TResizeHandles::showCursor(std::optional<TResizeHandle> over) {
+    if (viewport_.panMode()) return;  // the hand's pointer
     QWidget* w = canvas_->widget();
     if (over) {
         w->setCursor(cursorOf(*over));

@@ -199,6 +199,29 @@ TEST_F(ResizeHandles, NoHandlesWhereAPressMeansSomethingElse) {
     EXPECT_EQ(form->doc().imgTileData[tile->Tag() + 1].width, 40);
 }
 
+TEST_F(ResizeHandles, WithTheSpaceBarHeldADragOnAHandleMovesTheView) {
+    form->txt_mapW->SetText(QStringLiteral("2000"));
+    form->txt_mapH->SetText(QStringLiteral("1500"));
+    form->btn_createMapSizeClick(nullptr);
+    click(block);  // the canvas has the keyboard
+    form->SBar_HMapView->SetPosition(50);
+    form->history->clear();
+    auto space = [](QEvent::Type type) {
+        QKeyEvent e(type, Qt::Key_Space, {}, QStringLiteral(" "));
+        QApplication::sendEvent(QApplication::focusWidget(), &e);
+    };
+    const QPoint corner = handleCentre(block, H::BottomRight);
+    space(QEvent::KeyPress);
+    QTest::mouseMove(canvas(), corner);
+    EXPECT_EQ(canvas()->cursor().shape(), Qt::OpenHandCursor);
+    const TProjectBytes before = saved();
+    dragHandle(block, H::BottomRight, {-20, 0});
+    space(QEvent::KeyRelease);
+    EXPECT_EQ(scroll().x(), 70) << "the view moved";
+    EXPECT_TRUE(saved() == before) << "the block did not change";
+    EXPECT_EQ(form->history->count(), 0);
+}
+
 TEST_F(ResizeHandles, AReleaseTakenElsewhereEndsTheResize) {
     // A message box opened by a short-cut while the button is down takes its
     // release: the canvas never sees it.
