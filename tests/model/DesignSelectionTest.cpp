@@ -1,6 +1,7 @@
 // The selection as the model keeps it, without a window: the tile and the
 // block pressed last follow what is selected and pressed, items that go are
-// no longer pressed, and the model says so only when something changed.
+// no longer pressed nor selected, and the model says so only when something
+// changed.
 #include <gtest/gtest.h>
 
 #include "model/DesignModel.h"
@@ -66,6 +67,7 @@ TEST(DesignSelection, ItemsThatGoAreNoLongerPressedAndTheModelSaysItOnce) {
     EXPECT_EQ(model.selection().btnTag, -1);
     EXPECT_TRUE(model.selection().isSelectImg) << "the flags stay, as the commands that read them expect";
     EXPECT_EQ(model.selectedItems(), (std::vector<TItemRef>{TItemRef::tile(0)}));
+    EXPECT_EQ(model.selection().set.items(), (std::vector<TItemRef>{TItemRef::tile(0)})) << "the set keeps the live ones";
     EXPECT_EQ(said, 2);
 
     // Removing what is not pressed leaves the selection as it is.
