@@ -7,6 +7,7 @@
 #include <QScrollArea>
 
 #include "inspector/InspectorTexts.h"
+#include "inspector/LayoutSection.h"
 #include "model/DesignModel.h"
 
 namespace {
@@ -75,6 +76,8 @@ void TInspector::createFields() {
         connect(w.edit, &QLineEdit::returnPressed, this, [this, f] { commit(f, false); });
         connect(w.edit, &QLineEdit::textEdited, this, [this, f] { showReason(f, {}); });
     }
+    layout_ = new TLayoutSection(model_, steps_.layout, box);
+    grid->addWidget(layout_, row++, 0, 1, 2);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(1, 1);
     auto* scroll = new QScrollArea;

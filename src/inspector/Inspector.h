@@ -15,6 +15,7 @@
 class QLabel;
 class QLineEdit;
 class TDesignModel;
+class TLayoutSection;
 
 class TInspector : public QDockWidget {
     Q_OBJECT
@@ -26,6 +27,8 @@ public:
     QLabel* reason(TInspectorField f) const { return fields_[size_t(f)].reason; }
     // What is selected: nothing, one tile, one block, or how many.
     QLabel* heading() const { return heading_; }
+    // "布局": the rules of the selected items and the project's fit rule.
+    TLayoutSection* layout() const { return layout_; }
     // Shows the model's selection now (hidden, the panel catches up when shown).
     void refresh();
 
@@ -51,5 +54,6 @@ private:
     std::array<TFieldWidgets, kInspectorFields> fields_{};
     TInspectorShown shown_{};
     QLabel* heading_ = nullptr;
+    TLayoutSection* layout_ = nullptr;
     bool stale_ = true;
 };

@@ -8,10 +8,19 @@
 #include <vector>
 
 #include "inspector/InspectorFields.h"
+#include "layout/LayoutRules.h"
 #include "model/ItemPlace.h"
 #include "model/StepKind.h"
 
 class TDesignModel;
+
+// What the layout section asks of the window.
+struct TLayoutSteps {
+    // The rules of these items take what the change gives, as one step.
+    std::function<void(const std::vector<TItemRef>& items, const TLayoutRuleChange& change)> rules;
+    // The project's fit rule, as one step.
+    std::function<void(TFitRule fit)> fit;
+};
 
 // What the inspector asks of the window it sits in.
 struct TInspectorSteps {
@@ -25,6 +34,7 @@ struct TInspectorSteps {
     std::function<void(const std::vector<int>& tiles, int16_t level)> relevel;
     // The blocks (by tag) show these captions.
     std::function<void(const std::vector<std::pair<int32_t, QString>>& captions)> recaption;
+    TLayoutSteps layout;
 };
 
 // Gives the typed text of the field to every item (live ones) as one step.

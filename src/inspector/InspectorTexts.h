@@ -15,6 +15,14 @@ inline const QString kWidth = QStringLiteral("宽");
 inline const QString kHeight = QStringLiteral("高");
 inline const QString kCaption = QStringLiteral("显示文字");
 
+inline const QString kLayout = QStringLiteral("布局");
+inline const QString kHorizontal = QStringLiteral("水平");
+inline const QString kVertical = QStringLiteral("垂直");
+inline const QString kParent = QStringLiteral("相对于");
+inline const QString kScreenParent = QStringLiteral("屏幕 (默认)");
+inline const QString kFit = QStringLiteral("适配规则");
+inline const QString kFitTip = QStringLiteral("整个工程：设备屏幕如何对应设计尺寸");
+
 inline const QString kNothingSelected = QStringLiteral("未选中图块");
 inline const QString kOneTile = QStringLiteral("图片图块");
 inline const QString kOneBlock = QStringLiteral("自定义UI图块");

@@ -1,5 +1,5 @@
-// The inspector docked beside the canvas: its typed values are steps of the
-// window's history.
+// The inspector docked beside the canvas: its typed values and its layout
+// rules are steps of the window's history.
 #include "inspector/Inspector.h"
 #include "model/ItemEditCommands.h"
 #include "shell/EditStep.h"
@@ -23,6 +23,14 @@ void TForm1::createInspector() {
         TEditStep step(*this, TStepKind::ItemsCaption);
         std::vector<TCaptionChange> changes;
         if (model->setBlockCaptions(captions, &changes)) step.record<TBlockCaptionsCommand>(std::move(changes));
+    };
+    steps.layout.rules = [this](const std::vector<TItemRef>& items, const TLayoutRuleChange& change) {
+        setLayoutRules(items, change);
+    };
+    steps.layout.fit = [this](TFitRule fit) {
+        TLayoutSettings settings = model->layoutSettings();
+        settings.fit = fit;
+        setLayoutSettings(settings);
     };
     inspector = new TInspector(*model, std::move(steps), window());
     window()->addDockWidget(Qt::RightDockWidgetArea, inspector);
