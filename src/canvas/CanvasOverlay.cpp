@@ -48,6 +48,7 @@ void drawGrid(QPainter& p, const ToScreen& s, int step, QSizeF background, const
 
 void TCanvasViewport::overlayChanged() {
     syncDeviceChoice();
+    anchorMarksChanged();  // a safe-area parent is the device's
     w_.canvas->widget()->update();
 }
 
@@ -92,6 +93,7 @@ void TCanvasViewport::paintOverlay(QPainter& p, const QRegion& region) {
 
     p.restore();
     if (window_.paintSelection) window_.paintSelection(p, region);
+    paintAnchorMarks(p, exposed);
     p.save();
     p.setClipRect(exposed);
     p.setPen(QPen(kGuide, 1));
@@ -133,5 +135,7 @@ QRegion TCanvasViewport::overlayArea() const {
         area += (QRegion(screen.intersected(all)) - QRegion(safe.intersected(all)));
         frame(safe);
     }
+    // The anchor marks reach from the item to the background's screen.
+    area += anchorArea(marks_) + anchorArea(marksBefore_);
     return area;
 }

@@ -12,6 +12,13 @@ TCanvasViewport::TCanvasViewport(const TDesignModel& model, TWidgets widgets, co
     connect(&model, &TDesignModel::sizesChanged, this, &TCanvasViewport::showSizes);
     connect(&model, &TDesignModel::selectionChanged, this, &TCanvasViewport::showStatus);
     connect(&model, &TDesignModel::itemsPlaced, this, &TCanvasViewport::showStatus);
+    // The chosen item's anchor marks follow it, its rule and its parent.
+    for (auto changed : {&TDesignModel::selectionChanged, &TDesignModel::stepApplied, &TDesignModel::sizesChanged,
+                         &TDesignModel::layoutSettingsChanged})
+        connect(&model, changed, this, &TCanvasViewport::anchorMarksChanged);
+    connect(&model, &TDesignModel::itemsPlaced, this, &TCanvasViewport::anchorMarksChanged);
+    connect(&model, &TDesignModel::itemsRemoved, this, &TCanvasViewport::anchorMarksChanged);
+    connect(&model, &TDesignModel::layoutRulesChanged, this, &TCanvasViewport::anchorMarksChanged);
     QWidget* canvas = w_.canvas->widget();
     canvas->setMouseTracking(true);  // the status line follows the pointer
     new TCanvasEvents(*this, w_.canvas);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+#include "canvas/AnchorMarks.h"
 #include "canvas/BlockResize.h"
 #include "canvas/CanvasScreen.h"
 #include "canvas/CanvasView.h"
@@ -114,6 +115,14 @@ public:
     // screen size is its size.
     const TDeviceProfile* shownDevice() const;
 
+    // ---- Anchor marks (canvas/AnchorOverlay.cpp): the chosen item's rule
+    // drawn on its parent, the tile or block pressed last while selected.
+    const TAnchorMarks& anchorMarksShown() const { return marks_; }
+    // The parent of a rule on the canvas: the screen, or its safe area.
+    QRectF parentRect(TLayoutParent parent) const;
+    // The marks follow the selection, moves, the rules and the device.
+    void anchorMarksChanged();
+
     // ---- Status line (canvas/CanvasStatus.cpp)
     // The background pixel under the mouse, or none when it left the canvas.
     void pointerAt(std::optional<QPointF> at);
@@ -152,6 +161,9 @@ private:
     const TDesignDocument& doc() const { return model_.document(); }
     QPoint scroll() const;
     void showGuides(std::vector<TGuide> guides);
+    TAnchorMarks chosenAnchorMarks() const;
+    QRegion anchorArea(const TAnchorMarks& marks) const;
+    void paintAnchorMarks(QPainter& p, const QRect& exposed) const;
 
     const TDesignModel& model_;
     TWidgets w_;
@@ -160,6 +172,9 @@ private:
     TCanvasView view_;
     TSizesShown sizesShown_ = TSizesShown::Numbers;
     TCanvasPan* pan_ = nullptr;
+    // The anchor marks as drawn, and as they were before their last change
+    // (a move shown by moving the picture must paint both over).
+    TAnchorMarks marks_, marksBefore_;
     // The widgets of the tile and block pressed last, as last looked up.
     mutable QPointer<TImage> pressedTile_;
     mutable QPointer<TButton> pressedBlock_;
