@@ -1,5 +1,5 @@
 // The anchor marks of the chosen item (the one pressed last, while it is
-// selected) on the canvas, over the selection's outlines. They follow the
+// selected) on the canvas, under the selection's outlines. They follow the
 // selection, moves and the rules; what changes is repainted where the marks
 // were and where they are, a few thin strips.
 #include <QPainter>

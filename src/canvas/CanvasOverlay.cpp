@@ -92,8 +92,9 @@ void TCanvasViewport::paintOverlay(QPainter& p, const QRegion& region) {
     drawCanvasFrame(p, screen, kScreenEdge, Qt::SolidLine, exposed);
 
     p.restore();
-    if (window_.paintSelection) window_.paintSelection(p, region);
+    // Under the selection's outlines, which they meet at the item's edges.
     paintAnchorMarks(p, exposed);
+    if (window_.paintSelection) window_.paintSelection(p, region);
     p.save();
     p.setClipRect(exposed);
     p.setPen(QPen(kGuide, 1));
