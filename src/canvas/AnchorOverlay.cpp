@@ -42,30 +42,67 @@ TAnchorMarks TCanvasViewport::chosenAnchorMarks() const {
 void TCanvasViewport::anchorMarksChanged() {
     TAnchorMarks now = chosenAnchorMarks();
     if (now == marks_) return;
-    w_.canvas->widget()->update(anchorArea(marks_) + anchorArea(now));
+    w_.canvas->widget()->update(anchorChange(marks_, now));
     marksBefore_ = std::move(marks_);
     marks_ = std::move(now);
+}
+
+std::pair<QPoint, QPoint> TCanvasViewport::anchorEnds(const TAnchorLine& l) const {
+    const TCanvasScreen s{view_.zoom, scroll()};
+    return {QPoint(TCanvasScreen::pixel(s.x(l.line.x1())), TCanvasScreen::pixel(s.y(l.line.y1()))),
+            QPoint(TCanvasScreen::pixel(s.x(l.line.x2())), TCanvasScreen::pixel(s.y(l.line.y2())))};
+}
+
+// A pixel to spare about a line, and the tick at its end.
+QRegion TCanvasViewport::anchorLineArea(const TAnchorLine& l) const {
+    const auto [a, b] = anchorEnds(l);
+    QRegion area(QRect(a, b).normalized().adjusted(-1, -1, 1, 1));
+    area += QRect(b, b).adjusted(-kTick - 1, -kTick - 1, kTick + 1, kTick + 1);
+    return area;
 }
 
 QRegion TCanvasViewport::anchorArea(const TAnchorMarks& m) const {
     if (!m.shown) return {};
     const TCanvasScreen s{view_.zoom, scroll()};
-    const QRect all = w_.canvas->widget()->rect();
     QRegion area;
-    for (const TAnchorLine& l : m.lines) {
-        const QRect r = QRect(QPoint(TCanvasScreen::pixel(s.x(l.line.x1())), TCanvasScreen::pixel(s.y(l.line.y1()))),
-                              QPoint(TCanvasScreen::pixel(s.x(l.line.x2())), TCanvasScreen::pixel(s.y(l.line.y2()))))
-                            .normalized();
-        area += r.adjusted(-kTick - 1, -kTick - 1, kTick + 1, kTick + 1).intersected(all);
-    }
+    for (const TAnchorLine& l : m.lines) area += anchorLineArea(l);
     const QRect f = s.rect(m.parent.x(), m.parent.y(), m.parent.width(), m.parent.height());
     if (!f.isEmpty()) {
-        area += QRect(f.left() - 1, f.top() - 1, f.width() + 2, 3).intersected(all);
-        area += QRect(f.left() - 1, f.bottom() - 1, f.width() + 2, 3).intersected(all);
-        area += QRect(f.left() - 1, f.top() - 1, 3, f.height() + 2).intersected(all);
-        area += QRect(f.right() - 1, f.top() - 1, 3, f.height() + 2).intersected(all);
+        area += QRect(f.left() - 1, f.top() - 1, f.width() + 2, 3);
+        area += QRect(f.left() - 1, f.bottom() - 1, f.width() + 2, 3);
+        area += QRect(f.left() - 1, f.top() - 1, 3, f.height() + 2);
+        area += QRect(f.right() - 1, f.top() - 1, 3, f.height() + 2);
     }
-    return area;
+    return area & w_.canvas->widget()->rect();
+}
+
+QRegion TCanvasViewport::anchorChange(const TAnchorMarks& was, const TAnchorMarks& now) const {
+    if (was.shown != now.shown || was.parent != now.parent || was.lines.size() != now.lines.size())
+        return anchorArea(was) + anchorArea(now);
+    // The same parent: only the lines that changed, and of a solid line
+    // that stays on its row or column (a nudge along it) only the ends that
+    // moved, so that a nudge repaints short strips rather than long ones.
+    QRegion area;
+    for (size_t i = 0; i < was.lines.size(); ++i) {
+        const TAnchorLine &o = was.lines[i], &n = now.lines[i];
+        if (o == n) continue;
+        const auto [oa, ob] = anchorEnds(o);
+        const auto [na, nb] = anchorEnds(n);
+        const bool across = oa.y() == ob.y() && na.y() == nb.y() && oa.y() == na.y();
+        const bool down = oa.x() == ob.x() && na.x() == nb.x() && oa.x() == na.x();
+        const bool sameWay = (ob - oa).x() * (nb - na).x() > 0 || (ob - oa).y() * (nb - na).y() > 0;
+        if (o.style != Qt::SolidLine || n.style != Qt::SolidLine || !(across || down) || !sameWay) {
+            area += anchorLineArea(o) + anchorLineArea(n);
+            continue;
+        }
+        if (oa != na) area += QRect(oa, na).normalized().adjusted(-2, -2, 2, 2);
+        if (ob != nb) {
+            area += QRect(ob, nb).normalized().adjusted(-2, -2, 2, 2);
+            area += QRect(ob, ob).adjusted(-kTick - 1, -kTick - 1, kTick + 1, kTick + 1);
+            area += QRect(nb, nb).adjusted(-kTick - 1, -kTick - 1, kTick + 1, kTick + 1);
+        }
+    }
+    return area & w_.canvas->widget()->rect();
 }
 
 void TCanvasViewport::paintAnchorMarks(QPainter& p, const QRect& exposed) const {

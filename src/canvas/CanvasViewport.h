@@ -162,7 +162,11 @@ private:
     QPoint scroll() const;
     void showGuides(std::vector<TGuide> guides);
     TAnchorMarks chosenAnchorMarks() const;
+    std::pair<QPoint, QPoint> anchorEnds(const TAnchorLine& line) const;
+    QRegion anchorLineArea(const TAnchorLine& line) const;
     QRegion anchorArea(const TAnchorMarks& marks) const;
+    // What a change of the marks paints over.
+    QRegion anchorChange(const TAnchorMarks& was, const TAnchorMarks& now) const;
     void paintAnchorMarks(QPainter& p, const QRect& exposed) const;
 
     const TDesignModel& model_;

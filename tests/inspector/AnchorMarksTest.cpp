@@ -2,6 +2,7 @@
 // presets by real clicks, computed as lines from the item to its parent and
 // drawn there; they follow the parent list, undo and the selection.
 #include <QComboBox>
+#include <QPaintEvent>
 #include <QToolButton>
 
 #include "InspectorFixture.h"
@@ -98,6 +99,40 @@ TEST_F(AnchorMarksTest, ASafeAreaParentIsTheScreenLessItsMargins) {
     ctrlClick(a);
     EXPECT_EQ(marks().parent, form->canvasViewport->parentRect(TLayoutParent::Screen));
     EXPECT_EQ(marks().lines.front().line, QLineF(10, 25, 0, 25));
+}
+
+// Catches the areas the canvas paints.
+class PaintSpy : public QObject {
+public:
+    QRegion painted;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+
+TEST_F(AnchorMarksTest, AMovePaintsOverWhereTheMarksWereAndAreAndLittleElse) {
+    click(a);  // 靠左 + 靠上: across at y 25 from x 10, down at x 30 from y 10
+    // Dragged right, 10 pixels and 10 more: at the second move the line
+    // across grows from x 20 to 30 at its item end, the one down moves from
+    // x 40 to 50.
+    const QPoint from = inside(a);
+    QTest::mousePress(canvas(), Qt::LeftButton, {}, from);
+    moveWith(from + QPoint(10, 0), {});
+    QCoreApplication::processEvents();
+    PaintSpy spy;
+    canvas()->installEventFilter(&spy);
+    moveWith(from + QPoint(20, 0), {});
+    QCoreApplication::processEvents();
+    canvas()->removeEventFilter(&spy);
+    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, from + QPoint(20, 0));
+    ASSERT_EQ(marks().lines, (std::vector<TAnchorLine>{{QLineF(30, 25, 0, 25)}, {QLineF(50, 10, 50, 0)}}));
+    for (const QPoint p : {QPoint(25, 25), QPoint(28, 25), QPoint(40, 3), QPoint(40, 0), QPoint(50, 3), QPoint(50, 0)})
+        EXPECT_TRUE(spy.painted.contains(p)) << p.x() << ", " << p.y();
+    // Its far end stays: the parent's edge is not painted again.
+    EXPECT_FALSE(spy.painted.contains(QPoint(2, 25)));
+    EXPECT_EQ(pixel(QPointF(20, 25)), kAnchor);
+    EXPECT_NE(pixel(QPointF(40, 5)), kAnchor);
 }
 
 }  // namespace
