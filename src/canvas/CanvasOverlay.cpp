@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "canvas/CanvasScreen.h"
+#include "canvas/CanvasPreview.h"
 #include "canvas/CanvasViewport.h"
 #include "toolkit/widgets/ComCtrls.h"
 #include "toolkit/widgets/StdCtrls.h"
@@ -50,6 +51,7 @@ void TCanvasViewport::overlayChanged() {
     syncDeviceChoice();
     anchorMarksChanged();  // a safe-area parent is the device's
     w_.canvas->widget()->update();
+    if (preview_) preview_->viewMoved();
 }
 
 const TDeviceProfile* TCanvasViewport::shownDevice() const {

@@ -31,6 +31,7 @@ class TImage;
 class TButton;
 class TCanvasItems;
 class TCanvasPan;
+class TCanvasPreview;
 
 class TCanvasViewport : public QObject {
     Q_OBJECT
@@ -64,6 +65,8 @@ public:
     TCanvasScreen screen() const { return {view_.zoom, scroll()}; }
     // The space bar is held, or a drag pans: the mouse moves the view.
     bool panMode() const;
+    // The preview of a device over the canvas follows the zoom and scrolling.
+    void setPreview(TCanvasPreview* preview) { preview_ = preview; }
 
     // ---- Zoom (canvas/Zoom.cpp)
     // Zooms keeping the background pixel at `anchor` (canvas widget pixels)
@@ -182,4 +185,5 @@ private:
     // The widgets of the tile and block pressed last, as last looked up.
     mutable QPointer<TImage> pressedTile_;
     mutable QPointer<TButton> pressedBlock_;
+    TCanvasPreview* preview_ = nullptr;
 };

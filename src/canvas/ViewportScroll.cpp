@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/CanvasPreview.h"
 #include "canvas/CanvasViewport.h"
 #include "toolkit/ViewPlace.h"
 #include "toolkit/widgets/ExtCtrls.h"
@@ -84,6 +85,11 @@ void TCanvasViewport::scrollTiles(bool horizontal) {
 void TCanvasViewport::showScrolledCanvas(QPoint by, bool allAlike) {
     QWidget* w = w_.canvas->widget();
     if (by.isNull()) return;
+    // Scrolling the widget's picture would move the preview's widget too.
+    if (preview_ && preview_->active()) {
+        preview_->viewMoved();
+        allAlike = false;
+    }
     const QPointF exact = QPointF(by) * view_.zoom;
     const QPoint pixels = exact.toPoint();
     if (!allAlike || QPointF(pixels) != exact || std::abs(pixels.x()) >= w->width() ||

@@ -20,14 +20,14 @@ QString savedMessage(const QString& base, bool json) {
 
 }  // namespace
 
-TExportReport reportExport(const TDesignDocument& doc, const TExportRequest& request) {
+TExportReport reportExport(const TDesignDocument& doc, const TExportRequest& request, const TDeviceProfile* device) {
     TExportReport r;
     r.request = request;
     if (const auto bad = checkExportNames(request)) {
         r.refusal = exportNameProblemZh(*bad);
         return r;
     }
-    r.files = exportFiles(doc, request);
+    r.files = device ? exportFiles(doc, request, *device) : exportFiles(doc, request);
     // Names that would not compile are asked about, warnings told with the
     // result.
     TLintOptions checks;

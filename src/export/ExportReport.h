@@ -17,7 +17,9 @@ struct TExportReport {
     std::vector<TLintProblem> errors, warnings;
 };
 
-TExportReport reportExport(const TDesignDocument& doc, const TExportRequest& request);
+// With a device: the files with the places and sizes the items get there.
+TExportReport reportExport(const TDesignDocument& doc, const TExportRequest& request,
+                           const TDeviceProfile* device = nullptr);
 // Errors found: the question whether to export all the same, else empty.
 QString exportErrorsQuestion(const TExportReport& report);
 // The message once the files are written under `base`.

@@ -33,7 +33,7 @@ void TForm1::createExportControls() {
 }
 
 void TForm1::btnOutputPostionClick(TObject*) {
-    const TExportReport report = reportExport(doc(), exportPanel->request());
+    const TExportReport report = reportExport(doc(), exportPanel->request(), exportDevice());
     if (report.refusal) {
         ShowMessage(*report.refusal);
         return;

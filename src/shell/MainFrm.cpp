@@ -44,6 +44,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     window.paintSelection = [this](QPainter& p, const QRegion& exposed) { paintSelectionOverlay(p, exposed); };
     canvasViewport = new TCanvasViewport(*model, view, *canvasItems, std::move(window));
     createResizeHandles();
+    createCanvasPreview();
     connect(model.get(), &TDesignModel::stepApplied, this, &TForm1::showAppliedStep);
     // The canvas and the layer list show the marks.
     connect(model.get(), &TDesignModel::marksChanged, this, &TForm1::showViewMarks);
@@ -110,6 +111,7 @@ void TForm1::initData() {
     model->setSizes({960, 640, 960, 640});
     canvasViewport->fitScrollRanges();
     canvasViewport->loadDeviceProfiles();
+    fillDeviceLists();
     canvasViewport->showStatus();
 }
 

@@ -46,6 +46,7 @@ struct TClipItems;
 class TObjectList;
 class TCanvasItems;
 class TCanvasViewport;
+class TCanvasPreview;
 class TExportPanel;
 class TLayerManager;
 class TInspector;
@@ -283,6 +284,23 @@ public:
     void chb_showGridClick(TObject* Sender);
     void cmb_gridStepChange(TObject* Sender);
     void chb_snapClick(TObject* Sender);
+
+    // ---- The preview of a device over the canvas (shell/CanvasPreviewHosting.cpp)
+    TLabel* lab_previewDevice = nullptr;
+    TComboBox* cmb_previewDevice = nullptr;
+    TCanvasPreview* canvasPreview = nullptr;  // a child of the canvas's widget
+    void createCanvasPreview();
+    // A press in the preview selects as a press on the canvas does.
+    void pressInPreview(std::optional<TItemRef> item, Qt::KeyboardModifiers mods);
+    // Items keep their places in the preview: the status line says so.
+    void refusePreviewMove();
+    // A nudge key while a device is previewed is refused: true then.
+    bool previewRefusesKey(uint16_t key);
+    // The export for a device: "设计尺寸" or one of the list.
+    TLabel* lab_exportDevice = nullptr;
+    TComboBox* cmb_exportDevice = nullptr;
+    void fillDeviceLists();
+    const TDeviceProfile* exportDevice() const;
 
     // ---- Several items at once: selection, moves, arrange (selection/)
     // The selection lives in the model; these show it on the canvas. The

@@ -86,6 +86,7 @@ void TForm1::FormKeyDown(TObject*, uint16_t& Key, TShiftState Shift) {
     // also where a text box keeps the key: it nudges nothing.
     constexpr auto kModifiers = Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier;
     if (isNudgeKey(Key) && HasShortCut(QKeySequence(QKeyCombination(Shift & kModifiers, Qt::Key(Key))))) return;
+    if (previewRefusesKey(Key)) return;
     // The key is not consumed: it still reaches the focused control.
     if (selectionKeyDown(Key, Shift)) return;
     if (arrowKeyDown(Key, Shift)) return;

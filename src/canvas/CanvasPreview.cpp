@@ -1,0 +1,201 @@
+#include "canvas/CanvasPreview.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "canvas/CanvasScreen.h"
+#include "toolkit/PngImage.h"
+#include "toolkit/widgets/StdCtrls.h"
+
+namespace {
+
+const QString kDesignSize = QStringLiteral("设计尺寸");
+const QColor kOutside(0, 0, 0, 28);
+const QColor kScreenEdge(0, 120, 215);
+const QColor kUnsafe(230, 40, 40, 60);
+const QColor kOutline(255, 128, 0);
+const QColor kBlockFill(225, 225, 225);
+const QColor kBlockEdge(112, 112, 112);
+
+const TPngImage* pictureOf(const TDesignDocument& doc, int16_t imgIndex) {
+    return imgIndex >= 0 && imgIndex < doc.imgLoadCount ? doc.loadImages[imgIndex].imgByteData.get() : nullptr;
+}
+
+}  // namespace
+
+TCanvasPreview::TCanvasPreview(const TDesignModel& model, QWidget* canvas, TComboBox* list, THooks hooks)
+    : QWidget(canvas), model_(model), list_(list), hooks_(std::move(hooks)) {
+    setObjectName(QStringLiteral("canvasPreview"));
+    setMouseTracking(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hide();
+    canvas->installEventFilter(this);
+    setGeometry(canvas->rect());
+    QObject::connect(list_->comboBox(), &QComboBox::activated, this, [this](int i) { preview(i - 1); });
+    // Whatever changes the design's layout shows at once.
+    const auto follow = [this] { relayOut(); };
+    connect(&model, &TDesignModel::itemsAdded, this, follow);
+    connect(&model, &TDesignModel::itemsRemoved, this, follow);
+    connect(&model, &TDesignModel::itemsChanged, this, follow);
+    connect(&model, &TDesignModel::itemsPlaced, this, follow);
+    connect(&model, &TDesignModel::stackChanged, this, follow);
+    connect(&model, &TDesignModel::stepApplied, this, follow);
+    connect(&model, &TDesignModel::layoutRulesChanged, this, follow);
+    connect(&model, &TDesignModel::layoutSettingsChanged, this, follow);
+    connect(&model, &TDesignModel::sizesChanged, this, follow);
+    connect(&model, &TDesignModel::libraryChanged, this, follow);
+    connect(&model, &TDesignModel::selectionChanged, this, [this] {
+        if (active()) update();
+    });
+    setDevices({});
+}
+
+void TCanvasPreview::setDevices(const std::vector<TDeviceProfile>& devices) {
+    devices_ = devices;
+    QStringList names{kDesignSize};
+    for (const TDeviceProfile& d : devices_) names << QStringLiteral("%1 (%2×%3)").arg(d.name).arg(d.width).arg(d.height);
+    list_->SetItems(names);
+    preview(-1);
+}
+
+void TCanvasPreview::preview(int device) {
+    device_ = device >= 0 && device < int(devices_.size()) ? device : -1;
+    list_->SetItemIndex(device_ + 1);
+    relayOut();
+    setVisible(active());
+    if (active()) raise();
+    if (hooks_.deviceChanged) hooks_.deviceChanged();
+}
+
+void TCanvasPreview::relayOut() {
+    if (!active()) return;
+    layOutDesign(doc(), devices_[size_t(device_)], layout_);
+    update();
+}
+
+void TCanvasPreview::viewMoved() {
+    if (parentWidget() && geometry() != parentWidget()->rect()) setGeometry(parentWidget()->rect());
+    if (active()) update();
+}
+
+bool TCanvasPreview::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == parentWidget() && e->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, e);
+}
+
+QTransform TCanvasPreview::toWidget() const {
+    const double z = hooks_.zoom ? hooks_.zoom() : 1.0;
+    const QPoint s = hooks_.scroll ? hooks_.scroll() : QPoint();
+    return QTransform::fromScale(z, z).translate(-s.x(), -s.y());
+}
+
+std::optional<QRect> TCanvasPreview::boxOf(const TItemRef& item) const {
+    if (!active() || !model_.isLive(item)) return std::nullopt;
+    const size_t i = size_t(item.tag);
+    if (item.isBlock()) {
+        if (i >= layout_.blocks.size() || (hooks_.blocksShown && !hooks_.blocksShown())) return std::nullopt;
+        const TItemBox& b = layout_.blocks[i];
+        return QRect(b.x, b.y, b.width, b.height);
+    }
+    if (i >= layout_.tiles.size() || !doc().imgTileData[item.tag + 1].isVisible) return std::nullopt;
+    const TItemBox& b = layout_.tiles[i];
+    return QRect(b.x, b.y, b.width, b.height);
+}
+
+QRect TCanvasPreview::drawnRect(const TItemRef& item) const {
+    const std::optional<QRect> box = boxOf(item);
+    return box ? toWidget().mapRect(*box) : QRect();
+}
+
+std::optional<TItemRef> TCanvasPreview::itemAt(QPoint at) const {
+    const QPointF on = toWidget().inverted().map(QPointF(at) + QPointF(0.5, 0.5));
+    const QPoint pixel(int(std::floor(on.x())), int(std::floor(on.y())));
+    // Blocks lie above every picture; the last of a stack on top.
+    const auto& blocks = model_.blockStack();
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
+        if (const auto box = boxOf(TItemRef::block(*it)); box && box->contains(pixel)) return TItemRef::block(*it);
+    const auto& tiles = model_.tileStack();
+    for (auto it = tiles.rbegin(); it != tiles.rend(); ++it)
+        if (const auto box = boxOf(TItemRef::tile(*it)); box && box->contains(pixel)) return TItemRef::tile(*it);
+    return std::nullopt;
+}
+
+void TCanvasPreview::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    const QRect exposed = e->rect();
+    p.fillRect(exposed, palette().color(QPalette::Window));
+    const TDeviceProfile* d = device();
+    if (!d) return;
+    const QTransform t = toWidget();
+    const TCanvasScreen s{t.m11(), hooks_.scroll ? hooks_.scroll() : QPoint()};
+    const QRect screen = s.rect(0, 0, d->width, d->height);
+    {
+        QRegion outside(exposed);
+        outside -= screen;
+        for (const QRect& r : outside) p.fillRect(r, kOutside);
+    }
+    // The items, in device pixels, only those that meet the area painted.
+    p.save();
+    p.setClipRect(exposed);
+    p.setTransform(t);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, t.m11() < 1.0);
+    const QRect area = t.inverted().mapRect(QRectF(exposed)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    for (const int32_t tag : model_.tileStack()) {
+        const auto box = boxOf(TItemRef::tile(tag));
+        if (!box || !box->intersects(area)) continue;
+        const TPngImage* picture = pictureOf(doc(), doc().imgTileData[tag + 1].imgIndex);
+        if (!picture || picture->Empty()) {
+            p.setPen(QPen(Qt::red, 0, Qt::DashLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(box->adjusted(0, 0, -1, -1));
+        } else if (box->size() == picture->image().size()) {
+            p.drawImage(box->topLeft(), picture->image());
+        } else {
+            p.drawImage(*box, picture->image());  // stretched as its rule stretches it
+        }
+    }
+    if (!hooks_.blocksShown || hooks_.blocksShown())
+        for (const int32_t tag : model_.blockStack()) {
+            const auto box = boxOf(TItemRef::block(tag));
+            if (!box || !box->intersects(area)) continue;
+            p.setPen(QPen(kBlockEdge, 0));
+            p.setBrush(kBlockFill);
+            p.drawRect(box->adjusted(0, 0, -1, -1));
+            p.drawText(*box, Qt::AlignCenter, model_.blockCaption(tag));
+        }
+    p.restore();
+
+    // The unsafe margins shaded, the screen's frame, the selection's outlines.
+    p.setClipRect(exposed);
+    const TSafeInsets& m = d->safe;
+    const QRect safe = s.rect(m.left, m.top, d->width - m.left - m.right, d->height - m.top - m.bottom);
+    QRegion unsafe(screen);
+    unsafe -= safe;
+    for (const QRect& r : unsafe) p.fillRect(r, kUnsafe);
+    if (unsafe.rectCount() > 0) drawCanvasFrame(p, safe, kUnsafe.darker(150), Qt::DotLine, exposed);
+    drawCanvasFrame(p, screen, kScreenEdge, Qt::SolidLine, exposed);
+    for (const TItemRef& i : model_.selection().set.items()) {
+        const QRect r = drawnRect(i);
+        if (!r.isEmpty() && r.intersects(exposed)) drawCanvasFrame(p, r, kOutline, Qt::SolidLine, exposed);
+    }
+    p.setPen(kScreenEdge);
+    p.drawText(screen.adjusted(4, 2, 0, 0).topLeft() + QPoint(0, fontMetrics().ascent()),
+               QStringLiteral("%1  %2×%3").arg(d->name).arg(d->width).arg(d->height));
+}
+
+void TCanvasPreview::mousePressEvent(QMouseEvent* e) {
+    pressAt_ = e->position().toPoint();
+    refused_ = false;
+    if (e->button() == Qt::LeftButton && hooks_.pressed) hooks_.pressed(itemAt(*pressAt_), e->modifiers());
+}
+
+void TCanvasPreview::mouseMoveEvent(QMouseEvent* e) {
+    if (!pressAt_ || refused_ || !(e->buttons() & Qt::LeftButton)) return;
+    if ((e->position().toPoint() - *pressAt_).manhattanLength() < QApplication::startDragDistance()) return;
+    refused_ = true;
+    if (itemAt(*pressAt_) && hooks_.dragRefused) hooks_.dragRefused();
+}
+
+void TCanvasPreview::mouseReleaseEvent(QMouseEvent*) { pressAt_.reset(); }
