@@ -55,7 +55,7 @@ TCanvasPreview::TCanvasPreview(const TDesignModel& model, QWidget* canvas, TComb
 void TCanvasPreview::setDevices(const std::vector<TDeviceProfile>& devices) {
     devices_ = devices;
     QStringList names{kDesignSize};
-    for (const TDeviceProfile& d : devices_) names << QStringLiteral("%1 (%2×%3)").arg(d.name).arg(d.width).arg(d.height);
+    for (const TDeviceProfile& d : devices_) names << d.name;
     list_->SetItems(names);
     preview(-1);
 }
@@ -182,7 +182,7 @@ void TCanvasPreview::paintEvent(QPaintEvent* e) {
     }
     p.setPen(kScreenEdge);
     p.drawText(screen.adjusted(4, 2, 0, 0).topLeft() + QPoint(0, fontMetrics().ascent()),
-               QStringLiteral("%1  %2×%3").arg(d->name).arg(d->width).arg(d->height));
+               d->name);
 }
 
 void TCanvasPreview::mousePressEvent(QMouseEvent* e) {

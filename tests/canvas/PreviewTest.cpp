@@ -1,0 +1,192 @@
+// The preview of a device over the canvas: what it draws is what the export
+// for that device writes, to the pixel; it changes nothing of the design;
+// items can be selected in it but not moved; and the list of the export
+// writes a device's numbers. The lists are used through real mouse clicks.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "CanvasFixture.h"
+#include "canvas/CanvasPreview.h"
+#include "model/EditHistory.h"
+#include "support/Design.h"
+
+namespace {
+
+class PreviewTest : public CanvasTest {
+protected:
+    void SetUp() override {
+        CanvasTest::SetUp();
+        // Red all over, so that the whole drawn box can be checked.
+        dialogs.answerFile(fixtures::makePng(dir.filePath(QStringLiteral("red.png")), 64, 32, Qt::red, false));
+        form->btn_loadImg->Click();
+        close = placeTile(0);
+        title = placeTile(0);
+        bar = placeTile(0);
+        top = placeBlock();
+        form->placeItems({{itemOf(close), 880, 20}, {itemOf(title), 448, 304}, {itemOf(bar), 100, 100},
+                          {itemOf(top), 0, 0, 960, 60}});
+        form->setLayoutRules({itemOf(close)}, {TAxisRule::End, TAxisRule::Start, TLayoutParent::SafeArea});
+        form->setLayoutRules({itemOf(title)}, {TAxisRule::Centre, TAxisRule::Centre, {}});
+        form->setLayoutRules({itemOf(bar)}, {TAxisRule::Stretch, TAxisRule::Start, {}});
+        form->setLayoutRules({itemOf(top)}, {TAxisRule::Stretch, TAxisRule::Start, TLayoutParent::SafeArea});
+        form->setLayoutSettings({TFitRule::ShowAll, {}});
+        notched = deviceOf(2436, 1125);
+        tablet = deviceOf(1536, 2048);
+        ASSERT_GE(notched, 0);
+        ASSERT_GE(tablet, 0);
+    }
+    static TItemRef itemOf(const TControl* w) {
+        return qobject_cast<const TButton*>(w) ? TItemRef::block(w->Tag()) : TItemRef::tile(w->Tag());
+    }
+    TCanvasPreview* preview() const { return form->canvasPreview; }
+    int deviceOf(int w, int h) const {
+        const auto& list = preview()->devices();
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].width == w && list[i].height == h) return int(i);
+        return -1;
+    }
+    // Opens the list and clicks entry i, as the user does.
+    static void chooseWithMouse(TComboBox* combo, int i) {
+        QComboBox* box = combo->comboBox();
+        box->showPopup();
+        QAbstractItemView* list = box->view();
+        const QModelIndex item = box->model()->index(i, 0);
+        list->scrollTo(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
+    }
+    void previewDevice(int device) { chooseWithMouse(form->cmb_previewDevice, device + 1); }
+    // The editor's export of the JSON for the list's device i.
+    QJsonObject exportFor(int device) {
+        chooseWithMouse(form->cmb_exportDevice, device + 1);
+        form->chb_exportJson->SetChecked(true);
+        const QString base = dir.filePath(QStringLiteral("out%1").arg(device));
+        dialogs.answerFile(base);
+        form->btnOutputPostion->Click();
+        EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral(".json"))) << dialogs.messages.join(u'\n').toStdString();
+        return QJsonDocument::fromJson(fixtures::readFile(base + QStringLiteral(".json"))).object();
+    }
+    QString nameOf(const TItemRef& i) const {
+        return readNameField(i.isBlock() ? form->doc().LogicTileData[i.tag + 1].tileName
+                                         : form->doc().imgTileData[i.tag + 1].tileName);
+    }
+    static QRect rectOf(const QJsonObject& o) {
+        return QRect(o["x"].toInt(), o["y"].toInt(), o["width"].toInt(), o["height"].toInt());
+    }
+    QByteArray savedBytes(const QString& name) {
+        dialogs.answerFile(dir.filePath(name));
+        form->btn_saveMap->Click();
+        QByteArray all;
+        for (const QFileInfo& f : QDir(dir.path()).entryInfoList({name + QStringLiteral(".*")}, QDir::Files, QDir::Name))
+            all += f.suffix().toUtf8() + '\n' + fixtures::readFile(f.filePath());
+        return all;
+    }
+
+    TImage *close = nullptr, *title = nullptr, *bar = nullptr;
+    TButton* top = nullptr;
+    int notched = -1, tablet = -1;
+};
+
+TEST_F(PreviewTest, DrawsEveryItemWhereTheExportForTheDevicePutsIt) {
+    const std::vector<TItemRef> items{itemOf(close), itemOf(title), itemOf(bar), itemOf(top)};
+    int painted = 0;
+    for (const int device : {notched, tablet}) {
+        SCOPED_TRACE(preview()->devices()[size_t(device)].name.toStdString());
+        previewDevice(device);
+        ASSERT_TRUE(preview()->active());
+        EXPECT_TRUE(preview()->isVisible());
+        EXPECT_EQ(preview()->previewed(), device);
+        const QJsonObject json = exportFor(device);
+        ASSERT_EQ(json["device"].toObject()["width"].toInt(), preview()->devices()[size_t(device)].width);
+        QHash<QString, QRect> exported;
+        for (const char* kind : {"tiles", "blocks"})
+            for (const QJsonValue& v : json[kind].toArray()) exported.insert(v["name"].toString(), rectOf(v.toObject()));
+        ASSERT_EQ(exported.size(), 4);
+        for (const TItemRef& i : items) EXPECT_EQ(preview()->drawnRect(i), exported.value(nameOf(i))) << nameOf(i).toStdString();
+        // The bar, scaled and stretched, is painted over all of its new size
+        // and no further, where the canvas shows all of it.
+        const QImage shot = preview()->grab().toImage();
+        const QRect b = preview()->drawnRect(itemOf(bar));
+        EXPECT_GT(b.width(), 64);
+        if (!preview()->rect().adjusted(0, 0, -1, 0).contains(b)) continue;
+        ++painted;
+        EXPECT_EQ(shot.pixelColor(b.topLeft()), QColor(Qt::red));
+        EXPECT_EQ(shot.pixelColor(b.bottomRight()), QColor(Qt::red));
+        EXPECT_NE(shot.pixelColor(b.topRight() + QPoint(1, 0)), QColor(Qt::red));
+    }
+    EXPECT_EQ(painted, 1) << "the tablet's bar is in view";
+    // The two devices place the close button apart: the rule moved it.
+    EXPECT_NE(layOutDesign(form->doc(), preview()->devices()[size_t(notched)]).tiles[size_t(close->Tag())].x,
+              layOutDesign(form->doc(), preview()->devices()[size_t(tablet)]).tiles[size_t(close->Tag())].x);
+}
+
+TEST_F(PreviewTest, ChangesNothingOfTheDesign) {
+    const QByteArray before = savedBytes(QStringLiteral("before"));
+    auto records = [&] {
+        const auto& t = form->doc().imgTileData;
+        return QByteArray(reinterpret_cast<const char*>(t.bytes()), int(sizeof(TImgTileData)) * 4);
+    };
+    const QByteArray recordsBefore = records();
+    const int steps = form->history->count();
+    previewDevice(notched);
+    previewDevice(tablet);
+    EXPECT_EQ(records(), recordsBefore);
+    const QByteArray during = savedBytes(QStringLiteral("during"));
+    previewDevice(-1);  // "设计尺寸"
+    EXPECT_FALSE(preview()->active());
+    EXPECT_FALSE(preview()->isVisible());
+    EXPECT_EQ(form->cmb_previewDevice->Text(), QStringLiteral("设计尺寸"));
+    EXPECT_EQ(savedBytes(QStringLiteral("after")), before);
+    EXPECT_EQ(during, before);
+    EXPECT_EQ(form->history->count(), steps);
+    EXPECT_EQ(close->Left(), 880 - form->SBar_HMapView->Position());
+}
+
+TEST_F(PreviewTest, SelectsButMovesNothing) {
+    previewDevice(notched);
+    // The bar and the top block lie near the screen's top-left corner, in view.
+    const QRect t = preview()->drawnRect(itemOf(bar));
+    const QPoint at = t.topLeft() + QPoint(10, 10);
+    ASSERT_TRUE(preview()->rect().contains(at));
+    QTest::mouseClick(preview(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(form->selectedItems(), std::vector<TItemRef>{itemOf(bar)});
+    QTest::mouseClick(preview(), Qt::LeftButton, Qt::ControlModifier, preview()->drawnRect(itemOf(top)).topLeft() + QPoint(60, 5));
+    EXPECT_EQ(form->selectedItems().size(), 2u);
+    QTest::mouseClick(preview(), Qt::LeftButton, {}, QPoint(preview()->width() - 2, preview()->height() - 2));
+    EXPECT_TRUE(form->selectedItems().empty()) << "a press on no item clears the selection";
+
+    // A drag moves nothing and says why.
+    const int steps = form->history->count();
+    const TImgTileData was = form->doc().imgTileData[bar->Tag() + 1];
+    QTest::mousePress(preview(), Qt::LeftButton, {}, at);
+    QMouseEvent move(QEvent::MouseMove, at + QPoint(40, 30), preview()->mapToGlobal(at + QPoint(40, 30)),
+                     Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(preview(), &move);
+    QTest::mouseRelease(preview(), Qt::LeftButton, {}, at + QPoint(40, 30));
+    EXPECT_EQ(form->selectedItems(), std::vector<TItemRef>{itemOf(bar)});
+    EXPECT_EQ(form->doc().imgTileData[bar->Tag() + 1].x, was.x);
+    EXPECT_EQ(form->doc().imgTileData[bar->Tag() + 1].y, was.y);
+    EXPECT_TRUE(form->lab_canvasStatus->Caption().contains(QStringLiteral("预览中不能移动图块")));
+    // So does an arrow key.
+    form->lab_canvasStatus->SetCaption(QString());
+    QTest::keyClick(form->GroupBox2->widget(), Qt::Key_Right);
+    EXPECT_EQ(form->doc().imgTileData[bar->Tag() + 1].x, was.x);
+    EXPECT_TRUE(form->lab_canvasStatus->Caption().contains(QStringLiteral("预览中不能移动图块")));
+    EXPECT_EQ(form->history->count(), steps);
+
+    // The selected item's rule changed while previewed: the preview follows.
+    const QRect stretched = preview()->drawnRect(itemOf(bar));
+    form->setLayoutRules(form->selectedItems(), {TAxisRule::End, {}, {}});
+    const TItemBox now = layOutDesign(form->doc(), preview()->devices()[size_t(notched)]).tiles[size_t(bar->Tag())];
+    EXPECT_EQ(preview()->drawnRect(itemOf(bar)), QRect(now.x, now.y, now.width, now.height));
+    EXPECT_NE(preview()->drawnRect(itemOf(bar)), stretched);
+    // Back in the design's view the drag moves again.
+    previewDevice(-1);
+    dragBy(bar, QPoint(10, 0));
+    EXPECT_EQ(form->doc().imgTileData[bar->Tag() + 1].x, was.x + 10);
+}
+
+}  // namespace
