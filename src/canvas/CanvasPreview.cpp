@@ -6,7 +6,7 @@
 #include <QPainter>
 
 #include "canvas/CanvasScreen.h"
-#include "toolkit/PngImage.h"
+#include "canvas/LaidOutItems.h"
 #include "toolkit/widgets/StdCtrls.h"
 
 namespace {
@@ -16,12 +16,6 @@ const QColor kOutside(0, 0, 0, 28);
 const QColor kScreenEdge(0, 120, 215);
 const QColor kUnsafe(230, 40, 40, 60);
 const QColor kOutline(255, 128, 0);
-const QColor kBlockFill(225, 225, 225);
-const QColor kBlockEdge(112, 112, 112);
-
-const TPngImage* pictureOf(const TDesignDocument& doc, int16_t imgIndex) {
-    return imgIndex >= 0 && imgIndex < doc.imgLoadCount ? doc.loadImages[imgIndex].imgByteData.get() : nullptr;
-}
 
 }  // namespace
 
@@ -142,29 +136,7 @@ void TCanvasPreview::paintEvent(QPaintEvent* e) {
     p.setTransform(t);
     p.setRenderHint(QPainter::SmoothPixmapTransform, t.m11() < 1.0);
     const QRect area = t.inverted().mapRect(QRectF(exposed)).toAlignedRect().adjusted(-1, -1, 1, 1);
-    for (const int32_t tag : model_.tileStack()) {
-        const auto box = boxOf(TItemRef::tile(tag));
-        if (!box || !box->intersects(area)) continue;
-        const TPngImage* picture = pictureOf(doc(), doc().imgTileData[tag + 1].imgIndex);
-        if (!picture || picture->Empty()) {
-            p.setPen(QPen(Qt::red, 0, Qt::DashLine));
-            p.setBrush(Qt::NoBrush);
-            p.drawRect(box->adjusted(0, 0, -1, -1));
-        } else if (box->size() == picture->image().size()) {
-            p.drawImage(box->topLeft(), picture->image());
-        } else {
-            p.drawImage(*box, picture->image());  // stretched as its rule stretches it
-        }
-    }
-    if (!hooks_.blocksShown || hooks_.blocksShown())
-        for (const int32_t tag : model_.blockStack()) {
-            const auto box = boxOf(TItemRef::block(tag));
-            if (!box || !box->intersects(area)) continue;
-            p.setPen(QPen(kBlockEdge, 0));
-            p.setBrush(kBlockFill);
-            p.drawRect(box->adjusted(0, 0, -1, -1));
-            p.drawText(*box, Qt::AlignCenter, model_.blockCaption(tag));
-        }
+    paintLaidOutItems(p, model_, layout_, area, !hooks_.blocksShown || hooks_.blocksShown());
     p.restore();
 
     // The unsafe margins shaded, the screen's frame, the selection's outlines.

@@ -4,6 +4,7 @@
 
 #include "canvas/CanvasPreview.h"
 #include "canvas/CanvasViewport.h"
+#include "canvas/DeviceStrip.h"
 #include "shell/EditStep.h"
 #include "shell/MainFrm.h"
 #include "toolkit/widgets/Build.h"
@@ -24,9 +25,16 @@ void TForm1::createCanvasPreview() {
     hooks.blocksShown = [this] { return isLogicVisible; };
     hooks.pressed = [this](std::optional<TItemRef> item, Qt::KeyboardModifiers mods) { pressInPreview(item, mods); };
     hooks.dragRefused = [this] { refusePreviewMove(); };
-    hooks.deviceChanged = [this] { canvasViewport->showStatus(); };
+    hooks.deviceChanged = [this] {
+        if (deviceStrip) deviceStrip->setPreviewed(canvasPreview->previewed());
+        canvasViewport->showStatus();
+    };
     canvasPreview = new TCanvasPreview(*model, GroupBox2->widget(), cmb_previewDevice, std::move(hooks));
     canvasViewport->setPreview(canvasPreview);
+    deviceStrip = new TDeviceStrip(*model, [this] { return isLogicVisible; }, [this](int i) { canvasPreview->preview(i); },
+                                   window());
+    window()->addDockWidget(Qt::BottomDockWidgetArea, deviceStrip);
+    deviceStrip->hide();
 
     lab_exportDevice = CreateLabel(this, Panel2, "lab_exportDevice", 568, 107, QStringLiteral("输出设备"));
     cmb_exportDevice = CreateControl<TComboBox>(this, Panel2, "cmb_exportDevice", 620, 104, 117, 21);
@@ -38,6 +46,7 @@ void TForm1::createCanvasPreview() {
 void TForm1::fillDeviceLists() {
     const std::vector<TDeviceProfile>& devices = canvasViewport->view().devices;
     canvasPreview->setDevices(devices);
+    deviceStrip->setDevices(devices);
     cmb_exportDevice->SetItems(cmb_previewDevice->Items());
     cmb_exportDevice->SetItemIndex(0);
 }

@@ -47,6 +47,7 @@ class TObjectList;
 class TCanvasItems;
 class TCanvasViewport;
 class TCanvasPreview;
+class TDeviceStrip;
 class TExportPanel;
 class TLayerManager;
 class TInspector;
@@ -289,6 +290,9 @@ public:
     TLabel* lab_previewDevice = nullptr;
     TComboBox* cmb_previewDevice = nullptr;
     TCanvasPreview* canvasPreview = nullptr;  // a child of the canvas's widget
+    // "全部设备": every device side by side, docked under the window; "视图"
+    // shows and hides it.
+    TDeviceStrip* deviceStrip = nullptr;
     void createCanvasPreview();
     // A press in the preview selects as a press on the canvas does.
     void pressInPreview(std::optional<TItemRef> item, Qt::KeyboardModifiers mods);

@@ -3,6 +3,7 @@
 
 #include "shell/MainFrm.h"
 #include "model/EditHistory.h"
+#include "canvas/DeviceStrip.h"
 #include "inspector/Inspector.h"
 #include "shell/HelpText.h"
 #include "shell/Maker.h"
@@ -37,6 +38,7 @@ void TForm1::createMenu() {
     M_ZoomFit->OnClick = [this](TObject* s) { btn_fitViewClick(s); };
     view->addSeparator();
     view->addAction(inspector->toggleViewAction());
+    view->addAction(deviceStrip->toggleViewAction());
     createArrangeMenu();
     QMenu* help = AddMenu(QStringLiteral("帮助"));
     N12 = AddMenuItem(help, QStringLiteral("查看帮助"), QKeySequence(Qt::CTRL | Qt::Key_H));

@@ -11,6 +11,8 @@
 
 #include "CanvasFixture.h"
 #include "canvas/CanvasPreview.h"
+#include "canvas/DeviceStrip.h"
+#include "layout/LayoutMarks.h"
 #include "model/EditHistory.h"
 #include "support/Design.h"
 
@@ -187,6 +189,53 @@ TEST_F(PreviewTest, SelectsButMovesNothing) {
     previewDevice(-1);
     dragBy(bar, QPoint(10, 0));
     EXPECT_EQ(form->doc().imgTileData[bar->Tag() + 1].x, was.x + 10);
+}
+
+TEST_F(PreviewTest, TheStripMarksEveryDeviceAndPreviewsTheOneClicked) {
+    // A tile at the screen's left edge: in the notch's margin on the
+    // notched screen, clear on the tablet.
+    TImage* edge = placeTile(0);
+    form->placeItems({{itemOf(edge), 0, 500}});
+    TDeviceStrip* strip = form->deviceStrip;
+    EXPECT_FALSE(strip->isVisible());
+    strip->toggleViewAction()->trigger();  // "视图" → "全部设备"
+    ASSERT_TRUE(strip->isVisible());
+    QCoreApplication::processEvents();
+    const auto& devices = form->canvasPreview->devices();
+    auto expectDetectorsMarks = [&] {
+        const std::vector<TLayoutMarks>& shown = strip->marks();
+        ASSERT_EQ(shown.size(), devices.size());
+        for (size_t i = 0; i < devices.size(); ++i) {
+            const TLayoutMarks want = markLayout(form->doc(), devices[i], layOutDesign(form->doc(), devices[i]));
+            EXPECT_EQ(shown[i].tiles, want.tiles) << devices[i].name.toStdString();
+            EXPECT_EQ(shown[i].blocks, want.blocks) << devices[i].name.toStdString();
+        }
+    };
+    expectDetectorsMarks();
+    const size_t k = size_t(edge->Tag());
+    EXPECT_TRUE(strip->marks()[size_t(notched)].tiles[k].inMargins);
+    EXPECT_FALSE(strip->marks()[size_t(tablet)].tiles[k].any());
+    // The thumbnail outlines it in the margins' colour.
+    {
+        const QImage shot = strip->view()->grab().toImage();
+        const QRect r = strip->thumbRect(notched);
+        const TItemBox b = layOutDesign(form->doc(), devices[size_t(notched)]).tiles[k];
+        const double s = double(TDeviceStrip::kThumbHeight) / devices[size_t(notched)].height;
+        const QPoint corner(r.left() + int(std::lround(b.x * s)) + 1, r.top() + int(std::lround(b.y * s)));
+        EXPECT_EQ(shot.pixelColor(corner), QColor(255, 140, 0));
+    }
+    // A rule change shows at once: kept within the safe area, it is clear.
+    form->setLayoutRules({itemOf(edge)}, {{}, {}, TLayoutParent::SafeArea});
+    expectDetectorsMarks();
+    EXPECT_FALSE(strip->marks()[size_t(notched)].tiles[k].inMargins);
+
+    // A click on the tablet previews it, on the canvas and in the list.
+    QTest::mouseClick(strip->view(), Qt::LeftButton, {}, strip->thumbRect(tablet).center());
+    EXPECT_EQ(form->canvasPreview->previewed(), tablet);
+    EXPECT_TRUE(form->canvasPreview->isVisible());
+    EXPECT_EQ(form->cmb_previewDevice->ItemIndex(), tablet + 1);
+    QTest::mouseClick(strip->view(), Qt::LeftButton, {}, strip->thumbRect(notched).center());
+    EXPECT_EQ(form->canvasPreview->previewed(), notched);
 }
 
 }  // namespace
