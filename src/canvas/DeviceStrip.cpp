@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/CanvasScreen.h"
@@ -18,6 +19,10 @@ const QColor kUnsafe(230, 40, 40, 60);
 const QColor kCut(220, 0, 0);
 const QColor kInMargins(255, 140, 0);
 const QColor kNewOverlap(200, 0, 200);
+
+QString countsText(int cut, int inMargins, int newOverlap) {
+    return QStringLiteral("裁切 %1  边距 %2  新重叠 %3").arg(cut).arg(inMargins).arg(newOverlap);
+}
 
 }  // namespace
 
@@ -39,7 +44,8 @@ public:
             const double s = scaleOf(d);
             const int w = std::max(1, int(std::lround(d.width * s)));
             rects_.push_back(QRect(x, kGap, w, TDeviceStrip::kThumbHeight));
-            x += std::max(w, fontMetrics().horizontalAdvance(d.name)) + kGap;
+            // Room under it for the name and the counts.
+            x += std::max({w, fontMetrics().horizontalAdvance(d.name), fontMetrics().horizontalAdvance(countsText(9999, 9999, 9999))}) + kGap;
         }
         setFixedSize(x, kGap + TDeviceStrip::kThumbHeight + kCaption);
         changed();
@@ -126,11 +132,11 @@ private:
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(-1, -1, 0, 0));
         p.setPen(palette().color(QPalette::WindowText));
-        const QRect caption(r.left(), r.bottom() + 3, std::max(r.width(), fontMetrics().horizontalAdvance(d.name)), kCaption);
+        const QRect caption(r.left(), r.bottom() + 3, std::max(r.width(), fontMetrics().horizontalAdvance(countsText(9999, 9999, 9999))), kCaption);
         p.drawText(caption, Qt::AlignLeft | Qt::AlignTop, d.name);
-        const QString counts = QStringLiteral("裁切 %1  边距 %2  新重叠 %3").arg(marks.cut).arg(marks.inMargins).arg(marks.newOverlap);
+        const QString counts = countsText(marks.cut, marks.inMargins, marks.newOverlap);
         p.setPen(marks.cut || marks.inMargins || marks.newOverlap ? kCut : palette().color(QPalette::WindowText));
-        p.drawText(caption.adjusted(0, fontMetrics().height(), 200, 0), Qt::AlignLeft | Qt::AlignTop, counts);
+        p.drawText(caption.adjusted(0, fontMetrics().height(), 0, 0), Qt::AlignLeft | Qt::AlignTop, counts);
     }
 
     const TDesignModel& model_;
