@@ -58,6 +58,7 @@ void TCanvasPreview::preview(int device) {
     device_ = device >= 0 && device < int(devices_.size()) ? device : -1;
     list_->SetItemIndex(device_ + 1);
     relayOut();
+    if (!active()) cache_.clear();  // the design's view needs none of it
     setVisible(active());
     if (active()) raise();
     if (hooks_.deviceChanged) hooks_.deviceChanged();
@@ -136,7 +137,7 @@ void TCanvasPreview::paintEvent(QPaintEvent* e) {
     p.setTransform(t);
     p.setRenderHint(QPainter::SmoothPixmapTransform, t.m11() < 1.0);
     const QRect area = t.inverted().mapRect(QRectF(exposed)).toAlignedRect().adjusted(-1, -1, 1, 1);
-    paintLaidOutItems(p, model_, layout_, area, !hooks_.blocksShown || hooks_.blocksShown());
+    paintLaidOutItems(p, model_, layout_, area, !hooks_.blocksShown || hooks_.blocksShown(), &cache_);
     p.restore();
 
     // The unsafe margins shaded, the screen's frame, the selection's outlines.

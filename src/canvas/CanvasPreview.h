@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "canvas/LaidOutItems.h"
 #include "layout/DesignLayout.h"
 #include "model/DesignModel.h"
 
@@ -72,6 +73,7 @@ private:
     std::vector<TDeviceProfile> devices_;
     int device_ = -1;
     TDeviceLayout layout_;
+    TLaidOutCache cache_;
     std::optional<QPoint> pressAt_;
     bool refused_ = false;
 };
