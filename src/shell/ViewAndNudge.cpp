@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "canvas/CanvasViewport.h"
+#include "canvas/CanvasPreview.h"
+#include "canvas/DeviceStrip.h"
 #include "shell/MainFrm.h"
 #include "core/Messages.h"
 #include "toolkit/StrictInt.h"
@@ -144,6 +146,9 @@ void TForm1::btn_OpenKeyPadAdjustClick(TObject*) {
 void TForm1::btn_logicVisibleClick(TObject*) {
     isLogicVisible = !isLogicVisible;
     btn_logicVisible->SetCaption(isLogicVisible ? kMakeBlocksInvisible : kMakeBlocksVisible);
+    // The preview and the strip draw the blocks themselves.
+    canvasPreview->update();
+    deviceStrip->view()->update();
     for (int i = 0; i < GroupBox2->ControlCount(); ++i)
         if (auto* btn = qobject_cast<TButton*>(GroupBox2->Controls(i))) btn->SetVisible(isLogicVisible);
     selectionMoved();  // the handles of selected blocks come and go with them
