@@ -57,6 +57,8 @@ void TCanvasPreview::setDevices(const std::vector<TDeviceProfile>& devices) {
 void TCanvasPreview::preview(int device) {
     device_ = device >= 0 && device < int(devices_.size()) ? device : -1;
     list_->SetItemIndex(device_ + 1);
+    // Scrolling the design's view moves its widget's children, this one too.
+    if (active() && parentWidget()) setGeometry(parentWidget()->rect());
     relayOut();
     if (!active()) cache_.clear();  // the design's view needs none of it
     setVisible(active());

@@ -238,4 +238,23 @@ TEST_F(PreviewTest, TheStripMarksEveryDeviceAndPreviewsTheOneClicked) {
     EXPECT_EQ(form->canvasPreview->previewed(), notched);
 }
 
+TEST_F(PreviewTest, FollowsTheCanvasScrollingAndZoom) {
+    // Scrolled in the design's view first: the canvas's picture moves with
+    // its widgets, the hidden preview's too.
+    ASSERT_GT(form->SBar_HMapView->Max(), 30);
+    scrollTo(30, 20);
+    QCoreApplication::processEvents();
+    previewDevice(tablet);
+    EXPECT_EQ(preview()->geometry(), canvas()->rect());
+    const TItemBox b = preview()->layout().tiles[size_t(bar->Tag())];
+    EXPECT_EQ(preview()->drawnRect(itemOf(bar)), QRect(b.x - 30, b.y - 20, b.width, b.height));
+    scrollTo(0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preview()->geometry(), canvas()->rect());
+    EXPECT_EQ(preview()->drawnRect(itemOf(bar)), QRect(b.x, b.y, b.width, b.height));
+    form->canvasViewport->zoomTo(2.0, QPointF(0, 0));
+    ASSERT_DOUBLE_EQ(zoom(), 2.0);
+    EXPECT_EQ(preview()->drawnRect(itemOf(bar)), QRect(b.x * 2, b.y * 2, b.width * 2, b.height * 2));
+}
+
 }  // namespace
