@@ -8,11 +8,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QToolButton>
 
 #include "CanvasFixture.h"
 #include "canvas/CanvasPreview.h"
 #include "canvas/DeviceStrip.h"
 #include "layout/LayoutMarks.h"
+#include "inspector/Inspector.h"
+#include "inspector/LayoutSection.h"
 #include "model/EditHistory.h"
 #include "support/Design.h"
 
@@ -179,9 +182,13 @@ TEST_F(PreviewTest, SelectsButMovesNothing) {
     EXPECT_TRUE(form->lab_canvasStatus->Caption().contains(QStringLiteral("预览中不能移动图块")));
     EXPECT_EQ(form->history->count(), steps);
 
-    // The selected item's rule changed while previewed: the preview follows.
+    // The inspector reads the selected item's rule, and a preset pressed
+    // there while previewed changes it: the preview follows.
+    TLayoutSection* rules = form->inspector->layout();
+    EXPECT_EQ(rules->horizontal()->currentText(), QStringLiteral("拉伸"));
     const QRect stretched = preview()->drawnRect(itemOf(bar));
-    form->setLayoutRules(form->selectedItems(), {TAxisRule::End, {}, {}});
+    QTest::mouseClick(rules->preset(2, 0), Qt::LeftButton);  // 靠右 + 靠上
+    EXPECT_EQ(form->model->layoutRule(itemOf(bar)).horizontal, TAxisRule::End);
     const TItemBox now = layOutDesign(form->doc(), preview()->devices()[size_t(notched)]).tiles[size_t(bar->Tag())];
     EXPECT_EQ(preview()->drawnRect(itemOf(bar)), QRect(now.x, now.y, now.width, now.height));
     EXPECT_NE(preview()->drawnRect(itemOf(bar)), stretched);
