@@ -61,8 +61,10 @@ void TCanvasPreview::preview(int device) {
     if (active() && parentWidget()) setGeometry(parentWidget()->rect());
     relayOut();
     if (!active()) cache_.clear();  // the design's view needs none of it
-    setVisible(active());
-    if (active()) raise();
+    if (active() != isVisible()) {
+        setVisible(active());
+        if (active()) raise();  // above the canvas's own children
+    }
     if (hooks_.deviceChanged) hooks_.deviceChanged();
 }
 
