@@ -17,6 +17,11 @@ const TPngImage* pictureOf(const TDesignDocument& doc, int16_t imgIndex) {
 }
 
 void drawFace(QPainter& p, const QRect& box, const QString& caption, bool withCaption) {
+    if (!withCaption) {
+        // Too small for its caption, it is too small for its edge as well.
+        p.fillRect(box, kBlockFill.darker(115));
+        return;
+    }
     p.setPen(QPen(kBlockEdge, 0));
     p.setBrush(kBlockFill);
     p.drawRect(box.adjusted(0, 0, -1, -1));
@@ -46,8 +51,9 @@ const QImage* TLaidOutCache::face(QSize size, const QString& caption, const QFon
     const QString key = QStringLiteral("%1x%2 ").arg(size.width()).arg(size.height()) + caption;
     if (const auto it = faces_.constFind(key); it != faces_.cend()) return &*it;
     if (!roomFor(size)) return nullptr;
-    QImage img(size, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
+    // A face covers its box: opaque, it is copied rather than blended.
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(kBlockFill);
     QPainter p(&img);
     p.setFont(font);
     drawFace(p, QRect(QPoint(0, 0), size), caption, true);
