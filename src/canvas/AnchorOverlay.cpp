@@ -1,5 +1,5 @@
 // The anchor marks of the chosen item (the one pressed last, while it is
-// selected) on the canvas, under the selection's outlines. They follow the
+// selected alone) on the canvas, under the selection's outlines. They follow the
 // selection, moves and the rules; what changes is repainted where the marks
 // were and where they are, a few thin strips.
 #include <QPainter>
@@ -32,7 +32,9 @@ TAnchorMarks TCanvasViewport::chosenAnchorMarks() const {
     std::optional<TItemRef> chosen;
     if (s.isSelectBtn && s.btnTag >= 0) chosen = TItemRef::block(s.btnTag);
     else if (s.isSelectImg && s.imgTag >= 0) chosen = TItemRef::tile(s.imgTag);
-    if (!chosen || !s.set.contains(*chosen) || !model_.isLive(*chosen)) return {};
+    // One item's rule: with several selected, the marks of one of them would
+    // read as the group's, and a drag of thousands would repaint them at each move.
+    if (!chosen || s.set.size() != 1 || !s.set.contains(*chosen) || !model_.isLive(*chosen)) return {};
     if (!chosen->isBlock() && !doc().imgTileData[chosen->tag + 1].isVisible) return {};
     const TItemPlace p = model_.placeOf(*chosen);
     const TLayoutRule rule = model_.layoutRule(*chosen);

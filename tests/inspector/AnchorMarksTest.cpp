@@ -95,8 +95,13 @@ TEST_F(AnchorMarksTest, ASafeAreaParentIsTheScreenLessItsMargins) {
     EXPECT_EQ(marks().lines.front().line, QLineF(100, 170, 10, 170));
     EXPECT_EQ(pixel(QPointF(50, 170)), kAnchor);
     EXPECT_NE(pixel(QPointF(5, 170)), kAnchor) << "the line stops at the safe area";
-    // The last pressed of several is the chosen one.
+    // Several selected: one item's marks would read as the group's, so none.
     ctrlClick(a);
+    EXPECT_FALSE(marks().shown);
+    EXPECT_NE(pixel(QPointF(50, 170)), kAnchor);
+    // c taken out again: a alone, and its marks.
+    ctrlClick(c);
+    ASSERT_TRUE(marks().shown);
     EXPECT_EQ(marks().parent, form->canvasViewport->parentRect(TLayoutParent::Screen));
     EXPECT_EQ(marks().lines.front().line, QLineF(10, 25, 0, 25));
 }
