@@ -11,8 +11,11 @@
 //   the same visible pictures, already at their laid-out sizes, and block
 //   faces to the same places (BM_Floor_RepaintLaidOut): stretched and
 //   scaled items cover more of the screen on a device than in the design.
+//   The switch reports the canvas's floor, the layout alone and their goal
+//   as its counters, measured beside it.
 // - the strip of every built-in device redrawn after a rule change within
 //   1.5 × as many zoomed-out renders of the floor (BM_Floor_RenderAt25TimesDevices).
+#include <QElapsedTimer>
 #include <QTest>
 
 #include "CanvasScene.h"
@@ -140,11 +143,38 @@ void BM_Preview_LayoutAlone(benchmark::State& state) {
     }
 }
 
+// Milliseconds per run of `step`, over `runs` runs.
+template <class Step>
+double millisecondsOf(int runs, Step step) {
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < runs; ++i) step(i);
+    return double(timer.nsecsElapsed()) / 1e6 / runs;
+}
+
 // What the user waits for: the list's choice, the layout, and the repaint.
+// Its goal's two parts are measured beside it, in the same state of the
+// machine, and reported with it.
 void BM_Preview_SwitchDevice(benchmark::State& state) {
     Scene& s = ruledScene();
     TCanvasPreview* preview = s.form->canvasPreview;
     const auto [a, b] = twoDevices();
+    double floor = 0, layout = 0;
+    {
+        FloorWidget widget(s.form->GroupBox2);
+        widget.show();
+        Scene::settle();
+        floor = millisecondsOf(200, [&](int) {
+            widget.update();
+            Scene::paintPending();
+        });
+        const std::vector<TDeviceProfile> list = builtInDevices();
+        TDeviceLayout out;
+        layout = millisecondsOf(200, [&](int i) { layOutDesign(s.form->doc(), list[size_t(i % 2 ? a : b)], out); });
+    }
+    state.counters["floor_ms"] = floor;
+    state.counters["layout_ms"] = layout;
+    state.counters["goal_ms"] = 1.5 * (floor + layout);
     preview->preview(a);
     Scene::settle();
     bool first = false;

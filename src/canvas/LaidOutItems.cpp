@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "canvas/OpaqueCover.h"
+
 #include "toolkit/PngImage.h"
 
 namespace {
@@ -69,14 +71,39 @@ void TLaidOutCache::clear() {
 void paintLaidOutItems(QPainter& p, const TDesignModel& model, const TDeviceLayout& layout, const QRect& area,
                        bool blocksShown, TLaidOutCache* cache) {
     const TDesignDocument& doc = model.document();
+    // What is drawn, each stack from the back.
+    std::vector<std::pair<int32_t, QRect>> tiles, blocks;
     for (const int32_t tag : model.tileStack()) {
         if (tag < 0 || size_t(tag) >= layout.tiles.size()) continue;
         const TImgTileData& r = doc.imgTileData[tag + 1];
         if (!r.isExist || !r.isVisible) continue;
         const TItemBox& b = layout.tiles[size_t(tag)];
         const QRect box(b.x, b.y, b.width, b.height);
-        if (!box.intersects(area)) continue;
-        const TPngImage* picture = pictureOf(doc, r.imgIndex);
+        if (box.intersects(area)) tiles.emplace_back(tag, box);
+    }
+    if (blocksShown)
+        for (const int32_t tag : model.blockStack()) {
+            if (tag < 0 || size_t(tag) >= layout.blocks.size() || !doc.LogicTileData[tag + 1].isExist) continue;
+            const TItemBox& b = layout.blocks[size_t(tag)];
+            const QRect box(b.x, b.y, b.width, b.height);
+            if (!box.isEmpty() && box.intersects(area)) blocks.emplace_back(tag, box);
+        }
+    // Blocks are opaque and lie above every picture: from the front, what
+    // they hide is left out. A block's edge pixel may be drawn thinner than
+    // a device pixel, so only its inside counts as covered.
+    std::vector<bool> hiddenTiles(tiles.size()), hiddenBlocks(blocks.size());
+    if (!blocks.empty() && p.opacity() == 1.0 && p.compositionMode() == QPainter::CompositionMode_SourceOver) {
+        TOpaqueCover cover(area, p.transform());
+        for (size_t i = blocks.size(); i-- > 0;) {
+            hiddenBlocks[i] = cover.hides(blocks[i].second);
+            if (!hiddenBlocks[i]) cover.add(blocks[i].second.adjusted(1, 1, -1, -1));
+        }
+        for (size_t i = tiles.size(); i-- > 0;) hiddenTiles[i] = cover.hides(tiles[i].second);
+    }
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        if (hiddenTiles[i]) continue;
+        const auto& [tag, box] = tiles[i];
+        const TPngImage* picture = pictureOf(doc, doc.imgTileData[tag + 1].imgIndex);
         if (!picture || picture->Empty()) {
             p.setPen(QPen(Qt::red, 0, Qt::DashLine));
             p.setBrush(Qt::NoBrush);
@@ -89,14 +116,11 @@ void paintLaidOutItems(QPainter& p, const TDesignModel& model, const TDeviceLayo
             p.drawImage(box, picture->image());  // stretched as its rule stretches it
         }
     }
-    if (!blocksShown) return;
     // Captions too small to read are left out: a thumbnail shows the boxes.
     const bool captions = p.transform().m11() >= 0.5;
-    for (const int32_t tag : model.blockStack()) {
-        if (tag < 0 || size_t(tag) >= layout.blocks.size() || !doc.LogicTileData[tag + 1].isExist) continue;
-        const TItemBox& b = layout.blocks[size_t(tag)];
-        const QRect box(b.x, b.y, b.width, b.height);
-        if (box.isEmpty() || !box.intersects(area)) continue;
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        if (hiddenBlocks[i]) continue;
+        const auto& [tag, box] = blocks[i];
         const QString caption = captions ? model.blockCaption(tag) : QString();
         if (const QImage* face = captions && cache ? cache->face(box.size(), caption, p.font()) : nullptr)
             p.drawImage(box.topLeft(), *face);
