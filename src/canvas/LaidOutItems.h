@@ -37,8 +37,8 @@ private:
     qint64 bytes_ = 0;
 };
 
-// `area` is the part to paint, in device pixels: items outside it are passed
-// over. The painter's transform maps device pixels onto the view. Without
+// `area` is the part to paint, in device pixels, and the caller clips to it:
+// items outside it, and those that blocks hide within it, are passed over. The painter's transform maps device pixels onto the view. Without
 // a cache every picture is scaled as it is drawn.
 void paintLaidOutItems(QPainter& p, const TDesignModel& model, const TDeviceLayout& layout, const QRect& area,
                        bool blocksShown, TLaidOutCache* cache = nullptr);
