@@ -30,16 +30,7 @@ TCanvasPreview::TCanvasPreview(const TDesignModel& model, QWidget* canvas, TComb
     QObject::connect(list_->comboBox(), &QComboBox::activated, this, [this](int i) { preview(i - 1); });
     // Whatever changes the design's layout shows at once.
     const auto follow = [this] { relayOut(); };
-    connect(&model, &TDesignModel::itemsAdded, this, follow);
-    connect(&model, &TDesignModel::itemsRemoved, this, follow);
-    connect(&model, &TDesignModel::itemsChanged, this, follow);
-    connect(&model, &TDesignModel::itemsPlaced, this, follow);
-    connect(&model, &TDesignModel::stackChanged, this, follow);
-    connect(&model, &TDesignModel::stepApplied, this, follow);
-    connect(&model, &TDesignModel::layoutRulesChanged, this, follow);
-    connect(&model, &TDesignModel::layoutSettingsChanged, this, follow);
-    connect(&model, &TDesignModel::sizesChanged, this, follow);
-    connect(&model, &TDesignModel::libraryChanged, this, follow);
+    followLaidOutDesign(model, this, follow);
     connect(&model, &TDesignModel::selectionChanged, this, [this] {
         if (active()) update();
     });

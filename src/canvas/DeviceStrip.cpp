@@ -162,16 +162,7 @@ TDeviceStrip::TDeviceStrip(const TDesignModel& model, std::function<bool()> bloc
     setWidget(scroll);
     setMinimumHeight(kThumbHeight + 100);
     const auto follow = [this] { view_->changed(); };
-    connect(&model, &TDesignModel::itemsAdded, this, follow);
-    connect(&model, &TDesignModel::itemsRemoved, this, follow);
-    connect(&model, &TDesignModel::itemsChanged, this, follow);
-    connect(&model, &TDesignModel::itemsPlaced, this, follow);
-    connect(&model, &TDesignModel::stackChanged, this, follow);
-    connect(&model, &TDesignModel::stepApplied, this, follow);
-    connect(&model, &TDesignModel::layoutRulesChanged, this, follow);
-    connect(&model, &TDesignModel::layoutSettingsChanged, this, follow);
-    connect(&model, &TDesignModel::sizesChanged, this, follow);
-    connect(&model, &TDesignModel::libraryChanged, this, follow);
+    followLaidOutDesign(model, this, follow);
 }
 
 void TDeviceStrip::setDevices(const std::vector<TDeviceProfile>& devices) { view_->setDevices(devices); }

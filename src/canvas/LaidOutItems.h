@@ -13,6 +13,22 @@
 
 class QPainter;
 
+// Calls `changed` on every change of the model that moves, sizes or shows an
+// item as a device lays it out, for as long as `receiver` lives.
+template <class F>
+void followLaidOutDesign(const TDesignModel& model, QObject* receiver, F changed) {
+    QObject::connect(&model, &TDesignModel::itemsAdded, receiver, changed);
+    QObject::connect(&model, &TDesignModel::itemsRemoved, receiver, changed);
+    QObject::connect(&model, &TDesignModel::itemsChanged, receiver, changed);
+    QObject::connect(&model, &TDesignModel::itemsPlaced, receiver, changed);
+    QObject::connect(&model, &TDesignModel::stackChanged, receiver, changed);
+    QObject::connect(&model, &TDesignModel::stepApplied, receiver, changed);
+    QObject::connect(&model, &TDesignModel::layoutRulesChanged, receiver, changed);
+    QObject::connect(&model, &TDesignModel::layoutSettingsChanged, receiver, changed);
+    QObject::connect(&model, &TDesignModel::sizesChanged, receiver, changed);
+    QObject::connect(&model, &TDesignModel::libraryChanged, receiver, changed);
+}
+
 // Keeps each picture at each size it was drawn at, and each block's face,
 // so that switching between devices copies them rather than scaling and
 // writing them again. Bounded: past its budget it starts afresh.
