@@ -71,8 +71,8 @@ protected:
 TEST_F(DeviceExportTest, EachDeviceGetsWhatTheArithmeticGivesItemByItem) {
     for (const TDeviceProfile& device : {kNotched, kTablet}) {
         SCOPED_TRACE(device.name.toStdString());
-        const QString spec = device.name == kNotched.name ? kNotched.name : deviceSizeText(device);
-        const TToolRun r = uipos({"export", project(), "--device", spec, "--format", "java,json", "--encoding", "utf-8",
+        const QString deviceArg = device.name == kNotched.name ? kNotched.name : deviceSizeText(device);
+        const TToolRun r = uipos({"export", project(), "--device", deviceArg, "--format", "java,json", "--encoding", "utf-8",
                                   "--out", at("UIPos")});
         ASSERT_EQ(r.exitCode, UiposExit::kOk) << r.err.toStdString();
         const TDeviceLayout expected = layOutDesign(*doc, device);
@@ -93,7 +93,7 @@ TEST_F(DeviceExportTest, EachDeviceGetsWhatTheArithmeticGivesItemByItem) {
         const QJsonObject json = QJsonDocument::fromJson(fixtures::readFile(at("UIPos.json"))).object();
         EXPECT_EQ(json["version"], 2);
         EXPECT_EQ(json["screen"].toObject(), (QJsonObject{{"width", device.width}, {"height", device.height}}));
-        EXPECT_EQ(json["device"].toObject()["name"], spec);
+        EXPECT_EQ(json["device"].toObject()["name"], deviceArg);
         EXPECT_EQ(json["design"].toObject()["fit"], "fit-height");
         for (const QJsonValue& v : json["blocks"].toArray()) {
             const QJsonObject o = v.toObject();
