@@ -1,6 +1,6 @@
 #pragma once
 // What a tile's or block's fields accept when the designer types them: the
-// rules the properties windows and the inspector share.
+// rules the properties windows and the property panel share.
 #include <QString>
 #include <cstdint>
 

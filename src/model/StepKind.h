@@ -14,7 +14,7 @@ enum class TStepKind {
     Duplicate, Cut, Paste, PasteInPlace,
     LockLayer, UnlockLayer, HideLayer, ShowLayer, LockTile, UnlockTile, LockBlock, UnlockBlock,
     ExportSettings,
-    // Typed into the inspector, for every selected item.
+    // Typed into the property panel, for every selected item.
     ItemsX, ItemsY, ItemsWidth, ItemsHeight, ItemsName, ItemsLevel, ItemsCaption,
     LayoutRules, LayoutSettings,
     ResizeBlock,

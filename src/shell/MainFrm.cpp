@@ -58,7 +58,7 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
     connect(model.get(), &TDesignModel::pictureAdded, this, &TForm1::unsavedChanged);
     history = new TEditHistory(this);
     recovery = new TRecovery(*this);
-    createInspector();
+    createPropertyPanel();
     createMenu();
     connect(history, &TEditHistory::changed, this, [this] {
         updateEditMenu();

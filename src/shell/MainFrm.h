@@ -50,7 +50,7 @@ class TCanvasPreview;
 class TDeviceStrip;
 class TExportPanel;
 class TLayerManager;
-class TInspector;
+class TPropertyPanel;
 class TLibraryDrags;
 class TCanvasDrops;
 struct TCanvasDrop;
@@ -653,9 +653,9 @@ public:
     TImage* tileWidget(int k) const;
     TButton* blockWidget(int k) const;
 
-    // ---- The inspector "属性" beside the canvas (inspector/): the selected
+    // ---- The property panel "属性" beside the canvas (properties/): the selected
     // items' fields, typed into as steps; "视图" hides and shows it.
-    TInspector* inspector = nullptr;
+    TPropertyPanel* propertyPanel = nullptr;
 
     // ---- Menus, help and about (shell/)
     void M_ExitClick(TObject* Sender);
@@ -679,7 +679,7 @@ private:
     void createViewControls();  // shell/ViewControls.cpp
     void createLayerManager();      // layers/LayerList.cpp
     void createObjectList();        // objects/ObjectListPage.cpp
-    void createInspector();         // shell/InspectorDock.cpp
+    void createPropertyPanel();         // shell/PropertyDock.cpp
 };
 
 // The one main window, from the moment it is created.

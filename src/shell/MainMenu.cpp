@@ -4,7 +4,7 @@
 #include "shell/MainFrm.h"
 #include "model/EditHistory.h"
 #include "canvas/DeviceStrip.h"
-#include "inspector/Inspector.h"
+#include "properties/PropertyPanel.h"
 #include "shell/HelpText.h"
 #include "shell/Maker.h"
 
@@ -37,7 +37,7 @@ void TForm1::createMenu() {
     M_ZoomFit = AddMenuItem(view, QStringLiteral("适合窗口"), QKeySequence());
     M_ZoomFit->OnClick = [this](TObject* s) { btn_fitViewClick(s); };
     view->addSeparator();
-    view->addAction(inspector->toggleViewAction());
+    view->addAction(propertyPanel->toggleViewAction());
     view->addAction(deviceStrip->toggleViewAction());
     createArrangeMenu();
     QMenu* help = AddMenu(QStringLiteral("帮助"));

@@ -1,6 +1,6 @@
 #include "tool/DeviceOption.h"
 
-#include "devices/DeviceSpec.h"
+#include "devices/DeviceText.h"
 
 std::vector<TDeviceProfile> toolDevices(QString& err) {
     const QString path = editorDevicesPath();

@@ -57,9 +57,9 @@ protected:
     }
     // Presses the item one screen pixel inside its top-left corner and
     // drags it by `by` background pixels (whole screen pixels at the zoom).
-    // Inspect is run before the release.
-    template <class Inspect>
-    void dragBy(const TControl* w, QPoint by, Qt::KeyboardModifiers mods, Inspect&& inspect) {
+    // Check is run before the release.
+    template <class Check>
+    void dragBy(const TControl* w, QPoint by, Qt::KeyboardModifiers mods, Check&& check) {
         const QPoint from = screenOf(w->BoundsRect().topLeft() + QPoint(form->SBar_HMapView->Position(),
                                                                           form->SBar_VMapView->Position())) +
                             QPoint(1, 1);
@@ -67,7 +67,7 @@ protected:
         QTest::mousePress(canvas(), Qt::LeftButton, mods, from);
         moveWith((from + to) / 2, Qt::LeftButton, mods);
         moveWith(to, Qt::LeftButton, mods);
-        inspect();
+        check();
         QTest::mouseRelease(canvas(), Qt::LeftButton, mods, to);
     }
     void dragBy(const TControl* w, QPoint by, Qt::KeyboardModifiers mods = {}) {

@@ -27,14 +27,14 @@ protected:
                       sy < 0 ? tl.y() - 1 : sy > 0 ? br.y() : tl.y() + (br.y() - tl.y()) / 2);
     }
     // Presses a handle, drags it by `by` screen pixels in two moves with
-    // the modifiers held, runs `inspect` and releases.
-    template <class Inspect>
-    void dragHandle(const TButton* b, TResizeHandle h, QPoint by, Qt::KeyboardModifiers mods, Inspect&& inspect) {
+    // the modifiers held, runs `check` and releases.
+    template <class Check>
+    void dragHandle(const TButton* b, TResizeHandle h, QPoint by, Qt::KeyboardModifiers mods, Check&& check) {
         const QPoint from = handleCentre(b, h);
         QTest::mousePress(canvas(), Qt::LeftButton, mods, from);
         moveWith(from + by / 2, mods);
         moveWith(from + by, mods);
-        inspect();
+        check();
         QTest::mouseRelease(canvas(), Qt::LeftButton, mods, from + by);
     }
     void dragHandle(const TButton* b, TResizeHandle h, QPoint by, Qt::KeyboardModifiers mods = {}) {

@@ -14,8 +14,8 @@
 #include "canvas/CanvasPreview.h"
 #include "canvas/DeviceStrip.h"
 #include "layout/LayoutMarks.h"
-#include "inspector/Inspector.h"
-#include "inspector/LayoutSection.h"
+#include "properties/PropertyPanel.h"
+#include "properties/LayoutSection.h"
 #include "model/EditHistory.h"
 #include "support/Design.h"
 
@@ -182,9 +182,9 @@ TEST_F(PreviewTest, SelectsButMovesNothing) {
     EXPECT_TRUE(form->lab_canvasStatus->Caption().contains(QStringLiteral("预览中不能移动图块")));
     EXPECT_EQ(form->history->count(), steps);
 
-    // The inspector reads the selected item's rule, and a preset pressed
+    // The property panel reads the selected item's rule, and a preset pressed
     // there while previewed changes it: the preview follows.
-    TLayoutSection* rules = form->inspector->layout();
+    TLayoutSection* rules = form->propertyPanel->layout();
     EXPECT_EQ(rules->horizontal()->currentText(), QStringLiteral("拉伸"));
     const QRect stretched = preview()->drawnRect(itemOf(bar));
     QTest::mouseClick(rules->preset(2, 0), Qt::LeftButton);  // 靠右 + 靠上

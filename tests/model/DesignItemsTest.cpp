@@ -90,7 +90,7 @@ TEST(DesignItems, ADesignJustReadIsStackedAsTheLoadShowsIt) {
 
 }  // namespace
 
-// The inspector writes many items at once: one word for all of them, naming
+// The property panel writes many items at once: one word for all of them, naming
 // only those that changed; nothing changed, no word.
 TEST(DesignItems, SeveralRecordsAndCaptionsAtOnceAreOneWord) {
     TDesignModel model;

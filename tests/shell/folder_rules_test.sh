@@ -10,7 +10,7 @@ fail() { echo "FAIL: $*"; status=1; }
 status=0
 
 WINDOW_FREE=(core document model project export lint tool selection clipboard unsaved devices layout recent toolkit)
-VIEWS=(toolkit/widgets canvas layers library objects windows exportview marks inspector shell app)
+VIEWS=(toolkit/widgets canvas layers library objects windows exportview marks properties shell app)
 known=" ${WINDOW_FREE[*]} ${VIEWS[*]} "
 
 while read -r dir; do

@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "devices/DeviceSpec.h"
+#include "devices/DeviceText.h"
 #include "layout/DesignLayout.h"
 #include "project/ProjectFormat.h"
 #include "project/ViewMarksFile.h"

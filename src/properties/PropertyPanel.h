@@ -9,22 +9,22 @@
 #include <QDockWidget>
 #include <array>
 
-#include "inspector/InspectorEdits.h"
-#include "inspector/InspectorFields.h"
+#include "properties/PropertyEdits.h"
+#include "properties/PropertyFields.h"
 
 class QLabel;
 class QLineEdit;
 class TDesignModel;
 class TLayoutSection;
 
-class TInspector : public QDockWidget {
+class TPropertyPanel : public QDockWidget {
     Q_OBJECT
 public:
-    TInspector(TDesignModel& model, TInspectorSteps steps, QWidget* parent);
+    TPropertyPanel(TDesignModel& model, TPropertySteps steps, QWidget* parent);
 
-    QLineEdit* field(TInspectorField f) const { return fields_[size_t(f)].edit; }
+    QLineEdit* field(TPropertyField f) const { return fields_[size_t(f)].edit; }
     // Why the last text typed into the field was refused; empty when it was not.
-    QLabel* reason(TInspectorField f) const { return fields_[size_t(f)].reason; }
+    QLabel* reason(TPropertyField f) const { return fields_[size_t(f)].reason; }
     // What is selected: nothing, one tile, one block, or how many.
     QLabel* heading() const { return heading_; }
     // "布局": the rules of the selected items and the project's fit rule.
@@ -45,14 +45,14 @@ private:
     void createFields();
     // The text of the field is taken; refused, it stays to be mended after
     // Enter and goes back to the model's value when the field is left.
-    void commit(TInspectorField f, bool left);
-    void showReason(TInspectorField f, const QString& text);
+    void commit(TPropertyField f, bool left);
+    void showReason(TPropertyField f, const QString& text);
     void selectionChanged();
 
     TDesignModel& model_;
-    TInspectorSteps steps_;
-    std::array<TFieldWidgets, kInspectorFields> fields_{};
-    TInspectorShown shown_{};
+    TPropertySteps steps_;
+    std::array<TFieldWidgets, kPropertyFields> fields_{};
+    TPropertyShown shown_{};
     QLabel* heading_ = nullptr;
     TLayoutSection* layout_ = nullptr;
     bool stale_ = true;

@@ -1,12 +1,12 @@
-// The inspector docked beside the canvas: its typed values and its layout
+// The property panel docked beside the canvas: its typed values and its layout
 // rules are steps of the window's history.
-#include "inspector/Inspector.h"
+#include "properties/PropertyPanel.h"
 #include "model/ItemEditCommands.h"
 #include "shell/EditStep.h"
 #include "shell/MainFrm.h"
 
-void TForm1::createInspector() {
-    TInspectorSteps steps;
+void TForm1::createPropertyPanel() {
+    TPropertySteps steps;
     steps.place = [this](TStepKind kind, const std::vector<TItemPlace>& places) { moveAsStep(kind, -1, places); };
     steps.rename = [this](const std::vector<TItemRef>& items, const QString& name) {
         TEditStep step(*this, TStepKind::ItemsName);
@@ -32,6 +32,6 @@ void TForm1::createInspector() {
         settings.fit = fit;
         setLayoutSettings(settings);
     };
-    inspector = new TInspector(*model, std::move(steps), window());
-    window()->addDockWidget(Qt::RightDockWidgetArea, inspector);
+    propertyPanel = new TPropertyPanel(*model, std::move(steps), window());
+    window()->addDockWidget(Qt::RightDockWidgetArea, propertyPanel);
 }

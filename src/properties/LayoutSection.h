@@ -1,5 +1,5 @@
 #pragma once
-// The section "布局" of the inspector: how the selected items keep their
+// The section "布局" of the property panel: how the selected items keep their
 // place on other screens. A grid of presets (the nine points, the stretch
 // rows and columns, and full stretch), a list per axis and the parent, each
 // showing the value the items share or blank; and the project's fit rule.
@@ -9,8 +9,8 @@
 #include <array>
 #include <functional>
 
-#include "inspector/InspectorEdits.h"
-#include "inspector/LayoutShown.h"
+#include "properties/PropertyEdits.h"
+#include "properties/LayoutShown.h"
 
 class QComboBox;
 class QToolButton;

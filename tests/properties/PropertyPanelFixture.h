@@ -1,18 +1,18 @@
 #pragma once
 // Two picture tiles and two blocks on three layers, and a designer who
-// selects them on the canvas and types into the inspector with real mouse
+// selects them on the canvas and types into the property panel with real mouse
 // and key events. What a step changes is checked in the saved bytes and in
 // what the canvas shows of the blocks (their captions) and the stacking.
 #include <QLabel>
 #include <cstring>
 #include <QLineEdit>
 
-#include "inspector/Inspector.h"
+#include "properties/PropertyPanel.h"
 #include "selection/SelectionFixture.h"
 
-using F = TInspectorField;
+using F = TPropertyField;
 
-class InspectorTest : public SelectionTest {
+class PropertyPanelTest : public SelectionTest {
 protected:
     void SetUp() override {
         SelectionTest::SetUp();
@@ -28,8 +28,8 @@ protected:
         form->history->clear();
     }
 
-    QLineEdit* field(F f) { return form->inspector->field(f); }
-    QLabel* reason(F f) { return form->inspector->reason(f); }
+    QLineEdit* field(F f) { return form->propertyPanel->field(f); }
+    QLabel* reason(F f) { return form->propertyPanel->reason(f); }
     // Clicks into the field and types the text over what it holds.
     void typeInto(F f, const QString& text) {
         QLineEdit* e = field(f);
@@ -58,7 +58,7 @@ protected:
         }
     }
 
-    // Everything an inspector step may change: the five files, what each
+    // Everything a property panel step may change: the five files, what each
     // block shows, and the stacking of the tiles.
     struct TState {
         TProjectBytes bytes;

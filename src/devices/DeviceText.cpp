@@ -1,4 +1,4 @@
-#include "devices/DeviceSpec.h"
+#include "devices/DeviceText.h"
 
 #include <QDir>
 #include <QRegularExpression>

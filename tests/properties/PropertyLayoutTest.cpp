@@ -1,4 +1,4 @@
-// The section "布局" of the inspector, driven with real mouse and key
+// The section "布局" of the property panel, driven with real mouse and key
 // events: a preset or a list is one step for all the selected items, kept
 // in the view file while the five project files stay as they were, undone
 // and redone; several items that differ show blanks; the fit rule is the
@@ -7,15 +7,15 @@
 #include <QKeyEvent>
 #include <QToolButton>
 
-#include "InspectorFixture.h"
-#include "inspector/LayoutSection.h"
+#include "PropertyPanelFixture.h"
+#include "properties/LayoutSection.h"
 #include "project/ViewMarksFile.h"
 
 namespace {
 
-class InspectorLayoutTest : public InspectorTest {
+class PropertyLayoutTest : public PropertyPanelTest {
 protected:
-    TLayoutSection* section() { return form->inspector->layout(); }
+    TLayoutSection* section() { return form->propertyPanel->layout(); }
     TLayoutRule ruleOf(const TControl* w) { return form->model->layoutRule(itemOf(w)); }
     QByteArray viewFile() { return viewMarksBytes(form->doc()); }
     // The view file of the design with these items' rules set.
@@ -32,7 +32,7 @@ protected:
     // Chooses the entry of the list by typing its caption into it, as an
     // input method delivers it.
     void choose(QComboBox* list, const QString& text) {
-        QTest::mouseClick(form->inspector->heading(), Qt::LeftButton);
+        QTest::mouseClick(form->propertyPanel->heading(), Qt::LeftButton);
         list->setFocus();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
         QCoreApplication::sendEvent(list, &press);
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-TEST_F(InspectorLayoutTest, APresetIsOneStepForEverySelectedItem) {
+TEST_F(PropertyLayoutTest, APresetIsOneStepForEverySelectedItem) {
     struct Case {
         int across, down;
         TLayoutRule rule;
@@ -90,7 +90,7 @@ TEST_F(InspectorLayoutTest, APresetIsOneStepForEverySelectedItem) {
     EXPECT_TRUE(form->doc().layoutRules.empty());
 }
 
-TEST_F(InspectorLayoutTest, TheListsShowWhatTheItemsShareAndSetOnePart) {
+TEST_F(PropertyLayoutTest, TheListsShowWhatTheItemsShareAndSetOnePart) {
     form->setLayoutRules(itemsOf({a}), {TAxisRule::End, TAxisRule::Centre, TLayoutParent::SafeArea});
     form->setLayoutRules(itemsOf({c}), {TAxisRule::Stretch, TAxisRule::Centre, {}});
     form->history->clear();
@@ -148,7 +148,7 @@ TEST_F(InspectorLayoutTest, TheListsShowWhatTheItemsShareAndSetOnePart) {
     EXPECT_TRUE(section()->preset(0, 1)->isChecked());
 }
 
-TEST_F(InspectorLayoutTest, TheFitRuleIsTheProjectsAndOneStep) {
+TEST_F(PropertyLayoutTest, TheFitRuleIsTheProjectsAndOneStep) {
     form->clearSelection();
     QComboBox* fit = section()->fitList();
     // Nothing selected: no item's rule to set, the project's fit rule is.

@@ -1,4 +1,4 @@
-#include "inspector/LayoutSection.h"
+#include "properties/LayoutSection.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QToolButton>
 
-#include "inspector/InspectorTexts.h"
+#include "properties/PropertyTexts.h"
 #include "model/DesignModel.h"
 
 namespace {
@@ -51,11 +51,11 @@ void showIn(QComboBox* list, const std::optional<Value>& v) {
 
 TLayoutSection::TLayoutSection(TDesignModel& model, TLayoutSteps steps, QWidget* parent)
     : QWidget(parent), model_(model), steps_(std::move(steps)) {
-    setObjectName(QStringLiteral("box_inspectLayout"));
+    setObjectName(QStringLiteral("box_propLayout"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
-    auto* title = new QLabel(inspectorTexts::kLayout, this);
+    auto* title = new QLabel(propertyTexts::kLayout, this);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -70,18 +70,18 @@ TLayoutSection::TLayoutSection(TDesignModel& model, TLayoutSteps steps, QWidget*
         grid->addWidget(box, row, 1);
         return box;
     };
-    horizontal_ = list(2, inspectorTexts::kHorizontal, "cmb_layoutHorizontal");
-    vertical_ = list(3, inspectorTexts::kVertical, "cmb_layoutVertical");
-    parent_ = list(4, inspectorTexts::kParent, "cmb_layoutParent");
-    fit_ = list(5, inspectorTexts::kFit, "cmb_layoutFit");
+    horizontal_ = list(2, propertyTexts::kHorizontal, "cmb_layoutHorizontal");
+    vertical_ = list(3, propertyTexts::kVertical, "cmb_layoutVertical");
+    parent_ = list(4, propertyTexts::kParent, "cmb_layoutParent");
+    fit_ = list(5, propertyTexts::kFit, "cmb_layoutFit");
     for (const TAxisRule r : kAxisRules) {
         horizontal_->addItem(axisRuleCaption(r, false), int(r));
         vertical_->addItem(axisRuleCaption(r, true), int(r));
     }
-    parent_->addItem(inspectorTexts::kScreenParent, int(TLayoutParent::Screen));
+    parent_->addItem(propertyTexts::kScreenParent, int(TLayoutParent::Screen));
     parent_->addItem(parentCaption(TLayoutParent::SafeArea), int(TLayoutParent::SafeArea));
     for (const TFitRule f : kFits) fit_->addItem(fitCaption(f), int(f));
-    fit_->setToolTip(inspectorTexts::kFitTip);
+    fit_->setToolTip(propertyTexts::kFitTip);
 
     // Only what the designer chooses is a step: the lists showing the
     // model's values say nothing.

@@ -1,10 +1,10 @@
 #pragma once
-// The captions and messages of the inspector.
+// The captions and messages of the property panel.
 #include <QString>
 
 #include "core/ItemRules.h"
 
-namespace inspectorTexts {
+namespace propertyTexts {
 inline const QString kTitle = QStringLiteral("属性");
 inline const QString kName = QStringLiteral("名称");
 inline const QString kPicture = QStringLiteral("图片");
@@ -33,4 +33,4 @@ inline const QString kCaptionWrong = QStringLiteral("错误：显示文字为空
 inline QString sideWrong() {
     return QStringLiteral("错误：宽和高须在%1到%2之间").arg(itemrules::kMinBlockSide).arg(itemrules::kMaxBlockSide);
 }
-}  // namespace inspectorTexts
+}  // namespace propertyTexts

@@ -1,4 +1,4 @@
-#include "inspector/LayoutShown.h"
+#include "properties/LayoutShown.h"
 
 #include "model/DesignModel.h"
 

@@ -1,14 +1,14 @@
-// Values typed into the inspector with real keys: one step for all the
+// Values typed into the property panel with real keys: one step for all the
 // selected items, undone and redone byte for byte; values the properties
 // windows' rules refuse change nothing and say why beside the field.
-#include "InspectorFixture.h"
+#include "PropertyPanelFixture.h"
 
 #include "core/Messages.h"
-#include "inspector/InspectorTexts.h"
+#include "properties/PropertyTexts.h"
 
 namespace {
 
-TEST_F(InspectorTest, ATypedValueIsOneStepForEverySelectedItem) {
+TEST_F(PropertyPanelTest, ATypedValueIsOneStepForEverySelectedItem) {
     struct Case {
         const char* what;
         std::vector<TControl*> items;
@@ -86,7 +86,7 @@ TEST_F(InspectorTest, ATypedValueIsOneStepForEverySelectedItem) {
 
 // Leaving the field takes its value, as Enter does: pressing Tab, a click on
 // the empty canvas (which keeps the selection) or on another item.
-TEST_F(InspectorTest, LeavingTheFieldTakesItsValue) {
+TEST_F(PropertyPanelTest, LeavingTheFieldTakesItsValue) {
     selectOnCanvas({a, c, e});
     typeInto(F::Y, QStringLiteral("77"));
     QTest::keyClick(field(F::Y), Qt::Key_Tab);
@@ -120,8 +120,8 @@ TEST_F(InspectorTest, LeavingTheFieldTakesItsValue) {
     EXPECT_EQ(field(F::Y)->text(), QStringLiteral("90"));
 }
 
-TEST_F(InspectorTest, ARefusedValueChangesNothingAndSaysWhyBesideTheField) {
-    using namespace inspectorTexts;
+TEST_F(PropertyPanelTest, ARefusedValueChangesNothingAndSaysWhyBesideTheField) {
+    using namespace propertyTexts;
     struct Case {
         const char* what;
         std::vector<TControl*> items;

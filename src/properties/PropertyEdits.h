@@ -1,5 +1,5 @@
 #pragma once
-// What a value typed into the inspector does: checked by the rules of the
+// What a value typed into the property panel does: checked by the rules of the
 // properties windows, then given to every selected item as one step.
 #include <QString>
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "inspector/InspectorFields.h"
+#include "properties/PropertyFields.h"
 #include "layout/LayoutRules.h"
 #include "model/ItemPlace.h"
 #include "model/StepKind.h"
@@ -22,8 +22,8 @@ struct TLayoutSteps {
     std::function<void(TFitRule fit)> fit;
 };
 
-// What the inspector asks of the window it sits in.
-struct TInspectorSteps {
+// What the property panel asks of the window it sits in.
+struct TPropertySteps {
     // Each is one step; one that changes nothing is none.
     // The items go to these places (a block takes the size too).
     std::function<void(TStepKind kind, const std::vector<TItemPlace>& places)> place;
@@ -40,5 +40,5 @@ struct TInspectorSteps {
 // Gives the typed text of the field to every item (live ones) as one step.
 // A text the field refuses changes nothing: the reason is returned, and is
 // empty when the text was taken.
-QString applyTyped(TDesignModel& model, const TInspectorSteps& steps, const std::vector<TItemRef>& items,
-                   TInspectorField field, const QString& text);
+QString applyTyped(TDesignModel& model, const TPropertySteps& steps, const std::vector<TItemRef>& items,
+                   TPropertyField field, const QString& text);

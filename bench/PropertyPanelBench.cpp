@@ -1,4 +1,4 @@
-// The inspector on the canvas of CanvasScene.h (2001 tiles, 2001 blocks):
+// The property panel on the canvas of CanvasScene.h (2001 tiles, 2001 blocks):
 // X typed for all 4002 selected items and taken with Enter, the step, the
 // moves and the repaint, against an arrange command ("左对齐") on the same
 // items with its repaint, measured in turn so that both meet the same load
@@ -10,7 +10,7 @@
 
 #include "CanvasScene.h"
 #include "EditorBenchMain.h"
-#include "inspector/Inspector.h"
+#include "properties/PropertyPanel.h"
 
 namespace {
 
@@ -18,16 +18,16 @@ using namespace canvasscene;
 
 double elapsedMs(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
-void BM_Inspector_EditXVsArrange(benchmark::State& state) {
+void BM_PropertyPanel_EditXVsArrange(benchmark::State& state) {
     Scene& s = scene();
     TForm1& f = *s.form;
     f.selectItems(f.shownItemsIn(std::nullopt));
     const size_t items = f.selectedItems().size();
     if (items != size_t(2 * kTiles)) state.SkipWithError("not all items selected");
     auto* alignLeft = f.findChild<TButton*>(QStringLiteral("btn_alignLeft"));
-    QLineEdit* x = f.inspector->field(TInspectorField::X);
+    QLineEdit* x = f.propertyPanel->field(TPropertyField::X);
     Scene::settle();
-    double inspectorMs = 0, arrangeMs = 0;
+    double panelMs = 0, arrangeMs = 0;
     auto undo = [&] {
         if (!f.history->canUndo()) state.SkipWithError("the command changed nothing");
         f.M_Undo->Click();
@@ -50,16 +50,16 @@ void BM_Inspector_EditXVsArrange(benchmark::State& state) {
         QTest::keyClick(x, Qt::Key_Return);
         Scene::paintPending();
         const double ms = elapsedMs(t);
-        inspectorMs += ms;
+        panelMs += ms;
         state.SetIterationTime(ms / 1000.0);
         if (f.doc().imgTileData[1].x != 100 || f.doc().LogicTileData[kTiles].x != 100) state.SkipWithError("not moved");
         undo();
     }
     const double n = double(state.iterations());
     state.counters["items"] = double(items);
-    state.counters["inspector_ms"] = inspectorMs / n;
+    state.counters["panel_ms"] = panelMs / n;
     state.counters["arrange_ms"] = arrangeMs / n;
-    state.counters["inspector_per_arrange"] = inspectorMs / arrangeMs;
+    state.counters["panel_per_arrange"] = panelMs / arrangeMs;
     f.history->clear();
     f.clearSelection();
     Scene::settle();
@@ -67,7 +67,7 @@ void BM_Inspector_EditXVsArrange(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_Inspector_EditXVsArrange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_PropertyPanel_EditXVsArrange)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 int main(int argc, char** argv) {
     return runEditorBenchmarks(argc, argv, [] { theScene.reset(); });

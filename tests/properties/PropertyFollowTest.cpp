@@ -1,13 +1,13 @@
-// What the inspector shows: the values the selected items share and blanks
+// What the property panel shows: the values the selected items share and blanks
 // for the others, the fields that are not theirs disabled; it follows the
 // selection, drags, nudges, the layer commands, undo and redo, and is
 // hidden and shown again from the menu "视图".
 #include <QMenu>
 #include <QMenuBar>
 
-#include "InspectorFixture.h"
+#include "PropertyPanelFixture.h"
 
-#include "inspector/InspectorTexts.h"
+#include "properties/PropertyTexts.h"
 #include "windows/Frm_PicAdjust.h"
 
 namespace {
@@ -19,26 +19,26 @@ struct Shown {
     char how;
 };
 
-TEST_F(InspectorTest, ItShowsWhatTheSelectedItemsShare) {
+TEST_F(PropertyPanelTest, ItShowsWhatTheSelectedItemsShare) {
     struct Case {
         const char* what;
         std::vector<TControl*> items;
         QString heading;
         // name, picture, layer, X, Y, width, height, caption
-        Shown fields[kInspectorFields];
+        Shown fields[kPropertyFields];
     };
     const Case cases[] = {
-        {"nothing", {}, inspectorTexts::kNothingSelected,
+        {"nothing", {}, propertyTexts::kNothingSelected,
          {{"", '-'}, {"", '-'}, {"", '-'}, {"", '-'}, {"", '-'}, {"", '-'}, {"", '-'}, {"", '-'}}},
-        {"one tile", {a}, inspectorTexts::kOneTile,
+        {"one tile", {a}, propertyTexts::kOneTile,
          {{"img_ui1", 'E'}, {"p0.png", 'R'}, {"0", 'E'}, {"10", 'E'}, {"10", 'E'}, {"40", 'R'}, {"30", 'R'}, {"", '-'}}},
-        {"one block", {c}, inspectorTexts::kOneBlock,
+        {"one block", {c}, propertyTexts::kOneBlock,
          {{"custom_UI1", 'E'}, {"", '-'}, {"", '-'}, {"100", 'E'}, {"150", 'E'}, {"60", 'E'}, {"40", 'E'}, {"自定义UI", 'E'}}},
-        {"two tiles of one layer", {a, f}, inspectorTexts::severalSelected(2),
+        {"two tiles of one layer", {a, f}, propertyTexts::severalSelected(2),
          {{"", 'E'}, {"", 'R'}, {"0", 'E'}, {"10", 'E'}, {"", 'E'}, {"", 'R'}, {"", 'R'}, {"", '-'}}},
-        {"tiles and blocks", {a, b, c, d}, inspectorTexts::severalSelected(4),
+        {"tiles and blocks", {a, b, c, d}, propertyTexts::severalSelected(4),
          {{"", 'E'}, {"", '-'}, {"", '-'}, {"", 'E'}, {"", 'E'}, {"", 'R'}, {"", 'R'}, {"", '-'}}},
-        {"blocks of one caption", {c, d, e}, inspectorTexts::severalSelected(3),
+        {"blocks of one caption", {c, d, e}, propertyTexts::severalSelected(3),
          {{"", 'E'}, {"", '-'}, {"", '-'}, {"", 'E'}, {"", 'E'}, {"", 'E'}, {"", 'E'}, {"自定义UI", 'E'}}},
     };
     // f shares a's X, not its Y.
@@ -48,8 +48,8 @@ TEST_F(InspectorTest, ItShowsWhatTheSelectedItemsShare) {
         SCOPED_TRACE(k.what);
         form->clearSelection();
         for (size_t i = 0; i < k.items.size(); ++i) click(k.items[i], i ? Qt::ControlModifier : Qt::NoModifier);
-        EXPECT_EQ(form->inspector->heading()->text(), k.heading);
-        for (int i = 0; i < kInspectorFields; ++i) {
+        EXPECT_EQ(form->propertyPanel->heading()->text(), k.heading);
+        for (int i = 0; i < kPropertyFields; ++i) {
             SCOPED_TRACE(i);
             QLineEdit* e = field(F(i));
             EXPECT_EQ(e->text(), QString::fromUtf8(k.fields[i].text));
@@ -61,7 +61,7 @@ TEST_F(InspectorTest, ItShowsWhatTheSelectedItemsShare) {
     }
 }
 
-TEST_F(InspectorTest, ItFollowsDragsNudgesTheLayerCommandsUndoAndRedo) {
+TEST_F(PropertyPanelTest, ItFollowsDragsNudgesTheLayerCommandsUndoAndRedo) {
     selectOnCanvas({c});
     designer.drag(inside(c), inside(c) + screenOf(QPoint(30, 20)));
     EXPECT_EQ(form->model->placeOf(itemOf(c)).x, 130);
@@ -97,11 +97,11 @@ TEST_F(InspectorTest, ItFollowsDragsNudgesTheLayerCommandsUndoAndRedo) {
     // The selected items deleted: nothing is left to show.
     selectOnCanvas({a, c});
     QTest::keyClick(form->window(), Qt::Key_Delete);
-    EXPECT_EQ(form->inspector->heading()->text(), inspectorTexts::kNothingSelected);
+    EXPECT_EQ(form->propertyPanel->heading()->text(), propertyTexts::kNothingSelected);
     EXPECT_FALSE(field(F::X)->isEnabled());
 }
 
-TEST_F(InspectorTest, TheViewMenuHidesAndShowsIt) {
+TEST_F(PropertyPanelTest, TheViewMenuHidesAndShowsIt) {
     auto* bar = form->window()->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     QAction* view = nullptr;
@@ -113,7 +113,7 @@ TEST_F(InspectorTest, TheViewMenuHidesAndShowsIt) {
         QMenu* menu = view->menu();
         if (!QTest::qWaitForWindowExposed(menu)) return false;
         for (QAction* x : menu->actions())
-            if (x->text() == inspectorTexts::kTitle) {
+            if (x->text() == propertyTexts::kTitle) {
                 EXPECT_TRUE(x->isCheckable());
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(x).center());
                 return true;
@@ -121,21 +121,21 @@ TEST_F(InspectorTest, TheViewMenuHidesAndShowsIt) {
         return false;
     };
     const int clientWidth = form->GroupBox2->Width();
-    ASSERT_TRUE(form->inspector->isVisible());
-    EXPECT_TRUE(form->inspector->toggleViewAction()->isChecked());
+    ASSERT_TRUE(form->propertyPanel->isVisible());
+    EXPECT_TRUE(form->propertyPanel->toggleViewAction()->isChecked());
     ASSERT_TRUE(choose());
-    EXPECT_FALSE(form->inspector->isVisible());
-    EXPECT_FALSE(form->inspector->toggleViewAction()->isChecked());
+    EXPECT_FALSE(form->propertyPanel->isVisible());
+    EXPECT_FALSE(form->propertyPanel->toggleViewAction()->isChecked());
     QCoreApplication::processEvents();
     EXPECT_GT(form->GroupBox2->Width(), clientWidth) << "the canvas takes the panel's room";
 
     // Hidden, it still catches up with what happened meanwhile.
     selectOnCanvas({d});
     ASSERT_TRUE(choose());
-    EXPECT_TRUE(form->inspector->isVisible());
-    EXPECT_TRUE(form->inspector->toggleViewAction()->isChecked());
+    EXPECT_TRUE(form->propertyPanel->isVisible());
+    EXPECT_TRUE(form->propertyPanel->toggleViewAction()->isChecked());
     EXPECT_EQ(field(F::X)->text(), QStringLiteral("330"));
-    EXPECT_EQ(form->inspector->heading()->text(), inspectorTexts::kOneBlock);
+    EXPECT_EQ(form->propertyPanel->heading()->text(), propertyTexts::kOneBlock);
 }
 
 }  // namespace

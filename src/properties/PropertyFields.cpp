@@ -1,4 +1,4 @@
-#include "inspector/InspectorFields.h"
+#include "properties/PropertyFields.h"
 
 #include <cstring>
 #include <optional>
@@ -40,8 +40,8 @@ QString number(const Value* v) {
 
 }  // namespace
 
-TInspectorShown shownFields(const TDesignModel& model, const std::vector<TItemRef>& items) {
-    TInspectorShown shown;
+TPropertyShown shownFields(const TDesignModel& model, const std::vector<TItemRef>& items) {
+    TPropertyShown shown;
     if (items.empty()) return shown;
     const TDesignDocument& doc = model.document();
     TShared<const TNameField*> name;
@@ -67,7 +67,7 @@ TInspectorShown shownFields(const TDesignModel& model, const std::vector<TItemRe
             level.take(r.level);
         }
     }
-    using F = TInspectorField;
+    using F = TPropertyField;
     auto set = [&](F f, QString text, bool applies, bool typed) { at(shown, f) = {applies ? text : QString(), applies, applies && typed}; };
     set(F::Name, name.value() ? readNameField(**name.value()) : QString(), true, true);
     QString pictureName;

@@ -1,4 +1,4 @@
-#include "inspector/Inspector.h"
+#include "properties/PropertyPanel.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -6,13 +6,13 @@
 #include <QLineEdit>
 #include <QScrollArea>
 
-#include "inspector/InspectorTexts.h"
-#include "inspector/LayoutSection.h"
+#include "properties/PropertyTexts.h"
+#include "properties/LayoutSection.h"
 #include "model/DesignModel.h"
 
 namespace {
 
-using F = TInspectorField;
+using F = TPropertyField;
 
 struct TFieldCaption {
     F field;
@@ -20,26 +20,26 @@ struct TFieldCaption {
     const char* name;
 };
 
-const TFieldCaption kCaptions[kInspectorFields] = {
-    {F::Name, inspectorTexts::kName, "txt_inspectName"},       {F::Picture, inspectorTexts::kPicture, "txt_inspectPicture"},
-    {F::Layer, inspectorTexts::kLayer, "txt_inspectLayer"},    {F::X, inspectorTexts::kX, "txt_inspectX"},
-    {F::Y, inspectorTexts::kY, "txt_inspectY"},                {F::Width, inspectorTexts::kWidth, "txt_inspectWidth"},
-    {F::Height, inspectorTexts::kHeight, "txt_inspectHeight"}, {F::Caption, inspectorTexts::kCaption, "txt_inspectCaption"},
+const TFieldCaption kCaptions[kPropertyFields] = {
+    {F::Name, propertyTexts::kName, "txt_propName"},       {F::Picture, propertyTexts::kPicture, "txt_propPicture"},
+    {F::Layer, propertyTexts::kLayer, "txt_propLayer"},    {F::X, propertyTexts::kX, "txt_propX"},
+    {F::Y, propertyTexts::kY, "txt_propY"},                {F::Width, propertyTexts::kWidth, "txt_propWidth"},
+    {F::Height, propertyTexts::kHeight, "txt_propHeight"}, {F::Caption, propertyTexts::kCaption, "txt_propCaption"},
 };
 
 }  // namespace
 
-TInspector::TInspector(TDesignModel& model, TInspectorSteps steps, QWidget* parent)
-    : QDockWidget(inspectorTexts::kTitle, parent), model_(model), steps_(std::move(steps)) {
-    setObjectName(QStringLiteral("dock_inspector"));
+TPropertyPanel::TPropertyPanel(TDesignModel& model, TPropertySteps steps, QWidget* parent)
+    : QDockWidget(propertyTexts::kTitle, parent), model_(model), steps_(std::move(steps)) {
+    setObjectName(QStringLiteral("dock_properties"));
     // Floating, it would be a window of its own, out of the reach of the
     // main window's short-cuts (undo among them).
     setFeatures(DockWidgetClosable | DockWidgetMovable);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     createFields();
-    toggleViewAction()->setObjectName(QStringLiteral("M_Inspector"));
+    toggleViewAction()->setObjectName(QStringLiteral("M_Properties"));
     auto follow = [this] { refresh(); };
-    connect(&model_, &TDesignModel::selectionChanged, this, &TInspector::selectionChanged);
+    connect(&model_, &TDesignModel::selectionChanged, this, &TPropertyPanel::selectionChanged);
     connect(&model_, &TDesignModel::itemsPlaced, this, follow);
     connect(&model_, &TDesignModel::itemsChanged, this, follow);
     connect(&model_, &TDesignModel::itemsRemoved, this, follow);
@@ -49,13 +49,13 @@ TInspector::TInspector(TDesignModel& model, TInspectorSteps steps, QWidget* pare
     connect(&model_, &TDesignModel::libraryChanged, this, follow);
 }
 
-void TInspector::createFields() {
+void TPropertyPanel::createFields() {
     auto* box = new QWidget;
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setVerticalSpacing(2);
     heading_ = new QLabel(box);
-    heading_->setObjectName(QStringLiteral("lab_inspectSelection"));
+    heading_->setObjectName(QStringLiteral("lab_propSelection"));
     grid->addWidget(heading_, 0, 0, 1, 2);
     int row = 1;
     for (const TFieldCaption& c : kCaptions) {
@@ -88,7 +88,7 @@ void TInspector::createFields() {
     setMinimumWidth(180);
 }
 
-void TInspector::refresh() {
+void TPropertyPanel::refresh() {
     if (!isVisible()) {
         stale_ = true;
         return;
@@ -110,19 +110,19 @@ void TInspector::refresh() {
             e->setPalette(look);
         }
     }
-    QString heading = inspectorTexts::kNothingSelected;
-    if (items.size() > 1) heading = inspectorTexts::severalSelected(qsizetype(items.size()));
-    else if (items.size() == 1) heading = items.front().isBlock() ? inspectorTexts::kOneBlock : inspectorTexts::kOneTile;
+    QString heading = propertyTexts::kNothingSelected;
+    if (items.size() > 1) heading = propertyTexts::severalSelected(qsizetype(items.size()));
+    else if (items.size() == 1) heading = items.front().isBlock() ? propertyTexts::kOneBlock : propertyTexts::kOneTile;
     heading_->setText(heading);
 }
 
-void TInspector::selectionChanged() {
+void TPropertyPanel::selectionChanged() {
     // A refusal is about what was selected then.
     for (size_t i = 0; i < fields_.size(); ++i) showReason(F(i), {});
     refresh();
 }
 
-void TInspector::commit(F f, bool left) {
+void TPropertyPanel::commit(F f, bool left) {
     QLineEdit* e = field(f);
     const TFieldShown& s = shown_[size_t(f)];
     if (!s.typed || e->text() == s.text) return;
@@ -138,13 +138,13 @@ void TInspector::commit(F f, bool left) {
     }
 }
 
-void TInspector::showReason(F f, const QString& text) {
+void TPropertyPanel::showReason(F f, const QString& text) {
     QLabel* r = reason(f);
     r->setText(text);
     r->setVisible(!text.isEmpty());
 }
 
-bool TInspector::eventFilter(QObject* watched, QEvent* e) {
+bool TPropertyPanel::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::FocusOut) {
         // Another window or a pop-up menu taking the keyboard for a while
         // is no leaving of the field.
@@ -156,7 +156,7 @@ bool TInspector::eventFilter(QObject* watched, QEvent* e) {
     return QDockWidget::eventFilter(watched, e);
 }
 
-void TInspector::showEvent(QShowEvent* e) {
+void TPropertyPanel::showEvent(QShowEvent* e) {
     QDockWidget::showEvent(e);
     if (stale_) refresh();
 }

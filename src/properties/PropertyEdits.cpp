@@ -1,4 +1,4 @@
-#include "inspector/InspectorEdits.h"
+#include "properties/PropertyEdits.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,21 +6,21 @@
 
 #include "core/ItemRules.h"
 #include "core/Messages.h"
-#include "inspector/InspectorTexts.h"
+#include "properties/PropertyTexts.h"
 #include "model/DesignModel.h"
 #include "toolkit/StrictInt.h"
 
 namespace {
 
-using F = TInspectorField;
+using F = TPropertyField;
 
 // A place or size typed for all: only the items it moves are in the step.
-QString placeAll(TDesignModel& model, const TInspectorSteps& steps, const std::vector<TItemRef>& items, F field,
+QString placeAll(TDesignModel& model, const TPropertySteps& steps, const std::vector<TItemRef>& items, F field,
                  const QString& text) {
     const std::optional<int32_t> v = tryStrToInt(text);
     if (!v) return Messages::kInputWrong;
     const bool size = field == F::Width || field == F::Height;
-    if (size && !itemrules::acceptableBlockSide(*v)) return inspectorTexts::sideWrong();
+    if (size && !itemrules::acceptableBlockSide(*v)) return propertyTexts::sideWrong();
     std::vector<TItemPlace> places;
     places.reserve(items.size());
     for (const TItemRef& i : items) {
@@ -46,19 +46,19 @@ QString placeAll(TDesignModel& model, const TInspectorSteps& steps, const std::v
     return {};
 }
 
-QString renameAll(const TInspectorSteps& steps, const std::vector<TItemRef>& items, const QString& text) {
+QString renameAll(const TPropertySteps& steps, const std::vector<TItemRef>& items, const QString& text) {
     const bool tiles = std::any_of(items.begin(), items.end(), [](const TItemRef& i) { return !i.isBlock(); });
     if (!itemrules::acceptableName(text)) return tiles ? Messages::kTileNameWrong : Messages::kBlockNameWrong;
     steps.rename(items, itemrules::trimName(text));
     return {};
 }
 
-QString relevelAll(TDesignModel& model, const TInspectorSteps& steps, const std::vector<TItemRef>& items,
+QString relevelAll(TDesignModel& model, const TPropertySteps& steps, const std::vector<TItemRef>& items,
                    const QString& text) {
     const std::optional<int32_t> v = tryStrToInt(text);
     if (!v) return Messages::kInputWrong;
     // The window takes any number; typed here, it names a layer of the list.
-    if (*v < 0 || *v >= model.layerCount()) return inspectorTexts::kNoSuchLayer;
+    if (*v < 0 || *v >= model.layerCount()) return propertyTexts::kNoSuchLayer;
     std::vector<int> tiles;
     for (const TItemRef& i : items)
         if (!i.isBlock()) tiles.push_back(i.tag + 1);
@@ -66,9 +66,9 @@ QString relevelAll(TDesignModel& model, const TInspectorSteps& steps, const std:
     return {};
 }
 
-QString recaptionAll(const TInspectorSteps& steps, const std::vector<TItemRef>& items, const QString& text) {
+QString recaptionAll(const TPropertySteps& steps, const std::vector<TItemRef>& items, const QString& text) {
     // A caption is what a rename writes on the block: the same rule.
-    if (!itemrules::acceptableName(text)) return inspectorTexts::kCaptionWrong;
+    if (!itemrules::acceptableName(text)) return propertyTexts::kCaptionWrong;
     std::vector<std::pair<int32_t, QString>> captions;
     for (const TItemRef& i : items)
         if (i.isBlock()) captions.emplace_back(i.tag, itemrules::trimName(text));
@@ -78,8 +78,8 @@ QString recaptionAll(const TInspectorSteps& steps, const std::vector<TItemRef>& 
 
 }  // namespace
 
-QString applyTyped(TDesignModel& model, const TInspectorSteps& steps, const std::vector<TItemRef>& given,
-                   TInspectorField field, const QString& text) {
+QString applyTyped(TDesignModel& model, const TPropertySteps& steps, const std::vector<TItemRef>& given,
+                   TPropertyField field, const QString& text) {
     std::vector<TItemRef> items;
     items.reserve(given.size());
     for (const TItemRef& i : given)

@@ -1,5 +1,5 @@
 #pragma once
-// What the inspector shows of the selection: for each field the value all
+// What the property panel shows of the selection: for each field the value all
 // the selected items share (blank where they differ), whether the field is
 // one of every selected item, and whether it may be typed.
 #include <QString>
@@ -10,8 +10,8 @@
 
 class TDesignModel;
 
-enum class TInspectorField { Name, Picture, Layer, X, Y, Width, Height, Caption };
-constexpr int kInspectorFields = 8;
+enum class TPropertyField { Name, Picture, Layer, X, Y, Width, Height, Caption };
+constexpr int kPropertyFields = 8;
 
 struct TFieldShown {
     QString text;          // the shared value; empty when the items differ
@@ -19,11 +19,11 @@ struct TFieldShown {
     bool typed = false;    // ... and the designer may type it
 };
 
-using TInspectorShown = std::array<TFieldShown, kInspectorFields>;
+using TPropertyShown = std::array<TFieldShown, kPropertyFields>;
 
-inline TFieldShown& at(TInspectorShown& shown, TInspectorField f) { return shown[size_t(f)]; }
-inline const TFieldShown& at(const TInspectorShown& shown, TInspectorField f) { return shown[size_t(f)]; }
+inline TFieldShown& at(TPropertyShown& shown, TPropertyField f) { return shown[size_t(f)]; }
+inline const TFieldShown& at(const TPropertyShown& shown, TPropertyField f) { return shown[size_t(f)]; }
 
 // The fields of these live items; for none every field is blank and none
 // applies. A tile's size comes from its picture: it is shown, not typed.
-TInspectorShown shownFields(const TDesignModel& model, const std::vector<TItemRef>& items);
+TPropertyShown shownFields(const TDesignModel& model, const std::vector<TItemRef>& items);

@@ -1,5 +1,5 @@
 #pragma once
-// What the layout section of the inspector shows of the selection: each part
+// What the layout section of the property panel shows of the selection: each part
 // of the rule that all the selected items share, none where they differ.
 #include <optional>
 #include <vector>

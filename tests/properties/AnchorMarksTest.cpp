@@ -1,21 +1,21 @@
-// The chosen item's anchor marks on the canvas: set with the inspector's
+// The chosen item's anchor marks on the canvas: set with the property panel's
 // presets by real clicks, computed as lines from the item to its parent and
 // drawn there; they follow the parent list, undo and the selection.
 #include <QComboBox>
 #include <QPaintEvent>
 #include <QToolButton>
 
-#include "InspectorFixture.h"
-#include "inspector/LayoutSection.h"
+#include "PropertyPanelFixture.h"
+#include "properties/LayoutSection.h"
 
 namespace {
 
 const QColor kAnchor(0, 160, 80);
 
-class AnchorMarksTest : public InspectorTest {
+class AnchorMarksTest : public PropertyPanelTest {
 protected:
     void SetUp() override {
-        InspectorTest::SetUp();
+        PropertyPanelTest::SetUp();
         // A screen that the canvas shows whole, so that every mark is seen.
         TDesignSizes sizes = form->model->sizes();
         sizes.screenW = 320, sizes.screenH = 240;
@@ -25,7 +25,7 @@ protected:
     }
     const TAnchorMarks& marks() { return form->canvasViewport->anchorMarksShown(); }
     void pressPreset(int across, int down) {
-        QToolButton* b = form->inspector->layout()->preset(across, down);
+        QToolButton* b = form->propertyPanel->layout()->preset(across, down);
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     }
     QColor pixel(QPointF at) { return canvas()->grab().toImage().pixelColor(at.toPoint()); }
@@ -87,7 +87,7 @@ TEST_F(AnchorMarksTest, ASafeAreaParentIsTheScreenLessItsMargins) {
     const QRectF safe(10, 20, form->doc().ScreenW - 40, form->doc().ScreenH - 60);
     EXPECT_EQ(form->canvasViewport->parentRect(TLayoutParent::SafeArea), safe);
     click(c);  // a block, 60 × 40 at 100, 150
-    QComboBox* parent = form->inspector->layout()->parentList();
+    QComboBox* parent = form->propertyPanel->layout()->parentList();
     parent->setFocus();
     QTest::keyClick(parent, Qt::Key_Down);
     ASSERT_EQ(form->model->layoutRule(itemOf(c)).parent, TLayoutParent::SafeArea);
