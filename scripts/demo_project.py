@@ -31,6 +31,24 @@ def crlf(lines, encoding="gbk"):
     return "".join(line + "\r\n" for line in lines).encode(encoding)
 
 
+def write_project(folder, base, pictures, tiles, blocks, layers, sizes):
+    """Writes the five project files; returns the path of the tile file."""
+    p = lambda name: os.path.join(folder, name)
+    with open(p(base + ".UI_Korvalin_dat"), "wb") as f:
+        for i, (x, y, w, h, pic, level, name) in enumerate(tiles):
+            f.write(tile(i, x, y, w, h, pic, level, name))
+    with open(p(base + ".Custom_UI_Korvalin_dat"), "wb") as f:
+        for i, (x, y, w, h, name) in enumerate(blocks):
+            f.write(block(i, x, y, w, h, name))
+    with open(p(base + ".Res_Korvalin_dat"), "wb") as f:
+        f.write(crlf(pictures))
+    with open(p(base + ".level_Korvalin_dat"), "wb") as f:
+        f.write(crlf(layers))
+    with open(p(base + ".Ex_Korvalin_dat"), "wb") as f:
+        f.write(crlf(sizes))
+    return p(base + ".UI_Korvalin_dat")
+
+
 def main(folder):
     os.makedirs(folder, exist_ok=True)
     p = lambda n: os.path.join(folder, n)
@@ -58,20 +76,8 @@ def main(folder):
         (2080, 60, 140, 140, 5, 0, "金币图标"),
     ]
     blocks = [(60, 60, 320, 110, "玩家信息"), (1840, 880, 400, 140, "活动入口")]
-    base = "menu"
-    with open(p(base + ".UI_Korvalin_dat"), "wb") as f:
-        for i, (x, y, w, h, pic, level, name) in enumerate(tiles):
-            f.write(tile(i, x, y, w, h, pic, level, name))
-    with open(p(base + ".Custom_UI_Korvalin_dat"), "wb") as f:
-        for i, (x, y, w, h, name) in enumerate(blocks):
-            f.write(block(i, x, y, w, h, name))
-    with open(p(base + ".Res_Korvalin_dat"), "wb") as f:
-        f.write(crlf(pictures))
-    with open(p(base + ".level_Korvalin_dat"), "wb") as f:
-        f.write(crlf(["0*按钮层", "1*标题层", "2*背景层"]))
-    with open(p(base + ".Ex_Korvalin_dat"), "wb") as f:
-        f.write(crlf(["2340", "1080", "2340", "1080"]))
-    print(p(base + ".UI_Korvalin_dat"))
+    print(write_project(folder, "menu", pictures, tiles, blocks, ["0*按钮层", "1*标题层", "2*背景层"],
+                        ["2340", "1080", "2340", "1080"]))
 
 
 if __name__ == "__main__":

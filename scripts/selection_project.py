@@ -4,7 +4,7 @@ for the screenshots of the selection's outline and a block's handles."""
 import os
 import sys
 
-from demo_project import FONT, block, crlf, magick, tile
+from demo_project import FONT, magick, write_project
 
 
 def main(folder):
@@ -33,20 +33,8 @@ def main(folder):
         (830, 120, 160, 56, 5, 0, "商店按钮"),
     ]
     blocks = [(820, 220, 180, 64, "购买区域")]
-    base = "shop"
-    with open(p(base + ".UI_Korvalin_dat"), "wb") as f:
-        for i, (x, y, w, h, pic, level, name) in enumerate(tiles):
-            f.write(tile(i, x, y, w, h, pic, level, name))
-    with open(p(base + ".Custom_UI_Korvalin_dat"), "wb") as f:
-        for i, (x, y, w, h, name) in enumerate(blocks):
-            f.write(block(i, x, y, w, h, name))
-    with open(p(base + ".Res_Korvalin_dat"), "wb") as f:
-        f.write(crlf(pictures))
-    with open(p(base + ".level_Korvalin_dat"), "wb") as f:
-        f.write(crlf(["0*按钮层", "1*背景层"]))
-    with open(p(base + ".Ex_Korvalin_dat"), "wb") as f:
-        f.write(crlf(["1100", "340", "1100", "340"]))
-    print(p(base + ".UI_Korvalin_dat"))
+    print(write_project(folder, "shop", pictures, tiles, blocks, ["0*按钮层", "1*背景层"],
+                        ["1100", "340", "1100", "340"]))
 
 
 if __name__ == "__main__":
