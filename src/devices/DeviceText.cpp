@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include "core/EditorName.h"
+
 namespace {
 
 // As a device file's: no screen is larger.
@@ -51,5 +53,5 @@ std::optional<TDeviceProfile> findDevice(const std::vector<TDeviceProfile>& list
 
 QString editorDevicesPath() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(kEditorConfigFolder + QStringLiteral("/devices.json"));
+        .filePath(kEditorName + QStringLiteral("/devices.json"));
 }

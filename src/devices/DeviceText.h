@@ -21,8 +21,6 @@ std::optional<TDeviceProfile> parseDeviceSize(const QString& text, QString* why 
 std::optional<TDeviceProfile> findDevice(const std::vector<TDeviceProfile>& list, const QString& text,
                                          QString* why = nullptr);
 
-// The folder of the editor's own configuration, named after it, and its
-// device file there, found without the application object (the tool has
-// none).
-inline const QString kEditorConfigFolder = QStringLiteral("手机游戏UI设计器");
+// The device file in the editor's own configuration folder (named after the
+// editor), found without the application object (the tool has none).
 QString editorDevicesPath();

@@ -4,8 +4,10 @@
 // its own maker.
 #include <QString>
 
+#include "core/EditorName.h"
+
 namespace Maker {
-inline const QString kApplicationTitle = QStringLiteral("手机游戏UI设计器");
+inline const QString kApplicationTitle = kEditorName;
 inline const QString kWindowCaption = QStringLiteral("手机游戏UI编辑器 V14 —— 示例工作室出品，联系：contact@example.com");
 inline const QString kLinkCaption = QStringLiteral("示例工作室 example.com");
 inline const QString kAboutMenuCaption = QStringLiteral("示例工作室游戏工具系列");

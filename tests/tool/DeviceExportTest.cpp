@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "core/EditorName.h"
 #include "devices/DeviceText.h"
 #include "layout/DesignLayout.h"
 #include "project/ProjectFormat.h"
@@ -175,8 +176,8 @@ TEST_F(DeviceExportTest, LintTellsTheStretchesADeviceIsTooSmallFor) {
     // Every device of the list is big enough.
     EXPECT_EQ(uipos({"lint", project()}).out, "");
     // A device of the user's own is one of the list.
-    QDir().mkpath(config.path() + "/" + kEditorConfigFolder);
-    fixtures::makeFile(config.path() + "/" + kEditorConfigFolder + "/devices.json",
+    QDir().mkpath(config.path() + "/" + kEditorName);
+    fixtures::makeFile(config.path() + "/" + kEditorName + "/devices.json",
                        R"({"devices":[{"name":"手表","width":36,"height":36}]})");
     const TToolRun listed = uipos({"lint", project()});
     EXPECT_EQ(listed.out, "warning: block 1 \"bar\": stretched with its parent, it would be -4 pixels wide on 手表, so it "
@@ -200,11 +201,11 @@ TEST_F(DeviceExportTest, DevicesListsWhatDeviceTakes) {
     EXPECT_EQ(runUipos({"devices", "menu.UI_Korvalin_dat"}).exitCode, UiposExit::kUsage);
     EXPECT_TRUE(runUipos({"devices", "--help"}).out.startsWith("Usage: uipos devices"));
     // A broken device file of the user's is told of, and the built-in list stays.
-    QDir().mkpath(config.path() + "/" + kEditorConfigFolder);
-    fixtures::makeFile(config.path() + "/" + kEditorConfigFolder + "/devices.json", "{broken");
+    QDir().mkpath(config.path() + "/" + kEditorName);
+    fixtures::makeFile(config.path() + "/" + kEditorName + "/devices.json", "{broken");
     const TToolRun broken = runUipos({"devices"});
     EXPECT_EQ(broken.out, r.out);
-    EXPECT_TRUE(broken.err.startsWith("uipos: warning: " + config.path() + "/" + kEditorConfigFolder + "/devices.json cannot be used"))
+    EXPECT_TRUE(broken.err.startsWith("uipos: warning: " + config.path() + "/" + kEditorName + "/devices.json cannot be used"))
         << broken.err.toStdString();
 }
 
