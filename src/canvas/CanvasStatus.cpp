@@ -47,21 +47,12 @@ void TCanvasViewport::showStatus() {
     // Several: how many, and their bounds; the live ones of the set, read
     // in place as a drag of thousands shows them on every move.
     int live = 0;
-    int64_t l = INT64_MAX, t = INT64_MAX, r = INT64_MIN, b = INT64_MIN;
-    if (set.size() >= 2)
-        for (const TItemRef& i : set.items()) {
-            if (!model_.isLive(i)) continue;
-            ++live;
-            const int k = i.tag + 1;
-            const auto box = [&](const auto& rec) {
-                l = std::min<int64_t>(l, rec.x);
-                t = std::min<int64_t>(t, rec.y);
-                r = std::max<int64_t>(r, int64_t(rec.x) + rec.width);
-                b = std::max<int64_t>(b, int64_t(rec.y) + rec.height);
-            };
-            if (i.isBlock()) box(doc().LogicTileData[k]);
-            else box(doc().imgTileData[k]);
-        }
+    int64_t l = 0, t = 0, r = 0, b = 0;
+    if (set.size() >= 2) {
+        const TSelectionGeometry& g = model_.selectionGeometry();
+        live = int(g.boxes.size());
+        l = g.left, t = g.top, r = g.right, b = g.bottom;
+    }
     if (live >= 2) {
         selected = QStringLiteral("%1项  ").arg(live) +
                    QStringLiteral("X %1  Y %2  宽 %3  高 %4").arg(l).arg(t).arg(r - l).arg(b - t);

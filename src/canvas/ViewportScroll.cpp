@@ -98,11 +98,27 @@ void TCanvasViewport::showScrolledCanvas(QPoint by, bool allAlike) {
         return;
     }
     w->scroll(pixels.x(), pixels.y());
-    // The group box's frame keeps to the edges: the strips along them are
-    // painted again, as wide as the frame and the step.
-    const int strip = 2 + std::max(std::abs(pixels.x()), std::abs(pixels.y()));
+    // The items are drawn over the group box's frame, which keeps to the
+    // edges. Along the step the frame is the same line everywhere, so only
+    // the edges across the step are painted again: the one the picture
+    // moved away from as wide as the frame and the step, the other as the
+    // frame. A caption breaks the top line: then the top too.
     const QRect all = w->rect();
-    w->update(QRegion(all) - QRegion(all.adjusted(strip, strip, -strip, -strip)));
+    const QRect inside = w_.canvas->AlignRect();
+    const int left = inside.left(), top = inside.top();
+    const int right = all.right() - inside.right(), bottom = all.bottom() - inside.bottom();
+    QRegion strips;
+    if (pixels.x() != 0) {
+        strips += QRect(0, 0, left + std::max(pixels.x(), 0), all.height());
+        strips += QRect(all.width() - right - std::max(-pixels.x(), 0), 0, right + std::max(-pixels.x(), 0), all.height());
+        if (top != bottom) strips += QRect(0, 0, all.width(), top);
+    }
+    if (pixels.y() != 0) {
+        strips += QRect(0, 0, all.width(), top + std::max(pixels.y(), 0));
+        strips += QRect(0, all.height() - bottom - std::max(-pixels.y(), 0), all.width(), bottom + std::max(-pixels.y(), 0));
+        if (left != right) strips += QRect(0, 0, left, all.height());
+    }
+    w->update(strips);
 }
 
 int TCanvasViewport::nudgeStep(TShiftState Shift) const {

@@ -1,6 +1,15 @@
 #include "model/DesignModel.h"
 
-TDesignModel::TDesignModel(QObject* parent) : QObject(parent) {}
+#include <QMetaMethod>
+
+TDesignModel::TDesignModel(QObject* parent) : QObject(parent) {
+    // Connected before any view: a view that follows a signal reads what
+    // the change made.
+    const QMetaObject& mo = staticMetaObject;
+    const QMetaMethod changed = mo.method(mo.indexOfSlot("noteChanged()"));
+    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i)
+        if (mo.method(i).methodType() == QMetaMethod::Signal) connect(this, mo.method(i), this, changed);
+}
 
 TDesignModel::~TDesignModel() = default;
 

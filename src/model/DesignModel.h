@@ -14,6 +14,7 @@
 #include "model/DesignChanges.h"
 #include "model/DesignSelection.h"
 #include "model/ItemPlace.h"
+#include "model/SelectionGeometry.h"
 
 // The screen's and the background's sizes.
 struct TDesignSizes {
@@ -47,7 +48,10 @@ public:
 
     const TDesignDocument& document() const { return doc_; }
     // The handlers that are not yet operations of the model write here.
-    TDesignDocument& editableDocument() { return doc_; }
+    TDesignDocument& editableDocument() {
+        ++revision_;
+        return doc_;
+    }
 
     // A tile or block whose record exists and is not deleted.
     bool isLive(const TItemRef& item) const;
@@ -195,6 +199,9 @@ public:
     bool setSelection(const TDesignSelection& selection);
     // The selected items whose records are live, in selection order.
     std::vector<TItemRef> selectedItems() const;
+    // Their places and sizes, and the rectangle around them; read afresh
+    // after any change the model says.
+    const TSelectionGeometry& selectionGeometry() const;
 
     // ---- The picture library. DesignPictures.cpp.
     // Takes a decoded picture in under path: the entry of that path that
@@ -273,8 +280,15 @@ signals:
     // The library is another one as a whole: a load read it.
     void libraryChanged();
 
+private slots:
+    // Every signal runs this first: what was read from the design before is stale.
+    void noteChanged() { ++revision_; }
+
 private:
     std::vector<TItemMove> moves_;  // those of the last placeItems
+    uint64_t revision_ = 1;
+    mutable uint64_t geometryRevision_ = 0;
+    mutable TSelectionGeometry geometry_;
     // Runs rule(level) for every live tile and stores what it returns;
     // deleted tiles keep the level they had. Each level changed goes into
     // `levels`, if given.

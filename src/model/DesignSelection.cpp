@@ -1,6 +1,9 @@
 // The selection as the model keeps it.
 #include "model/DesignModel.h"
 
+#include <algorithm>
+#include <climits>
+
 TDesignSelection TDesignSelection::of(const std::vector<TItemRef>& items, TDesignSelection from) {
     from.set.assign(items);
     if (from.set.empty()) return {};  // no command and no window acts on an item
@@ -32,6 +35,32 @@ void TDesignModel::forgetGoneFromSelection() {
     if (s.btnTag >= 0 && !isLive(TItemRef::block(s.btnTag))) s.btnTag = -1;
     s.set.keepIf([this](const TItemRef& i) { return isLive(i); });
     setSelection(s);
+}
+
+const TSelectionGeometry& TDesignModel::selectionGeometry() const {
+    if (geometryRevision_ == revision_) return geometry_;
+    geometryRevision_ = revision_;
+    TSelectionGeometry& g = geometry_;
+    g.boxes.clear();
+    int64_t l = INT64_MAX, t = INT64_MAX, r = INT64_MIN, b = INT64_MIN;
+    for (const TItemRef& i : selection_.set.items()) {
+        if (!isLive(i)) continue;
+        const int k = i.tag + 1;
+        TSelectedBox box{i};
+        auto take = [&](const auto& rec) { box.x = rec.x, box.y = rec.y, box.width = rec.width, box.height = rec.height; };
+        if (i.isBlock()) {
+            take(doc_.LogicTileData[k]);
+        } else {
+            take(doc_.imgTileData[k]);
+            box.visible = doc_.imgTileData[k].isVisible;
+        }
+        l = std::min(l, box.x), t = std::min(t, box.y);
+        r = std::max(r, box.x + box.width), b = std::max(b, box.y + box.height);
+        g.boxes.push_back(box);
+    }
+    if (!g.boxes.empty()) g.left = l, g.top = t, g.right = r, g.bottom = b;
+    else g.left = g.top = g.right = g.bottom = 0;
+    return g;
 }
 
 std::vector<TItemRef> TDesignModel::selectedItems() const {

@@ -78,9 +78,8 @@ void TForm1::showPlacedItems(const std::vector<TItemMove>& moves) {
     const int h = SBar_HMapView->Position(), v = SBar_VMapView->Position();
     const QRect view = GroupBox2->fromClient(GroupBox2->widget()->rect());
     // Whether the items shown in view are all among those that move.
-    int shownInView = 0, movingInView = 0;
-    for (const auto* list : {&GroupBox2->graphicChildren(), &GroupBox2->windowedChildren()})
-        for (const TControl* c : *list) shownInView += c->Visible() && meets(c->BoundsRect(), view);
+    const int shownInView = GroupBox2->countShownMeeting(view);
+    int movingInView = 0;
     std::optional<QPoint> alike;  // the one move of every item, if they all moved alike
     bool first = true;
     // The rectangle around where the moved items were and are, kept as

@@ -16,13 +16,15 @@ namespace {
 
 // The canvas areas, in background pixels, that the outlines of these
 // items and the frame of their bounds lie in. Many items are one area.
-std::vector<QRect> outlineAreas(const TForm1& f, const std::vector<TItemRef>& items) {
+std::vector<QRect> outlineAreas(const std::vector<TSelectedBox>& items) {
+    using viewplace::clampPlace;
+    using viewplace::clampSize;
     constexpr size_t kSeparateAreas = 64;
     std::vector<QRect> areas;
     // Kept as edges: this runs for every item of a drag of thousands.
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-    for (const TItemRef& i : items) {
-        const QRect r = f.itemRect(i);
+    for (const TSelectedBox& i : items) {
+        const QRect r(clampPlace(i.x), clampPlace(i.y), clampSize(i.width), clampSize(i.height));
         left = std::min(left, r.left());
         top = std::min(top, r.top());
         right = std::max(right, std::max(r.right(), r.left()));
@@ -105,7 +107,7 @@ void TForm1::selectionMoved(bool repaint) {
     if (!GroupBox2) return;
     // Where the outlines were and where they are now, each area in the view
     // as it is now (the view may have scrolled since).
-    std::vector<QRect> now = outlineAreas(*this, selectedItems());
+    std::vector<QRect> now = outlineAreas(model->selectionGeometry().boxes);
     const QPoint scroll(SBar_HMapView->Position(), SBar_VMapView->Position());
     // The dark line outside an item and a block's handles reach beyond it by
     // screen pixels, so by more of the view's units the smaller the zoom.

@@ -45,10 +45,8 @@ void TForm1::paintSelectionOverlay(QPainter& p, const QRegion& region) {
     const double reach = (TResizeHandles::kReach + 1) / z + 1;
     const double areaLeft = exposed.x() / z + s.scroll.x() - reach, areaTop = exposed.y() / z + s.scroll.y() - reach;
     const double areaRight = (exposed.right() + 1) / z + s.scroll.x() + reach, areaBottom = (exposed.bottom() + 1) / z + s.scroll.y() + reach;
-    const TImgTileData* tiles = reinterpret_cast<const TImgTileData*>(doc().imgTileData.bytes());
-    const TLogicTileData* blocks = reinterpret_cast<const TLogicTileData*>(doc().LogicTileData.bytes());
+    const TSelectionGeometry& selected = model->selectionGeometry();
     int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
-    int live = 0;
     // Few areas are met one by one; many, as the rectangle around them.
     constexpr int kSeparateAreas = 64;
     std::vector<QRect> areas;
@@ -60,22 +58,10 @@ void TForm1::paintSelectionOverlay(QPainter& p, const QRegion& region) {
         bool handles;
     };
     std::vector<TShown> drawn;
-    for (const TItemRef& i : selectedSet().items()) {
-        const int k = i.tag + 1;
-        if (k < 1 || k > (i.isBlock() ? doc().logicTileCount : doc().imgTileCount) || k > kTableEntries) continue;
-        int64_t x, y, w, h;
-        bool shown;
-        if (i.isBlock()) {
-            const TLogicTileData& r = blocks[k - 1];
-            if (!r.isExist) continue;
-            x = r.x, y = r.y, w = r.width, h = r.height, shown = isLogicVisible;
-        } else {
-            const TImgTileData& r = tiles[k - 1];
-            if (!r.isExist) continue;
-            x = r.x, y = r.y, w = r.width, h = r.height, shown = r.isVisible;
-        }
-        w = std::max<int64_t>(w, 1), h = std::max<int64_t>(h, 1);
-        ++live;
+    for (const TSelectedBox& box : selected.boxes) {
+        const TItemRef& i = box.item;
+        const int64_t x = box.x, y = box.y, w = std::max<int64_t>(box.width, 1), h = std::max<int64_t>(box.height, 1);
+        const bool shown = i.isBlock() ? isLogicVisible : box.visible;
         left = std::min(left, x), top = std::min(top, y);
         right = std::max(right, x + w), bottom = std::max(bottom, y + h);
         if (!shown || double(x) > areaRight || double(x + w) < areaLeft || double(y) > areaBottom || double(y + h) < areaTop)
@@ -86,7 +72,7 @@ void TForm1::paintSelectionOverlay(QPainter& p, const QRegion& region) {
         if (region.intersects(onScreen.adjusted(-out, -out, out, out))) drawn.push_back({onScreen, handles});
     }
     // The frame of the bounds of several lies beneath the items' outlines.
-    if (live >= 2) {
+    if (selected.boxes.size() >= 2) {
         const QRect b = s.rect(double(left), double(top), double(right - left), double(bottom - top));
         drawCanvasFrame(p, b, kOutlineLight, Qt::SolidLine, exposed);
         drawCanvasFrame(p, b, kOutlineDark, Qt::DashLine, exposed);

@@ -1,6 +1,7 @@
 // The controls of the canvas view: the device, grid and snapping row of the
 // design page, the fit button and the status line under the canvas; the
 // canvas's own overlay and mouse are the viewport's (canvas/CanvasViewport.h).
+#include <QLabel>
 #include <QComboBox>
 #include <QIntValidator>
 #include <QLineEdit>
@@ -36,4 +37,7 @@ void TForm1::createViewControls() {
     // As wide as the canvas (set with its layout): measuring the text on
     // every move of a drag would cost more than the move.
     lab_canvasStatus->SetAutoSize(false);
+    // It paints its own background: a new text then repaints the line alone,
+    // not the panels beneath it.
+    lab_canvasStatus->label()->setAutoFillBackground(true);
 }

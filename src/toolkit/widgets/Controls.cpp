@@ -32,6 +32,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (r == bounds_) return;
     const QRect old = bounds_;
     bounds_ = r;
+    syncBox(true);
     boundsChanged(old);
     if (align_ != alNone && parent_ && old.size() != r.size()) parent_->Realign();
 }
@@ -39,6 +40,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 void TControl::SetVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
+    syncBox(true);
     visibleChanged();
     if (align_ != alNone && parent_) parent_->Realign();
 }
@@ -79,6 +81,7 @@ void TControl::SetParent(TWinControl* p) {
     parent_ = p;
     if (p) p->addChild(this);
     parentChanged(old);
+    syncBox(false);  // a button gets its widget, or none, as it finds its parent
     if (p && align_ != alNone) p->Realign();
 }
 
@@ -116,6 +119,10 @@ void TControl::MouseLeave() {
     if (OnMouseLeave && eventsAllowed()) OnMouseLeave(this);
 }
 
+void TControl::syncBox(bool placeOnly) {
+    if (parent_) parent_->syncChildBox(this, placeOnly);
+}
+
 void TControl::invalidateInParent(const QRect& r) {
     if (!parent_ || r.isEmpty()) return;
     parent_->updateClient(r);
@@ -137,10 +144,12 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
     // Children that outlive this control lose their parent.
-    for (TControl* c : graphic_) c->parent_ = nullptr;
-    for (TControl* c : windowed_) c->parent_ = nullptr;
+    for (TControl* c : graphic_) c->parent_ = nullptr, c->slot_ = -1;
+    for (TControl* c : windowed_) c->parent_ = nullptr, c->slot_ = -1;
     graphic_.clear();
     windowed_.clear();
+    graphicBoxes_.clear();
+    windowedBoxes_.clear();
     if (widget_) {
         QObject::disconnect(widget_, nullptr, nullptr, nullptr);
         delete widget_.data();
@@ -166,9 +175,31 @@ TControl* TWinControl::Controls(int i) const {
     return i < g ? graphic_[size_t(i)] : windowed_[size_t(i - g)];
 }
 
+void TWinControl::renumber(std::vector<TControl*>& list, size_t from, size_t to) {
+    std::vector<TChildBox>& boxes = &list == &graphic_ ? graphicBoxes_ : windowedBoxes_;
+    boxes.resize(list.size());
+    for (size_t i = from; i < std::min(to, list.size()); ++i) {
+        TControl* c = list[i];
+        c->slot_ = int(i);
+        boxes[i] = {c->bounds_, c->visible_, !c->IsWindowed() || isLight(c)};
+    }
+}
+
+void TWinControl::syncChildBox(TControl* c, bool placeOnly) {
+    const bool windowed = c->IsWindowed();
+    std::vector<TControl*>& list = windowed ? windowed_ : graphic_;
+    const size_t i = size_t(c->slot_);
+    if (c->slot_ < 0 || i >= list.size() || list[i] != c) return;  // not among the children
+    TChildBox& b = (windowed ? windowedBoxes_ : graphicBoxes_)[i];
+    b.bounds = c->bounds_;
+    b.visible = c->visible_;
+    if (!placeOnly) b.painted = !windowed || isLight(c);
+}
+
 void TWinControl::addChild(TControl* c) {
     auto& list = c->IsWindowed() ? windowed_ : graphic_;
     list.push_back(c);  // a new child goes in front of its kind
+    renumber(list, list.size() - 1);
     if (!c->IsWindowed() || isLight(c)) c->invalidateInParent(c->BoundsRect());
 }
 
@@ -176,7 +207,10 @@ void TWinControl::removeChild(TControl* c) {
     for (auto* list : {&graphic_, &windowed_}) {
         auto it = std::find(list->begin(), list->end(), c);
         if (it != list->end()) {
+            const size_t at = size_t(it - list->begin());
             list->erase(it);
+            c->slot_ = -1;
+            renumber(*list, at);
             if (c->Visible() && (!c->IsWindowed() || isLight(c))) c->invalidateInParent(c->BoundsRect());
             return;
         }
@@ -194,11 +228,15 @@ void TWinControl::SetChildOrder(TControl* child, int position) {
     const auto back = std::find(list.rbegin(), list.rend() - to, child);
     if (back != list.rend() - to) {
         const auto it = back.base() - 1;
+        const size_t from = size_t(it - list.begin());
         std::rotate(list.begin() + to, it, it + 1);
+        renumber(list, size_t(to), from + 1);
     } else {
         const auto it = std::find(list.begin(), list.begin() + to, child);
         if (it == list.begin() + to) return;
+        const size_t from = size_t(it - list.begin());
         std::rotate(it, it + 1, list.begin() + to + 1);
+        renumber(list, from, size_t(to) + 1);
     }
     if (!child->Visible() || !widget()) return;
     if (QWidget* cw = child->IsWindowed() ? static_cast<TWinControl*>(child)->widget() : nullptr) {
@@ -224,12 +262,14 @@ void TWinControl::DestroyChildren(const std::function<bool(const TControl*)>& wh
             return true;
         });
         list->erase(kept, list->end());
+        renumber(*list, 0);
     }
     if (picked.empty()) return;
     QRect dirty;
     for (TControl* c : picked) {
         if (c->Visible() && (!c->IsWindowed() || isLight(c))) dirty |= c->BoundsRect();
         c->parent_ = nullptr;  // out of the lists already
+        c->slot_ = -1;
     }
     // In the order their owners hold them: an owner finds the first of its
     // children fastest.
@@ -401,10 +441,10 @@ void TWinControl::paintChildren(QPainter& p, const std::vector<QRect>& areas, co
     if (areas.empty()) return;
     if (areas.size() == 1) {
         const QRect& area = areas.front();
-        for (TControl* c : graphic_)
-            if (c->visible_ && meets(c->bounds_, area)) c->Paint(p);
-        for (TControl* c : windowed_)
-            if (c->visible_ && meets(c->bounds_, area) && isLight(c)) c->Paint(p);
+        for (size_t i = 0; i < graphicBoxes_.size(); ++i)
+            if (graphicBoxes_[i].visible && meets(graphicBoxes_[i].bounds, area)) graphic_[i]->Paint(p);
+        for (size_t i = 0; i < windowedBoxes_.size(); ++i)
+            if (const TChildBox& b = windowedBoxes_[i]; b.visible && b.painted && meets(b.bounds, area)) windowed_[i]->Paint(p);
         return;
     }
     // Back to front within each area, the area's clip set once: a child
@@ -416,16 +456,15 @@ void TWinControl::paintChildren(QPainter& p, const std::vector<QRect>& areas, co
         uint64_t areas;
     };
     std::vector<Meeting> meeting;
-    auto note = [&](TControl* c) {
+    auto note = [&](TControl* c, const TChildBox& b) {
+        if (!b.visible || !b.painted) return;
         uint64_t bits = 0;
         for (size_t i = 0; i < areas.size() && i < 64; ++i)
-            if (meets(c->bounds_, areas[i])) bits |= uint64_t(1) << i;
+            if (meets(b.bounds, areas[i])) bits |= uint64_t(1) << i;
         if (bits) meeting.push_back({c, bits});
     };
-    for (TControl* c : graphic_)
-        if (c->visible_) note(c);
-    for (TControl* c : windowed_)
-        if (c->visible_ && isLight(c)) note(c);
+    for (size_t i = 0; i < graphicBoxes_.size(); ++i) note(graphic_[i], graphicBoxes_[i]);
+    for (size_t i = 0; i < windowedBoxes_.size(); ++i) note(windowed_[i], windowedBoxes_[i]);
     for (size_t i = 0; i < areas.size() && i < 64; ++i) {
         p.save();
         p.setClipRect(clips[i], Qt::IntersectClip);
@@ -433,6 +472,13 @@ void TWinControl::paintChildren(QPainter& p, const std::vector<QRect>& areas, co
             if (m.areas & (uint64_t(1) << i)) m.child->Paint(p);
         p.restore();
     }
+}
+
+int TWinControl::countShownMeeting(const QRect& area) const {
+    int n = 0;
+    for (const auto* boxes : {&graphicBoxes_, &windowedBoxes_})
+        for (const TChildBox& b : *boxes) n += b.visible && meets(b.bounds, area);
+    return n;
 }
 
 TControl* TWinControl::lightControlAt(const QPoint& pt) const {
@@ -453,13 +499,13 @@ WidgetHost::WidgetHost(TWinControl* control, QWidget* parent) : QWidget(parent),
 void WidgetHost::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     if (paintFrame) paintFrame(p);
+    const QRegion& region = e->region();
     // Areas far apart (a moved tile and the guide lines of a snapped drag)
     // are painted as themselves rather than as the rectangle around them,
     // up to a number past which the rectangle is cheaper.
     constexpr int kSeparateAreas = 64;
-    const QRegion& region = e->region();
     std::vector<QRect> device;
-    if (region.rectCount() <= 1 || region.rectCount() > kSeparateAreas) device.push_back(e->rect());
+    if (region.rectCount() <= 1 || region.rectCount() > kSeparateAreas) device.push_back(region.boundingRect());
     else device.assign(region.begin(), region.end());
     const double zoom = control_->Zoom();
     std::vector<QRect> areas;

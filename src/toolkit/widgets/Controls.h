@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -121,6 +122,9 @@ protected:
     // Repaints the control's area in its parent (non-windowed controls).
     void invalidateInParent(const QRect& r);
     bool eventsAllowed() const;
+    // Tells the parent the place and visibility it keeps a copy of, and
+    // unless `placeOnly` whether the parent paints this control.
+    void syncBox(bool placeOnly);
 
     bool detached_ = false;
     QRect bounds_;
@@ -133,6 +137,7 @@ protected:
     TAlign align_ = alNone;
     uint8_t anchors_ = akLeft | akTop;
     QPointer<TWinControl> parent_;
+    int slot_ = -1;  // the place in the parent's list of its kind
 };
 
 class TGraphicControl : public TControl {
@@ -214,6 +219,8 @@ public:
     // `clips` in the painter's units.
     void paintChildren(QPainter& p, const std::vector<QRect>& areas, const std::vector<QRectF>& clips);
     TControl* lightControlAt(const QPoint& pt) const;
+    // How many children are shown and meet the area (unscaled units).
+    int countShownMeeting(const QRect& area) const;
 
 protected:
     void setWidget(QWidget* w);
@@ -229,9 +236,23 @@ private:
     void removeChild(TControl* c);
     static bool isLight(const TControl* c);
 
+    // A copy of each child's place and visibility, side by side in the
+    // order of the lists: a paint of a canvas of thousands runs over these
+    // rather than over the children themselves, spread through memory.
+    struct TChildBox {
+        QRect bounds;
+        bool visible = false;
+        bool painted = false;  // drawn by this control: graphic or a light button
+    };
+    // The copies of list positions [from, to) taken afresh, after the list changed.
+    void renumber(std::vector<TControl*>& list, size_t from, size_t to = SIZE_MAX);
+    void syncChildBox(TControl* c, bool placeOnly);
+
     QPointer<QWidget> widget_;
     std::vector<TControl*> graphic_;
     std::vector<TControl*> windowed_;  // light buttons and controls with a widget
+    std::vector<TChildBox> graphicBoxes_;
+    std::vector<TChildBox> windowedBoxes_;
     bool hostsLightButtons_ = false;
     QColor color_;
     QSize lastAlignSize_;
