@@ -79,4 +79,48 @@ TEST(DesignSelection, ItemsThatGoAreNoLongerPressedAndTheModelSaysItOnce) {
     EXPECT_EQ(model.selection().imgTag, 0);
 }
 
+// The places the views read at every move of a drag follow every change the
+// model says: a move, a resize, a removal, a new selection and an undo.
+TEST(DesignSelection, ItsGeometryFollowsEveryChange) {
+    TDesignModel model;
+    TNewItem a = liveTile(), b = liveBlock(), hidden = liveTile();
+    a.tile.x = 10, a.tile.y = 20, a.tile.width = 30, a.tile.height = 40;
+    b.blockRecord.x = -5, b.blockRecord.y = 100, b.blockRecord.width = 50, b.blockRecord.height = 10;
+    hidden.tile.isVisible = 0;
+    model.addItems({a, b, hidden});
+    const TItemRef ta = TItemRef::tile(0), bb = TItemRef::block(0), th = TItemRef::tile(1);
+    auto boxes = [&] {
+        std::vector<std::tuple<TItemRef, int64_t, int64_t, int64_t, int64_t, bool>> out;
+        for (const TSelectedBox& x : model.selectionGeometry().boxes)
+            out.emplace_back(x.item, x.x, x.y, x.width, x.height, x.visible);
+        return out;
+    };
+    auto bounds = [&] {
+        const TSelectionGeometry& g = model.selectionGeometry();
+        return std::make_tuple(g.left, g.top, g.right, g.bottom);
+    };
+    EXPECT_TRUE(boxes().empty());
+    model.setSelection(TDesignSelection::of({bb, ta, th}, {}));
+    EXPECT_EQ(boxes().size(), 3u);
+    EXPECT_EQ(std::get<5>(boxes()[2]), false) << "a hidden tile is marked";
+    EXPECT_EQ(bounds(), std::make_tuple(int64_t(-5), int64_t(0), int64_t(45), int64_t(110)));
+
+    model.placeItems({{ta, 200, 300, 30, 40}, {bb, 0, 0, 70, 20}});
+    EXPECT_EQ(boxes()[0], std::make_tuple(bb, int64_t(0), int64_t(0), int64_t(70), int64_t(20), true));
+    EXPECT_EQ(boxes()[1], std::make_tuple(ta, int64_t(200), int64_t(300), int64_t(30), int64_t(40), true));
+    EXPECT_EQ(bounds(), std::make_tuple(int64_t(0), int64_t(0), int64_t(230), int64_t(340)));
+
+    TItemsRemoval removal;
+    model.removeItems({ta}, &removal);
+    EXPECT_EQ(boxes().size(), 2u);
+    model.replay([&](TDesignModel::TReplay& r) { r.removal(removal, true); });  // undone: back, not selected
+    EXPECT_EQ(boxes().size(), 2u);
+    model.setSelection(TDesignSelection::of({ta}, {}));
+    EXPECT_EQ(bounds(), std::make_tuple(int64_t(200), int64_t(300), int64_t(230), int64_t(340)));
+
+    // A write through the seam for tests is seen too.
+    model.editableDocument().imgTileData[1].x = 7;
+    EXPECT_EQ(std::get<1>(boxes()[0]), 7);
+}
+
 }  // namespace

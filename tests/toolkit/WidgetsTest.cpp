@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTreeWidget>
 #include <QTest>
+#include <map>
 #include <memory>
 
 #include "support/HostileFiles.h"
@@ -310,6 +311,92 @@ TEST(Canvas, DrawsInListOrderAndForwardsMouseWithCapture) {
     EXPECT_EQ(log[0], std::make_tuple(QString("down"), mbMiddle, 20, 20));
     EXPECT_EQ(log[1], std::make_tuple(QString("move"), mbLeft, 240, -5));
     EXPECT_EQ(log[2], std::make_tuple(QString("up"), mbMiddle, 240, -5));
+}
+
+// The canvas paints from its own copy of its children's places: after any
+// run of moves, hides, restacks, removals and additions it paints what a
+// canvas built afresh with the same children, in the same order, paints.
+TEST(Canvas, PaintsWhatAFreshCanvasOfTheSameChildrenPaints) {
+    Window w;
+    auto makeCanvas = [&](int x) {
+        auto* c = new TGroupBox(w.form.get());
+        c->SetHostsLightButtons(true);
+        c->SetBounds(x, 0, 160, 120);
+        c->SetParent(w.form.get());
+        return c;
+    };
+    TGroupBox* canvas = makeCanvas(0);
+    TGroupBox* other = makeCanvas(200);
+    std::map<TControl*, QColor> colours;
+    int made = 0;
+    auto add = [&] {
+        const QColor c = QColor::fromHsv((made * 47) % 360, 200, 230);
+        const QRect r((made * 37) % 140, (made * 23) % 100, 10 + made % 30, 10 + (made * 7) % 30);
+        ++made;
+        if (made % 5 == 0) {
+            auto* b = new TButton(canvas);
+            b->SetBounds(r.x(), r.y(), r.width(), r.height());
+            b->SetParent(canvas);
+            colours[b] = QColor();
+        } else {
+            colours[image(canvas, r, c)] = c;
+        }
+    };
+    for (int i = 0; i < 20; ++i) add();
+    // Painted piece by piece, so that a child is drawn only where its place
+    // as the canvas keeps it meets the piece.
+    auto shot = [](TGroupBox* c) {
+        QImage img(c->Width(), c->Height(), QImage::Format_ARGB32);
+        img.fill(Qt::black);
+        for (int y = 0; y < c->Height(); y += 20)
+            for (int x = 0; x < c->Width(); x += 20) c->widget()->render(&img, QPoint(x, y), QRegion(x, y, 20, 20));
+        return img;
+    };
+    auto fresh = [&] {
+        TGroupBox* copy = makeCanvas(0);
+        for (int i = 0; i < canvas->ControlCount(); ++i) {
+            TControl* c = canvas->Controls(i);
+            const QRect r = c->BoundsRect();
+            TControl* n;
+            if (colours[c].isValid()) {
+                n = image(copy, r, colours[c]);
+            } else {
+                n = new TButton(copy);
+                n->SetBounds(r.x(), r.y(), r.width(), r.height());
+                n->SetParent(copy);
+            }
+            n->SetVisible(c->Visible());
+        }
+        const QImage img = shot(copy);
+        delete copy;
+        return img;
+    };
+    uint32_t seed = 7;
+    auto next = [&](uint32_t n) { seed = seed * 1103515245u + 12345u; return (seed >> 8) % n; };
+    for (int step = 0; step < 80; ++step) {
+        SCOPED_TRACE(step);
+        const int count = canvas->ControlCount();
+        TControl* c = count ? canvas->Controls(int(next(uint32_t(count)))) : nullptr;
+        switch (next(9)) {
+        case 0: if (c) c->SetBounds(int(next(150)), int(next(110)), c->Width(), c->Height()); break;
+        case 1: if (c) c->SetVisible(!c->Visible()); break;
+        case 2: if (c) canvas->SetChildOrder(c, int(next(uint32_t(count + 2)))); break;
+        case 3: if (c) { colours.erase(c); delete c; } break;
+        case 4: {
+            const int from = int(next(6));
+            canvas->DestroyChildren([&](const TControl* x) {
+                const bool picked = (x->Left() + from) % 6 == 0;
+                if (picked) colours.erase(const_cast<TControl*>(x));
+                return picked;
+            });
+            break;
+        }
+        case 5: if (c) { c->SetParent(other); c->SetParent(canvas); } break;  // back in front of its kind
+        default: add(); break;
+        }
+        ASSERT_TRUE(shot(canvas) == fresh());
+    }
+    EXPECT_GT(canvas->ControlCount(), 10) << "enough children stay for the run to mean something";
 }
 
 TEST(Canvas, PlacesAndSizesStayWithinWhatAWidgetHolds) {
