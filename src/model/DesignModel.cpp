@@ -7,8 +7,10 @@ TDesignModel::TDesignModel(QObject* parent) : QObject(parent) {
     // the change made.
     const QMetaObject& mo = staticMetaObject;
     const QMetaMethod changed = mo.method(mo.indexOfSlot("noteChanged()"));
+    // A move keeps what it can itself (placeItems).
+    const int placed = mo.indexOfSignal("itemsPlaced(std::vector<TItemMove>)");
     for (int i = mo.methodOffset(); i < mo.methodCount(); ++i)
-        if (mo.method(i).methodType() == QMetaMethod::Signal) connect(this, mo.method(i), this, changed);
+        if (i != placed && mo.method(i).methodType() == QMetaMethod::Signal) connect(this, mo.method(i), this, changed);
 }
 
 TDesignModel::~TDesignModel() = default;
@@ -53,6 +55,12 @@ const std::vector<TItemMove>& TDesignModel::placeItems(const std::vector<TItemPl
         }
         moves.push_back(m);
     }
-    if (!moves.empty()) emit itemsPlaced(moves);
+    if (moves.empty()) return moves;
+    // A drag moves the selection, in its order: the places read for it
+    // are brought along rather than read again from thousands of records.
+    const bool current = geometryRevision_ == revision_;
+    ++revision_;
+    if (current && movedAlongSelection(moves)) geometryRevision_ = revision_;
+    emit itemsPlaced(moves);
     return moves;
 }

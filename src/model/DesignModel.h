@@ -289,6 +289,9 @@ private:
     uint64_t revision_ = 1;
     mutable uint64_t geometryRevision_ = 0;
     mutable TSelectionGeometry geometry_;
+    // Brings the selection's geometry along with these moves when each moved
+    // item is selected and they come in selection order; whether it did.
+    bool movedAlongSelection(const std::vector<TItemMove>& moves);
     // Runs rule(level) for every live tile and stores what it returns;
     // deleted tiles keep the level they had. Each level changed goes into
     // `levels`, if given.

@@ -63,6 +63,24 @@ const TSelectionGeometry& TDesignModel::selectionGeometry() const {
     return g;
 }
 
+bool TDesignModel::movedAlongSelection(const std::vector<TItemMove>& moves) {
+    std::vector<TSelectedBox>& boxes = geometry_.boxes;
+    size_t at = 0;
+    for (const TItemMove& m : moves) {
+        while (at < boxes.size() && !(boxes[at].item == m.after.item)) ++at;
+        if (at == boxes.size()) return false;
+        TSelectedBox& box = boxes[at++];
+        box.x = m.after.x, box.y = m.after.y, box.width = m.after.width, box.height = m.after.height;
+    }
+    int64_t l = INT64_MAX, t = INT64_MAX, r = INT64_MIN, b = INT64_MIN;
+    for (const TSelectedBox& box : boxes) {
+        l = std::min(l, box.x), t = std::min(t, box.y);
+        r = std::max(r, box.x + box.width), b = std::max(b, box.y + box.height);
+    }
+    geometry_.left = l, geometry_.top = t, geometry_.right = r, geometry_.bottom = b;
+    return true;
+}
+
 std::vector<TItemRef> TDesignModel::selectedItems() const {
     std::vector<TItemRef> out;
     out.reserve(selection_.set.items().size());

@@ -110,13 +110,21 @@ TEST(DesignSelection, ItsGeometryFollowsEveryChange) {
     EXPECT_EQ(boxes()[1], std::make_tuple(ta, int64_t(200), int64_t(300), int64_t(30), int64_t(40), true));
     EXPECT_EQ(bounds(), std::make_tuple(int64_t(0), int64_t(0), int64_t(230), int64_t(340)));
 
+    // In selection order, as a drag moves them, and one not selected.
+    model.editableDocument().imgTileData[2].isExist = 1;
+    model.placeItems({{bb, 1, 2, 70, 20}, {TItemRef::tile(2), 500, 500, 1, 1}});
+    EXPECT_EQ(boxes().size(), 3u);
+    model.placeItems({{bb, 5, 6, 70, 20}, {ta, 210, 300, 30, 40}});
+    EXPECT_EQ(boxes()[0], std::make_tuple(bb, int64_t(5), int64_t(6), int64_t(70), int64_t(20), true));
+    EXPECT_EQ(bounds(), std::make_tuple(int64_t(0), int64_t(0), int64_t(240), int64_t(340)));
+
     TItemsRemoval removal;
     model.removeItems({ta}, &removal);
     EXPECT_EQ(boxes().size(), 2u);
     model.replay([&](TDesignModel::TReplay& r) { r.removal(removal, true); });  // undone: back, not selected
     EXPECT_EQ(boxes().size(), 2u);
     model.setSelection(TDesignSelection::of({ta}, {}));
-    EXPECT_EQ(bounds(), std::make_tuple(int64_t(200), int64_t(300), int64_t(230), int64_t(340)));
+    EXPECT_EQ(bounds(), std::make_tuple(int64_t(210), int64_t(300), int64_t(240), int64_t(340)));
 
     // A write through the seam for tests is seen too.
     model.editableDocument().imgTileData[1].x = 7;
