@@ -148,8 +148,8 @@ TWinControl::~TWinControl() {
     for (TControl* c : windowed_) c->parent_ = nullptr, c->slot_ = -1;
     graphic_.clear();
     windowed_.clear();
-    graphicBoxes_.clear();
-    windowedBoxes_.clear();
+    graphicBoxes_ = {};
+    windowedBoxes_ = {};
     if (widget_) {
         QObject::disconnect(widget_, nullptr, nullptr, nullptr);
         delete widget_.data();
@@ -175,22 +175,28 @@ TControl* TWinControl::Controls(int i) const {
     return i < g ? graphic_[size_t(i)] : windowed_[size_t(i - g)];
 }
 
-void TWinControl::renumber(std::vector<TControl*>& list, size_t from, size_t to) {
-    std::vector<TChildBox>& boxes = &list == &graphic_ ? graphicBoxes_ : windowedBoxes_;
-    boxes.resize(list.size());
-    for (size_t i = from; i < std::min(to, list.size()); ++i) {
-        TControl* c = list[i];
-        c->slot_ = int(i);
-        boxes[i] = {c->bounds_, c->visible_, !c->IsWindowed() || isLight(c)};
+const std::vector<TWinControl::TChildBox>& TWinControl::freshBoxes(const std::vector<TControl*>& list) const {
+    TChildBoxes& b = childBoxesOf(list);
+    if (b.staleFrom < list.size() || b.boxes.size() != list.size()) {
+        b.boxes.resize(list.size());
+        for (size_t i = b.staleFrom; i < list.size(); ++i) {
+            TControl* c = list[i];
+            c->slot_ = int(i);
+            b.boxes[i] = {c->bounds_, c->visible_, !c->IsWindowed() || isLight(c)};
+        }
     }
+    b.staleFrom = list.size();
+    return b.boxes;
 }
 
 void TWinControl::syncChildBox(TControl* c, bool placeOnly) {
     const bool windowed = c->IsWindowed();
     std::vector<TControl*>& list = windowed ? windowed_ : graphic_;
+    TChildBoxes& boxes = windowed ? windowedBoxes_ : graphicBoxes_;
     const size_t i = size_t(c->slot_);
-    if (c->slot_ < 0 || i >= list.size() || list[i] != c) return;  // not among the children
-    TChildBox& b = (windowed ? windowedBoxes_ : graphicBoxes_)[i];
+    // Not among the fresh copies: it is read afresh before the next use.
+    if (c->slot_ < 0 || i >= boxes.staleFrom || i >= boxes.boxes.size() || i >= list.size() || list[i] != c) return;
+    TChildBox& b = boxes.boxes[i];
     b.bounds = c->bounds_;
     b.visible = c->visible_;
     if (!placeOnly) b.painted = !windowed || isLight(c);
@@ -198,8 +204,7 @@ void TWinControl::syncChildBox(TControl* c, bool placeOnly) {
 
 void TWinControl::addChild(TControl* c) {
     auto& list = c->IsWindowed() ? windowed_ : graphic_;
-    list.push_back(c);  // a new child goes in front of its kind
-    renumber(list, list.size() - 1);
+    list.push_back(c);  // a new child goes in front of its kind, read afresh at its first use
     if (!c->IsWindowed() || isLight(c)) c->invalidateInParent(c->BoundsRect());
 }
 
@@ -210,7 +215,7 @@ void TWinControl::removeChild(TControl* c) {
             const size_t at = size_t(it - list->begin());
             list->erase(it);
             c->slot_ = -1;
-            renumber(*list, at);
+            changedFrom(*list, at);
             if (c->Visible() && (!c->IsWindowed() || isLight(c))) c->invalidateInParent(c->BoundsRect());
             return;
         }
@@ -228,15 +233,14 @@ void TWinControl::SetChildOrder(TControl* child, int position) {
     const auto back = std::find(list.rbegin(), list.rend() - to, child);
     if (back != list.rend() - to) {
         const auto it = back.base() - 1;
-        const size_t from = size_t(it - list.begin());
         std::rotate(list.begin() + to, it, it + 1);
-        renumber(list, size_t(to), from + 1);
+        changedFrom(list, size_t(to));
     } else {
         const auto it = std::find(list.begin(), list.begin() + to, child);
         if (it == list.begin() + to) return;
         const size_t from = size_t(it - list.begin());
         std::rotate(it, it + 1, list.begin() + to + 1);
-        renumber(list, from, size_t(to) + 1);
+        changedFrom(list, from);
     }
     if (!child->Visible() || !widget()) return;
     if (QWidget* cw = child->IsWindowed() ? static_cast<TWinControl*>(child)->widget() : nullptr) {
@@ -262,7 +266,7 @@ void TWinControl::DestroyChildren(const std::function<bool(const TControl*)>& wh
             return true;
         });
         list->erase(kept, list->end());
-        renumber(*list, 0);
+        changedFrom(*list, 0);
     }
     if (picked.empty()) return;
     QRect dirty;
@@ -441,10 +445,12 @@ void TWinControl::paintChildren(QPainter& p, const std::vector<QRect>& areas, co
     if (areas.empty()) return;
     if (areas.size() == 1) {
         const QRect& area = areas.front();
-        for (size_t i = 0; i < graphicBoxes_.size(); ++i)
-            if (graphicBoxes_[i].visible && meets(graphicBoxes_[i].bounds, area)) graphic_[i]->Paint(p);
-        for (size_t i = 0; i < windowedBoxes_.size(); ++i)
-            if (const TChildBox& b = windowedBoxes_[i]; b.visible && b.painted && meets(b.bounds, area)) windowed_[i]->Paint(p);
+        const std::vector<TChildBox>& graphic = freshBoxes(graphic_);
+        for (size_t i = 0; i < graphic.size(); ++i)
+            if (graphic[i].visible && meets(graphic[i].bounds, area)) graphic_[i]->Paint(p);
+        const std::vector<TChildBox>& windowed = freshBoxes(windowed_);
+        for (size_t i = 0; i < windowed.size(); ++i)
+            if (const TChildBox& b = windowed[i]; b.visible && b.painted && meets(b.bounds, area)) windowed_[i]->Paint(p);
         return;
     }
     // Back to front within each area, the area's clip set once: a child
@@ -463,8 +469,10 @@ void TWinControl::paintChildren(QPainter& p, const std::vector<QRect>& areas, co
             if (meets(b.bounds, areas[i])) bits |= uint64_t(1) << i;
         if (bits) meeting.push_back({c, bits});
     };
-    for (size_t i = 0; i < graphicBoxes_.size(); ++i) note(graphic_[i], graphicBoxes_[i]);
-    for (size_t i = 0; i < windowedBoxes_.size(); ++i) note(windowed_[i], windowedBoxes_[i]);
+    const std::vector<TChildBox>& graphic = freshBoxes(graphic_);
+    for (size_t i = 0; i < graphic.size(); ++i) note(graphic_[i], graphic[i]);
+    const std::vector<TChildBox>& windowed = freshBoxes(windowed_);
+    for (size_t i = 0; i < windowed.size(); ++i) note(windowed_[i], windowed[i]);
     for (size_t i = 0; i < areas.size() && i < 64; ++i) {
         p.save();
         p.setClipRect(clips[i], Qt::IntersectClip);
@@ -476,8 +484,8 @@ void TWinControl::paintChildren(QPainter& p, const std::vector<QRect>& areas, co
 
 int TWinControl::countShownMeeting(const QRect& area) const {
     int n = 0;
-    for (const auto* boxes : {&graphicBoxes_, &windowedBoxes_})
-        for (const TChildBox& b : *boxes) n += b.visible && meets(b.bounds, area);
+    for (const auto* list : {&graphic_, &windowed_})
+        for (const TChildBox& b : freshBoxes(*list)) n += b.visible && meets(b.bounds, area);
     return n;
 }
 

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -244,15 +245,30 @@ private:
         bool visible = false;
         bool painted = false;  // drawn by this control: graphic or a light button
     };
-    // The copies of list positions [from, to) taken afresh, after the list changed.
-    void renumber(std::vector<TControl*>& list, size_t from, size_t to = SIZE_MAX);
+    // The copies for one list; those from `staleFrom` on, and the places in
+    // the list their children know, are read afresh before they are used
+    // next: removing or restacking children one by one costs no more than
+    // before.
+    struct TChildBoxes {
+        std::vector<TChildBox> boxes;
+        size_t staleFrom = 0;
+    };
+    TChildBoxes& childBoxesOf(const std::vector<TControl*>& list) const {
+        return &list == &graphic_ ? graphicBoxes_ : windowedBoxes_;
+    }
+    // The list changed from position `from` on.
+    void changedFrom(const std::vector<TControl*>& list, size_t from) {
+        TChildBoxes& b = childBoxesOf(list);
+        b.staleFrom = std::min(b.staleFrom, from);
+    }
+    const std::vector<TChildBox>& freshBoxes(const std::vector<TControl*>& list) const;
     void syncChildBox(TControl* c, bool placeOnly);
 
     QPointer<QWidget> widget_;
     std::vector<TControl*> graphic_;
     std::vector<TControl*> windowed_;  // light buttons and controls with a widget
-    std::vector<TChildBox> graphicBoxes_;
-    std::vector<TChildBox> windowedBoxes_;
+    mutable TChildBoxes graphicBoxes_;
+    mutable TChildBoxes windowedBoxes_;
     bool hostsLightButtons_ = false;
     QColor color_;
     QSize lastAlignSize_;
