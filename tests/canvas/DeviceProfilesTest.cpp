@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include "devices/DeviceText.h"
+#include "shell/Maker.h"
+#include "toolkit/widgets/Forms.h"
 #include "CanvasFixture.h"
 #include "support/Design.h"
 #include "model/EditHistory.h"
@@ -161,6 +164,17 @@ TEST_F(DeviceProfiles, AProfileSetsTheScreenSizeAsOneStepAndTheProjectKeepsOnlyT
     form->btn_createScreen->Click();
     EXPECT_EQ(form->canvasViewport->shownDevice(), nullptr);
     EXPECT_EQ(form->cmb_device->ItemIndex(), 0);
+}
+
+// The command-line tool has no application object: it finds the device file
+// by the editor's name, where the editor, named as it starts, keeps it.
+TEST(DeviceFile, TheToolLooksWhereTheEditorKeepsIt) {
+    auto* app = static_cast<TApplication*>(QCoreApplication::instance());
+    const QString title = app->Title(), name = QCoreApplication::applicationName();
+    app->SetTitle(Maker::kApplicationTitle);  // as the editor's main names it
+    EXPECT_EQ(userDevicesPath(), editorDevicesPath());
+    app->SetTitle(title);
+    QCoreApplication::setApplicationName(name);
 }
 
 }  // namespace
