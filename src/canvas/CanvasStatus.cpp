@@ -26,16 +26,22 @@ QRect itemBox(const TDesignDocument& doc, const TItemRef& i) {
 
 }  // namespace
 
+QPoint TCanvasViewport::pixelAt(QPointF at) const {
+    const QPoint view = w_.canvas->fromClient(at);
+    return QPoint(viewplace::canvasPlace(view.x(), w_.horizontal->Position()),
+                  viewplace::canvasPlace(view.y(), w_.vertical->Position()));
+}
+
 void TCanvasViewport::pointerAt(std::optional<QPointF> at) {
-    std::optional<QPoint> pixel;
-    if (at) {
-        const QPoint view = w_.canvas->fromClient(*at);
-        pixel = QPoint(viewplace::canvasPlace(view.x(), w_.horizontal->Position()),
-                       viewplace::canvasPlace(view.y(), w_.vertical->Position()));
-    }
+    pointerOnCanvas_ = at;
+    const std::optional<QPoint> pixel = at ? std::optional<QPoint>(pixelAt(*at)) : std::nullopt;
     if (pixel == view_.pointer) return;
     view_.pointer = pixel;
     showStatus();
+}
+
+void TCanvasViewport::followPointer() {
+    if (pointerOnCanvas_) pointerAt(pointerOnCanvas_);
 }
 
 void TCanvasViewport::showStatus() {

@@ -130,6 +130,9 @@ public:
     // The background pixel under the mouse, or none when it left the canvas.
     void pointerAt(std::optional<QPointF> at);
     void showStatus();
+    // The view moved under a mouse that stayed (a zoom by key, a scroll): the
+    // pixel under it is another, for the status line and for a paste.
+    void followPointer();
 
     // ---- Devices (canvas/Devices.cpp)
     // Reads the device profiles; a broken file of the user's is reported.
@@ -162,6 +165,8 @@ public:
 
 private:
     const TDesignDocument& doc() const { return model_.document(); }
+    // The pixel under a point of the canvas widget, in the view as it is.
+    QPoint pixelAt(QPointF at) const;
     QPoint scroll() const;
     void showGuides(std::vector<TGuide> guides);
     TAnchorMarks chosenAnchorMarks() const;
@@ -177,6 +182,7 @@ private:
     const TCanvasItems& items_;
     TWindow window_;
     TCanvasView view_;
+    std::optional<QPointF> pointerOnCanvas_;  // where the mouse is on the canvas widget, when it is
     TSizesShown sizesShown_ = TSizesShown::Numbers;
     TCanvasPan* pan_ = nullptr;
     // The anchor marks as drawn, and as they were before their last change

@@ -80,6 +80,7 @@ void TCanvasViewport::scrollTiles(bool horizontal) {
     }
     canvas->EndQuietMoves();
     showScrolledCanvas(horizontal ? QPoint(by, 0) : QPoint(0, by), allAlike);
+    followPointer();
 }
 
 void TCanvasViewport::showScrolledCanvas(QPoint by, bool allAlike) {

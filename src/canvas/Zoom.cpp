@@ -45,6 +45,7 @@ void TCanvasViewport::zoomTo(double zoom, QPointF anchor) {
     fitScrollRanges();
     w_.horizontal->SetPosition(scrollTo(w_.horizontal, x - anchor.x() / zoom));
     w_.vertical->SetPosition(scrollTo(w_.vertical, y - anchor.y() / zoom));
+    followPointer();
     showStatus();
 }
 
@@ -75,6 +76,7 @@ void TCanvasViewport::zoomAboutPointer(double zoom, QPointF at) {
     w_.vertical->SetMin(std::min(0, v));
     w_.vertical->SetMax(std::max(range.y(), v));
     overlayChanged();  // the background's frame
+    followPointer();
     showStatus();
 }
 

@@ -130,6 +130,30 @@ TEST_F(Zoom, CtrlWheelKeepsThePixelUnderThePointer) {
     EXPECT_DOUBLE_EQ(zoom(), 2);
 }
 
+// The mouse stays while the view moves under it (a zoom by key, the wheel's
+// scroll, a scroll bar): the pixel the status line shows, where a paste
+// lands, is the one under it now.
+TEST_F(Zoom, ThePixelUnderAStillPointerFollowsTheView) {
+    scrollTo(300, 200);
+    const QPoint pointer(234, 120);
+    QTest::mouseMove(canvas(), pointer);
+    auto shown = [&] {
+        const QPoint p = pixelUnder(pointer);
+        EXPECT_EQ(form->canvasViewport->view().pointer, std::optional<QPoint>(p));
+        EXPECT_TRUE(status().contains(QStringLiteral("指针：%1, %2").arg(p.x()).arg(p.y()))) << status().toStdString();
+    };
+    shown();
+    QTest::keyClick(form->window(), Qt::Key_Equal, Qt::ControlModifier);
+    ASSERT_DOUBLE_EQ(zoom(), 1.5);
+    shown();
+    wheel(pointer, -120, {});
+    shown();
+    form->SBar_HMapView->SetPosition(form->SBar_HMapView->Position() + 7);
+    shown();
+    QTest::keyClick(form->window(), Qt::Key_0, Qt::ControlModifier);
+    shown();
+}
+
 TEST_F(Zoom, ScrollRangesCountTheBackgroundPixelsThatFit) {
     struct Case {
         double zoom;
