@@ -5,6 +5,7 @@
 
 #include "canvas/CanvasItemsView.h"
 #include "canvas/CanvasViewport.h"
+#include "canvas/SelectionOutline.h"
 #include "core/TextHelpers.h"
 #include "exportview/ExportPanel.h"
 #include "model/EditHistory.h"
@@ -41,9 +42,13 @@ TForm1::TForm1(TComponent* AOwner) : TForm(AOwner, MainWindow) {
                                    cmb_gridStep, chb_snap, txt_screenW, txt_screenH, txt_mapW, txt_mapH};
     TCanvasViewport::TWindow window;
     window.setTypedScreenSize = [this] { btn_createScreenClick(btn_createScreen); };
-    window.paintSelection = [this](QPainter& p, const QRegion& exposed) { paintSelectionOverlay(p, exposed); };
+    window.paintSelection = [this](QPainter& p, const QRegion& exposed) {
+        if (selectionOutline) selectionOutline->paint(p, exposed, rubberBand);
+    };
     canvasViewport = new TCanvasViewport(*model, view, *canvasItems, std::move(window));
     createResizeHandles();
+    selectionOutline = new TSelectionOutline(*model, GroupBox2, SBar_HMapView, SBar_VMapView, *canvasViewport,
+                                             *resizeHandles, [this] { return isLogicVisible; });
     createCanvasPreview();
     connect(model.get(), &TDesignModel::stepApplied, this, &TForm1::showAppliedStep);
     // The canvas and the layer list show the marks.

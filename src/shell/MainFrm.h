@@ -41,6 +41,7 @@ class TFrm_PicsAdjust;
 class TFrm_LogicTileAdjust;
 class QPainter;
 class TRecovery;
+class TSelectionOutline;
 class QMenu;
 struct TClipItems;
 class TObjectList;
@@ -339,10 +340,8 @@ public:
     // Placing names the new item as the tile or block pressed last, the
     // flags kept, and the set is the item the flags name.
     void followPlacedItem(const TItemRef& item);
-    // Draws the outlines of the selected items and the bounds of several.
-    void paintSelectionOverlay(QPainter& p, const QRegion& exposed);
-    // The canvas areas (background pixels) the outlines took when last shown.
-    std::vector<QRect> selectionShownAreas;
+    // The outlines of the selected items, the bounds of several and the band.
+    TSelectionOutline* selectionOutline = nullptr;
     // Items that commands move: live, and for tiles shown (a hidden tile
     // keeps its place, as a press on it does not drag it).
     bool isMovableItem(const TItemRef& item) const;

@@ -3,48 +3,10 @@
 // every change of the set goes through selectItems, which points those four
 // at the last item selected, as a press on that item would.
 #include <algorithm>
-#include <climits>
-#include <cmath>
 
 #include "canvas/CanvasItemsView.h"
-#include "canvas/CanvasViewport.h"
-#include "canvas/ResizeHandles.h"
+#include "canvas/SelectionOutline.h"
 #include "shell/MainFrm.h"
-#include "toolkit/ViewPlace.h"
-
-namespace {
-
-// The canvas areas, in background pixels, that the outlines of these
-// items and the frame of their bounds lie in. Many items are one area.
-std::vector<QRect> outlineAreas(const std::vector<TSelectedBox>& items) {
-    using viewplace::clampPlace;
-    using viewplace::clampSize;
-    constexpr size_t kSeparateAreas = 64;
-    std::vector<QRect> areas;
-    // Kept as edges: this runs for every item of a drag of thousands.
-    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
-    for (const TSelectedBox& i : items) {
-        const QRect r(clampPlace(i.x), clampPlace(i.y), clampSize(i.width), clampSize(i.height));
-        left = std::min(left, r.left());
-        top = std::min(top, r.top());
-        right = std::max(right, std::max(r.right(), r.left()));
-        bottom = std::max(bottom, std::max(r.bottom(), r.top()));
-        if (items.size() <= kSeparateAreas) areas.push_back(r);
-    }
-    if (items.empty()) return areas;
-    const QRect bounds(QPoint(left, top), QPoint(right, bottom));
-    if (items.size() > kSeparateAreas) return {bounds};
-    if (items.size() >= 2) {
-        // The frame of the bounds: its four edges.
-        areas.push_back(QRect(bounds.left(), bounds.top(), bounds.width(), 1));
-        areas.push_back(QRect(bounds.left(), bounds.bottom(), bounds.width(), 1));
-        areas.push_back(QRect(bounds.left(), bounds.top(), 1, bounds.height()));
-        areas.push_back(QRect(bounds.right(), bounds.top(), 1, bounds.height()));
-    }
-    return areas;
-}
-
-}  // namespace
 
 bool TForm1::isLiveItem(const TItemRef& item) const { return model->isLive(item); }
 
@@ -104,26 +66,7 @@ void TForm1::followPlacedItem(const TItemRef& item) {
 }
 
 void TForm1::selectionMoved(bool repaint) {
-    if (!GroupBox2) return;
-    // Where the outlines were and where they are now, each area in the view
-    // as it is now (the view may have scrolled since).
-    std::vector<QRect> now = outlineAreas(model->selectionGeometry().boxes);
-    const QPoint scroll(SBar_HMapView->Position(), SBar_VMapView->Position());
-    // The dark line outside an item and a block's handles reach beyond it by
-    // screen pixels, so by more of the view's units the smaller the zoom.
-    const double zoom = canvasViewport ? canvasViewport->view().zoom : 1.0;
-    const int out = int(std::ceil((TResizeHandles::kReach + 2) / zoom));
-    auto repaintArea = [&](const QRect& r) {
-        if (r.isEmpty()) return;
-        using viewplace::clampPlace;
-        const QRect view(QPoint(clampPlace(int64_t(r.left()) - scroll.x()), clampPlace(int64_t(r.top()) - scroll.y())),
-                         QPoint(clampPlace(int64_t(r.right()) - scroll.x()), clampPlace(int64_t(r.bottom()) - scroll.y())));
-        GroupBox2->updateClient(view.adjusted(-out, -out, out, out));
-    };
-    if (repaint)
-        for (const auto* list : {&selectionShownAreas, &now})
-            for (const QRect& r : *list) repaintArea(r);
-    selectionShownAreas = std::move(now);
+    if (selectionOutline) selectionOutline->follow(repaint);
 }
 
 void TForm1::selectionChanged() {
