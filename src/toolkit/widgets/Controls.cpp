@@ -32,7 +32,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
     if (r == bounds_) return;
     const QRect old = bounds_;
     bounds_ = r;
-    syncBox(true);
+    syncBox();
     boundsChanged(old);
     if (align_ != alNone && parent_ && old.size() != r.size()) parent_->Realign();
 }
@@ -40,7 +40,7 @@ void TControl::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 void TControl::SetVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
-    syncBox(true);
+    syncBox();
     visibleChanged();
     if (align_ != alNone && parent_) parent_->Realign();
 }
@@ -81,7 +81,6 @@ void TControl::SetParent(TWinControl* p) {
     parent_ = p;
     if (p) p->addChild(this);
     parentChanged(old);
-    syncBox(false);  // a button gets its widget, or none, as it finds its parent
     if (p && align_ != alNone) p->Realign();
 }
 
@@ -119,8 +118,8 @@ void TControl::MouseLeave() {
     if (OnMouseLeave && eventsAllowed()) OnMouseLeave(this);
 }
 
-void TControl::syncBox(bool placeOnly) {
-    if (parent_) parent_->syncChildBox(this, placeOnly);
+void TControl::syncBox() {
+    if (parent_) parent_->syncChildBox(this);
 }
 
 void TControl::invalidateInParent(const QRect& r) {
@@ -189,17 +188,15 @@ const std::vector<TWinControl::TChildBox>& TWinControl::freshBoxes(const std::ve
     return b.boxes;
 }
 
-void TWinControl::syncChildBox(TControl* c, bool placeOnly) {
-    const bool windowed = c->IsWindowed();
-    std::vector<TControl*>& list = windowed ? windowed_ : graphic_;
-    TChildBoxes& boxes = windowed ? windowedBoxes_ : graphicBoxes_;
+void TWinControl::syncChildBox(TControl* c) {
+    const std::vector<TControl*>& list = c->IsWindowed() ? windowed_ : graphic_;
+    TChildBoxes& boxes = childBoxesOf(list);
     const size_t i = size_t(c->slot_);
     // Not among the fresh copies: it is read afresh before the next use.
     if (c->slot_ < 0 || i >= boxes.staleFrom || i >= boxes.boxes.size() || i >= list.size() || list[i] != c) return;
     TChildBox& b = boxes.boxes[i];
     b.bounds = c->bounds_;
     b.visible = c->visible_;
-    if (!placeOnly) b.painted = !windowed || isLight(c);
 }
 
 void TWinControl::addChild(TControl* c) {

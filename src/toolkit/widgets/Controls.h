@@ -123,9 +123,8 @@ protected:
     // Repaints the control's area in its parent (non-windowed controls).
     void invalidateInParent(const QRect& r);
     bool eventsAllowed() const;
-    // Tells the parent the place and visibility it keeps a copy of, and
-    // unless `placeOnly` whether the parent paints this control.
-    void syncBox(bool placeOnly);
+    // Tells the parent the place and visibility it keeps a copy of.
+    void syncBox();
 
     bool detached_ = false;
     QRect bounds_;
@@ -262,7 +261,7 @@ private:
         b.staleFrom = std::min(b.staleFrom, from);
     }
     const std::vector<TChildBox>& freshBoxes(const std::vector<TControl*>& list) const;
-    void syncChildBox(TControl* c, bool placeOnly);
+    void syncChildBox(TControl* c);
 
     QPointer<QWidget> widget_;
     std::vector<TControl*> graphic_;
