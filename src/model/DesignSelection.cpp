@@ -37,12 +37,26 @@ void TDesignModel::forgetGoneFromSelection() {
     setSelection(s);
 }
 
+namespace {
+
+// The rectangle around the boxes, record sizes as they are; 0s for none.
+void takeBounds(TSelectionGeometry& g) {
+    int64_t l = INT64_MAX, t = INT64_MAX, r = INT64_MIN, b = INT64_MIN;
+    for (const TSelectedBox& box : g.boxes) {
+        l = std::min(l, box.x), t = std::min(t, box.y);
+        r = std::max(r, box.x + box.width), b = std::max(b, box.y + box.height);
+    }
+    if (g.boxes.empty()) l = t = r = b = 0;
+    g.left = l, g.top = t, g.right = r, g.bottom = b;
+}
+
+}  // namespace
+
 const TSelectionGeometry& TDesignModel::selectionGeometry() const {
     if (geometryRevision_ == revision_) return geometry_;
     geometryRevision_ = revision_;
     TSelectionGeometry& g = geometry_;
     g.boxes.clear();
-    int64_t l = INT64_MAX, t = INT64_MAX, r = INT64_MIN, b = INT64_MIN;
     for (const TItemRef& i : selection_.set.items()) {
         if (!isLive(i)) continue;
         const int k = i.tag + 1;
@@ -54,12 +68,9 @@ const TSelectionGeometry& TDesignModel::selectionGeometry() const {
             take(doc_.imgTileData[k]);
             box.visible = doc_.imgTileData[k].isVisible;
         }
-        l = std::min(l, box.x), t = std::min(t, box.y);
-        r = std::max(r, box.x + box.width), b = std::max(b, box.y + box.height);
         g.boxes.push_back(box);
     }
-    if (!g.boxes.empty()) g.left = l, g.top = t, g.right = r, g.bottom = b;
-    else g.left = g.top = g.right = g.bottom = 0;
+    takeBounds(g);
     return g;
 }
 
@@ -72,12 +83,7 @@ bool TDesignModel::movedAlongSelection(const std::vector<TItemMove>& moves) {
         TSelectedBox& box = boxes[at++];
         box.x = m.after.x, box.y = m.after.y, box.width = m.after.width, box.height = m.after.height;
     }
-    int64_t l = INT64_MAX, t = INT64_MAX, r = INT64_MIN, b = INT64_MIN;
-    for (const TSelectedBox& box : boxes) {
-        l = std::min(l, box.x), t = std::min(t, box.y);
-        r = std::max(r, box.x + box.width), b = std::max(b, box.y + box.height);
-    }
-    geometry_.left = l, geometry_.top = t, geometry_.right = r, geometry_.bottom = b;
+    takeBounds(geometry_);
     return true;
 }
 
