@@ -32,12 +32,16 @@ QPoint TCanvasViewport::pixelAt(QPointF at) const {
                   viewplace::canvasPlace(view.y(), w_.vertical->Position()));
 }
 
-void TCanvasViewport::pointerAt(std::optional<QPointF> at) {
+bool TCanvasViewport::notePointer(std::optional<QPointF> at) {
     pointerOnCanvas_ = at;
     const std::optional<QPoint> pixel = at ? std::optional<QPoint>(pixelAt(*at)) : std::nullopt;
-    if (pixel == view_.pointer) return;
+    if (pixel == view_.pointer) return false;
     view_.pointer = pixel;
-    showStatus();
+    return true;
+}
+
+void TCanvasViewport::pointerAt(std::optional<QPointF> at) {
+    if (notePointer(at)) showStatus();
 }
 
 void TCanvasViewport::followPointer() {

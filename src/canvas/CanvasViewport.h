@@ -167,6 +167,9 @@ private:
     const TDesignDocument& doc() const { return model_.document(); }
     // The pixel under a point of the canvas widget, in the view as it is.
     QPoint pixelAt(QPointF at) const;
+    // Where the mouse is on the canvas, and the pixel under it; whether
+    // that pixel changed. The caller shows the status line.
+    bool notePointer(std::optional<QPointF> at);
     QPoint scroll() const;
     void showGuides(std::vector<TGuide> guides);
     TAnchorMarks chosenAnchorMarks() const;

@@ -45,7 +45,7 @@ void TCanvasViewport::zoomTo(double zoom, QPointF anchor) {
     fitScrollRanges();
     w_.horizontal->SetPosition(scrollTo(w_.horizontal, x - anchor.x() / zoom));
     w_.vertical->SetPosition(scrollTo(w_.vertical, y - anchor.y() / zoom));
-    followPointer();
+    notePointer(pointerOnCanvas_);  // the view moved under a mouse that stayed
     showStatus();
 }
 
@@ -76,7 +76,7 @@ void TCanvasViewport::zoomAboutPointer(double zoom, QPointF at) {
     w_.vertical->SetMin(std::min(0, v));
     w_.vertical->SetMax(std::max(range.y(), v));
     overlayChanged();  // the background's frame
-    followPointer();
+    notePointer(pointerOnCanvas_);  // the view moved under a mouse that stayed
     showStatus();
 }
 
