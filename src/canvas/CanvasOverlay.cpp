@@ -1,6 +1,6 @@
 // What the canvas draws over the tiles: the grid, the edge of the
 // background, the phone's screen with its unsafe margins shaded, and the
-// guide lines of a snapped drag, and (selection/SelectionOverlay.cpp) the
+// guide lines of a snapped drag, and (canvas/SelectionOutline.cpp) the
 // outlines of the selected items. All of it is placed in background pixels
 // and drawn one screen pixel wide at any zoom.
 #include <QPainter>
@@ -20,8 +20,6 @@ using ToScreen = TCanvasScreen;
 const QColor kGridColour(0, 0, 0, 36);
 const QColor kOutsideBackground(0, 0, 0, 28);
 const QColor kBackgroundEdge(90, 90, 90);
-const QColor kScreenEdge(0, 120, 215);
-const QColor kUnsafe(230, 40, 40, 60);
 const QColor kGuide(255, 0, 200);
 
 // Grid lines every step, from the background's origin, but never closer
@@ -85,13 +83,10 @@ void TCanvasViewport::paintOverlay(QPainter& p, const QRegion& region) {
     const QRect screen = s.rect(0, 0, std::max(doc().ScreenW, 0), std::max(doc().ScreenH, 0));
     if (const TDeviceProfile* d = shownDevice()) {
         const TSafeInsets& m = d->safe;
-        const QRect safe = s.rect(m.left, m.top, d->width - m.left - m.right, d->height - m.top - m.bottom);
-        QRegion unsafe(screen);
-        unsafe -= safe;
-        for (const QRect& r : unsafe) p.fillRect(r, kUnsafe);
-        if (unsafe.rectCount() > 0) drawCanvasFrame(p, safe, kUnsafe.darker(150), Qt::DotLine, exposed);
+        drawPhoneScreen(p, screen, s.rect(m.left, m.top, d->width - m.left - m.right, d->height - m.top - m.bottom), exposed);
+    } else {
+        drawCanvasFrame(p, screen, kScreenEdge, Qt::SolidLine, exposed);
     }
-    drawCanvasFrame(p, screen, kScreenEdge, Qt::SolidLine, exposed);
 
     p.restore();
     // Under the selection's outlines, which they meet at the item's edges.

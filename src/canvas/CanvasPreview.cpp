@@ -13,8 +13,6 @@ namespace {
 
 const QString kDesignSize = QStringLiteral("设计尺寸");
 const QColor kOutside(0, 0, 0, 28);
-const QColor kScreenEdge(0, 120, 215);
-const QColor kUnsafe(230, 40, 40, 60);
 const QColor kOutline(255, 128, 0);
 
 }  // namespace
@@ -138,12 +136,7 @@ void TCanvasPreview::paintEvent(QPaintEvent* e) {
     // The unsafe margins shaded, the screen's frame, the selection's outlines.
     p.setClipRect(exposed);
     const TSafeInsets& m = d->safe;
-    const QRect safe = s.rect(m.left, m.top, d->width - m.left - m.right, d->height - m.top - m.bottom);
-    QRegion unsafe(screen);
-    unsafe -= safe;
-    for (const QRect& r : unsafe) p.fillRect(r, kUnsafe);
-    if (unsafe.rectCount() > 0) drawCanvasFrame(p, safe, kUnsafe.darker(150), Qt::DotLine, exposed);
-    drawCanvasFrame(p, screen, kScreenEdge, Qt::SolidLine, exposed);
+    drawPhoneScreen(p, screen, s.rect(m.left, m.top, d->width - m.left - m.right, d->height - m.top - m.bottom), exposed);
     for (const TItemRef& i : model_.selection().set.items()) {
         const QRect r = drawnRect(i);
         if (!r.isEmpty() && r.intersects(exposed)) drawCanvasFrame(p, r, kOutline, Qt::SolidLine, exposed);

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
@@ -44,4 +45,19 @@ inline void drawCanvasFrame(QPainter& p, const QRect& r, const QColor& colour, Q
     edge(inner.bottomLeft(), inner.bottomRight());
     edge(inner.topLeft(), inner.bottomLeft());
     edge(inner.topRight(), inner.bottomRight());
+}
+
+// A phone's screen on the canvas, in the preview and in the strip: its frame
+// and the shade of its margins outside the safe area.
+inline const QColor kScreenEdge(0, 120, 215);
+inline const QColor kUnsafe(230, 40, 40, 60);
+
+// The screen's margins outside the safe area shaded, the safe area's edge
+// dotted where there are margins, and the screen's frame.
+inline void drawPhoneScreen(QPainter& p, const QRect& screen, const QRect& safe, const QRect& area) {
+    QRegion unsafe(screen);
+    unsafe -= safe;
+    for (const QRect& r : unsafe) p.fillRect(r, kUnsafe);
+    if (unsafe.rectCount() > 0) drawCanvasFrame(p, safe, kUnsafe.darker(150), Qt::DotLine, area);
+    drawCanvasFrame(p, screen, kScreenEdge, Qt::SolidLine, area);
 }

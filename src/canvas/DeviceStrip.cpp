@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kGap = 12, kCaption = 34;
 const QColor kPaper(255, 255, 255);
-const QColor kScreenEdge(0, 120, 215);
-const QColor kUnsafe(230, 40, 40, 60);
 const QColor kCut(220, 0, 0);
 const QColor kInMargins(255, 140, 0);
 const QColor kNewOverlap(200, 0, 200);
