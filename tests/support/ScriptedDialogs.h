@@ -39,26 +39,14 @@ public:
         return next(yesNoAnswers, false);
     }
     std::optional<QString> runFileDialog(const FileDialogRequest& r) override {
-        requests.push_back(r);
-        if (answers.empty()) {
-            unexpectedDialogs++;
-            return std::nullopt;
-        }
-        const Answer a = answers.front();
-        answers.pop_front();
-        if (!a.chosen) return std::nullopt;
-        return a.path;
+        const std::optional<Answer> a = chosenAnswer(r);
+        if (!a) return std::nullopt;
+        return a->path;
     }
     std::optional<QStringList> runFilesDialog(const FileDialogRequest& r) override {
-        requests.push_back(r);
-        if (answers.empty()) {
-            unexpectedDialogs++;
-            return std::nullopt;
-        }
-        const Answer a = answers.front();
-        answers.pop_front();
-        if (!a.chosen) return std::nullopt;
-        return a.paths.isEmpty() ? QStringList{a.path} : a.paths;
+        const std::optional<Answer> a = chosenAnswer(r);
+        if (!a) return std::nullopt;
+        return a->paths.isEmpty() ? QStringList{a->path} : a->paths;
     }
     void openUrl(const QString& url) override { urls << url; }
 
@@ -79,6 +67,14 @@ public:
     int unexpectedDialogs = 0;
 
 private:
+    // The next scripted answer to a file dialog, when it chose something; a
+    // dialog with no answer left is counted as unexpected.
+    std::optional<Answer> chosenAnswer(const FileDialogRequest& r) {
+        requests.push_back(r);
+        const Answer a = next(answers, Answer{false, {}, {}});
+        if (!a.chosen) return std::nullopt;
+        return a;
+    }
     template <class T>
     T next(std::deque<T>& queue, T unanswered) {
         if (queue.empty()) {
