@@ -8,22 +8,28 @@
 #include "windows/Frm_LogicTilesAdjust.h"
 #include "windows/Frm_PicAdjust.h"
 
-void TForm1::imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
-    auto* img = qobject_cast<TImage*>(Sender);
-    if (!img) return;
-    // Ctrl+press adds the tile to the selection or takes it out; a press on
+bool TForm1::pressOnItem(const TItemRef& item, TControl* widget, TMouseButton Button, TShiftState Shift, int X, int Y,
+                         TStepKind drag) {
+    // Ctrl+press adds the item to the selection or takes it out; a press on
     // one of several selected items drags them all.
-    const TItemRef item = TItemRef::tile(img->Tag());
     if (Button != mbRight && (Shift & Qt::ControlModifier)) {
         heldStep.reset();
         toggleSelected(item);
-        return;
+        return true;
     }
-    if (Button != mbRight && beginGroupDrag(item, img, X, Y)) return;
+    if (Button != mbRight && beginGroupDrag(item, widget, X, Y)) return true;
     // One drag is one step, from this press to the release.
     heldStep.reset();
-    if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragTile, std::vector{item});
+    if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, drag, std::vector{item});
     pressItem(item);
+    return false;
+}
+
+void TForm1::imgMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y) {
+    auto* img = qobject_cast<TImage*>(Sender);
+    if (!img) return;
+    const TItemRef item = TItemRef::tile(img->Tag());
+    if (pressOnItem(item, img, Button, Shift, X, Y, TStepKind::DragTile)) return;
     if (Button == mbRight) {
         frm_PicsAdjust->openForTile(item);
         return;
@@ -66,15 +72,7 @@ void TForm1::btnMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shif
     auto* btn = qobject_cast<TButton*>(Sender);
     if (!btn) return;
     const TItemRef item = TItemRef::block(btn->Tag());
-    if (Button != mbRight && (Shift & Qt::ControlModifier)) {
-        heldStep.reset();
-        toggleSelected(item);
-        return;
-    }
-    if (Button != mbRight && beginGroupDrag(item, btn, X, Y)) return;
-    heldStep.reset();
-    if (Button != mbRight) heldStep = std::make_unique<TEditStep>(*this, TStepKind::DragBlock, std::vector{item});
-    pressItem(item);
+    if (pressOnItem(item, btn, Button, Shift, X, Y, TStepKind::DragBlock)) return;
     if (Button == mbRight) {
         frm_LogicTileAdjust->openForBlock(item);
         return;

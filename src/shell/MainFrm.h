@@ -368,6 +368,12 @@ public:
     // A press on one of several selected items drags them all, from the
     // press to the release, as one step; false when the press is no such one.
     bool beginGroupDrag(const TItemRef& pressed, TControl* widget, int X, int Y);
+    // What a press on a tile or a block begins with: Ctrl toggles the item, a
+    // press on one of several selected starts their drag; else the item is
+    // pressed and a left press opens the step of its drag. Whether the
+    // press was dealt with.
+    bool pressOnItem(const TItemRef& item, TControl* widget, TMouseButton Button, TShiftState Shift, int X, int Y,
+                     TStepKind drag);
     void moveGroupDrag(TShiftState Shift, int X, int Y);
     std::optional<TGroupDrag> groupDrag;
     // W, A, S, D with several selected: all of them, a run as one step.
